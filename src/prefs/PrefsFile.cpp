@@ -140,6 +140,23 @@ FileState readFile(const QString& path, Dictionary& types, Dictionary& values) {
     return FileState::Usable;
 }
 
+// The text without the characters that XML cannot carry (most control characters, halves of
+// surrogate pairs); the writer would otherwise drop the whole value.
+QString xmlCharacters(const QString& text) {
+    QString kept;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            kept += c;
+            kept += text.at(++i);
+        } else if (!c.isSurrogate() && c != QChar(0xFFFE) && c != QChar(0xFFFF) &&
+                   (c.unicode() >= 0x20 || c == u'\t' || c == u'\n' || c == u'\r')) {
+            kept += c;
+        }
+    }
+    return kept;
+}
+
 QByteArray documentText(const Dictionary& types, const Dictionary& values) {
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
@@ -151,7 +168,7 @@ QByteArray documentText(const Dictionary& types, const Dictionary& values) {
         xml.writeEmptyElement(QStringLiteral("Set"));
         xml.writeAttribute(QStringLiteral("Name"), key);
         xml.writeAttribute(QStringLiteral("Type"), types.value(key).toText());
-        xml.writeAttribute(QStringLiteral("Value"), values.value(key).toText());
+        xml.writeAttribute(QStringLiteral("Value"), xmlCharacters(values.value(key).toText()));
     }
     xml.writeEndElement();
     // Every tag on a line of its own, ended by a carriage return. The writer escapes ">" in

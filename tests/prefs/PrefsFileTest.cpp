@@ -105,6 +105,19 @@ TEST_F(PrefsFile, RoundTripsByteForByte) {
     EXPECT_TRUE(messages.texts().isEmpty());
 }
 
+TEST_F(PrefsFile, ATextWithCharactersXmlCannotHoldKeepsTheRest) {
+    LoadPrefs(false);
+    SetPref("TCInserterSTText", QString("a\x01"
+                                        "b") +
+                                    QChar(0xD800) + QString::fromUtf8("c\U0001F600\x1f"));
+    SetPref("ShuttleSpeed", 7);
+    SavePrefs();
+    LoadPrefs(false);
+    EXPECT_EQ(GetPref("TCInserterSTText").toText(), QString::fromUtf8("abc\U0001F600"));
+    EXPECT_EQ(GetPref("ShuttleSpeed"), Variant(7));
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
 TEST_F(PrefsFile, DropsBadForeignUnknownAndRepeatedEntriesSilently) {
     write(path(),
           document(set("ShuttleSpeed", "Integer", "abc") +              // invalid value
