@@ -14,7 +14,7 @@ namespace {
 
 // Logs its events; what Open and OpenDocument do is set by each test.
 class LoggingApp : public fw::Application {
-public:
+  public:
     std::vector<QString> log;
     std::function<void()> onOpen;
     std::function<void(const fw::FolderItem&)> onDocument;
@@ -22,12 +22,14 @@ public:
 
     void Open() override {
         log.push_back("Open");
-        if (onOpen) onOpen();
+        if (onOpen)
+            onOpen();
     }
     void Close() override { log.push_back("Close"); }
     void OpenDocument(const fw::FolderItem& file) override {
         log.push_back("OpenDocument " + file.Name());
-        if (onDocument) onDocument(file);
+        if (onDocument)
+            onDocument(file);
     }
     bool UnhandledException(const std::exception& error) override {
         log.push_back(QStringLiteral("UnhandledException ") + error.what());
@@ -40,7 +42,8 @@ TEST(Application, OpenRunsFirstThenTheDocumentsThenTheLoopUntilQuit) {
     // A document the desktop hands over early waits for Open.
     app.DeliverDocument(fw::FolderItem("/movies/early.mov"));
     app.onDocument = [&](const fw::FolderItem& file) {
-        if (file.Name() == "b.mov") QTimer::singleShot(0, [&] { app.Quit(3); });
+        if (file.Name() == "b.mov")
+            QTimer::singleShot(0, [&] { app.Quit(3); });
     };
     EXPECT_EQ(app.Run({"/movies/a.mov", "/movies/b.mov"}), 3);
     EXPECT_EQ(app.log, (std::vector<QString>{"Open", "OpenDocument early.mov", "OpenDocument a.mov",

@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 using fw::FolderItem;
 
 class FolderItemTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
     FolderItem Root() const { return FolderItem::FromNativePath(dir_.path()); }
     FolderItem File(const QString& name, const std::string& content = "data") const {
@@ -25,7 +25,7 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
-private:
+  private:
     QTemporaryDir dir_;
 };
 
@@ -103,7 +103,8 @@ TEST_F(FolderItemTest, RenameKeepsTheFolderAndNeverReplaces) {
     EXPECT_FALSE(movie.Rename("b.mov"));
     EXPECT_NE(movie.LastErrorCode(), 0);
     EXPECT_EQ(Read(other), "other");
-    for (const char* bad : {"", "x/y", ".", ".."}) EXPECT_FALSE(movie.Rename(bad)) << bad;
+    for (const char* bad : {"", "x/y", ".", ".."})
+        EXPECT_FALSE(movie.Rename(bad)) << bad;
     EXPECT_TRUE(movie.Rename("c.mov"));
     EXPECT_EQ(movie.Name(), "c.mov");
     EXPECT_EQ(Read(Root().Child("c.mov")), "movie");
@@ -130,7 +131,8 @@ TEST_F(FolderItemTest, MoveIntoFolderNeverReplaces) {
 // /dev/shm is a file system of its own on most machines: the move has to copy.
 TEST_F(FolderItemTest, MoveAcrossFileSystemsCopiesThenRemoves) {
     QTemporaryDir other(QStringLiteral("/dev/shm/korvel-XXXXXX"));
-    if (!other.isValid()) GTEST_SKIP() << "no /dev/shm";
+    if (!other.isValid())
+        GTEST_SKIP() << "no /dev/shm";
     ASSERT_TRUE(Root().Child("f").CreateAsFolder());
     File("f/inner", "inner");
     fs::create_symlink("inner", Root().Child("f/link").Path());

@@ -24,7 +24,8 @@ struct Target : fw::MenuTarget {
     Target(std::vector<QString>& log, QString name) : log(log), name(std::move(name)) {}
     void EnableMenuItems() override {
         log.push_back(name + " update");
-        if (enable) enable();
+        if (enable)
+            enable();
     }
     void Bind(const QString& item, bool result) {
         AddMenuHandler(item, [this, item, result] {
@@ -87,10 +88,13 @@ TEST(Menu, CommandGoesToTheFrontWindowFirstThenTheApplication) {
         std::vector<QString> log;
         Target window(log, "window"), app(log, "app");
         // Bound under another letter case than the item's own name.
-        if (c.windowBinds) window.Bind("menuHELP", false);
-        if (c.appBinds) app.Bind("MENUhelp", true);
+        if (c.windowBinds)
+            window.Bind("menuHELP", false);
+        if (c.appBinds)
+            app.Bind("MENUhelp", true);
         EXPECT_EQ(fw::ChooseMenuItem(*bar, "MenuHelp", &window, &app), c.result);
-        for (auto& entry : log) entry.replace("menuHELP", "MenuHelp").replace("MENUhelp", "MenuHelp");
+        for (auto& entry : log)
+            entry.replace("menuHELP", "MenuHelp").replace("MENUhelp", "MenuHelp");
         EXPECT_EQ(log, c.expected);
     }
 }
@@ -124,7 +128,8 @@ TEST(Menu, ShortcutTextBecomesKeySequenceWithCtrlForTheCommandKey) {
         {"Ctrl++", QKeySequence(Qt::CTRL | Qt::Key_Plus)},
         {"", QKeySequence()},
     };
-    for (const auto& c : cases) EXPECT_EQ(fw::ShortcutSequence(c.text), c.expected) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(fw::ShortcutSequence(c.text), c.expected) << c.text;
 }
 
 }  // namespace

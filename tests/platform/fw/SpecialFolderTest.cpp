@@ -10,9 +10,10 @@ namespace {
 
 // Sets or clears environment variables for one test and restores them afterwards.
 class Environment {
-public:
+  public:
     void Set(const char* name, const QString& value) {
-        if (!saved_.contains(name)) saved_.insert(name, qgetenv(name));
+        if (!saved_.contains(name))
+            saved_.insert(name, qgetenv(name));
         if (value.isNull())
             qunsetenv(name);
         else
@@ -27,7 +28,7 @@ public:
         }
     }
 
-private:
+  private:
     QMap<QByteArray, QByteArray> saved_;
 };
 

@@ -15,12 +15,12 @@ class MovieWindow : public fw::Window {};
 class ConsoleWindow : public fw::Window {};
 class InfoWindow : public fw::Window {};
 class RefusingWindow : public fw::Window {
-protected:
+  protected:
     bool CancelClose() override { return true; }
 };
 
 class WindowTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { fw::WindowList::DeleteAll(); }
 };
 
@@ -126,7 +126,8 @@ TEST_F(WindowTest, MenuBarInAWindowDispatchesAndShowsEnabling) {
 
     // The window's shortcut actions reach the same dispatch.
     for (QAction* shortcut : movie.actions())
-        if (shortcut->shortcut() == QKeySequence("Ctrl+W")) shortcut->trigger();
+        if (shortcut->shortcut() == QKeySequence("Ctrl+W"))
+            shortcut->trigger();
     EXPECT_EQ(windowClose, 2);
 }
 
