@@ -4,7 +4,13 @@
 namespace {
 
 // Until the application core lands: one window that names the documents it was given.
-class StartWindow : public fw::Window {};
+class StartWindow : public fw::Window {
+    // The only window: closing it ends the program.
+    bool CancelClose() override {
+        fw::Application::Instance()->Quit(0);
+        return false;
+    }
+};
 
 class StartApp : public fw::Application {
     void Open() override {
