@@ -8,11 +8,12 @@
 #include "platform/fw/Message.h"
 
 class MessageCapture {
-public:
+  public:
     MessageCapture() {
         previous_ = fw::SetMessageHandler([this](const fw::Message& m) {
             shown.push_back(m);
-            if (answers.empty()) return 0;
+            if (answers.empty())
+                return 0;
             int a = answers.front();
             answers.pop_front();
             return a;
@@ -24,13 +25,14 @@ public:
 
     QStringList texts() const {
         QStringList t;
-        for (const auto& m : shown) t << m.message;
+        for (const auto& m : shown)
+            t << m.message;
         return t;
     }
 
     std::vector<fw::Message> shown;
     std::deque<int> answers;
 
-private:
+  private:
     fw::MessageHandler previous_;
 };

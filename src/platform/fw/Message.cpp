@@ -15,10 +15,14 @@ MessageHandler& handler() {
 
 QMessageBox::Icon toQt(Message::Icon icon) {
     switch (icon) {
-        case Message::Icon::Caution: return QMessageBox::Warning;
-        case Message::Icon::Stop: return QMessageBox::Critical;
-        case Message::Icon::Question: return QMessageBox::Question;
-        case Message::Icon::Note: break;
+        case Message::Icon::Caution:
+            return QMessageBox::Warning;
+        case Message::Icon::Stop:
+            return QMessageBox::Critical;
+        case Message::Icon::Question:
+            return QMessageBox::Question;
+        case Message::Icon::Note:
+            break;
     }
     return QMessageBox::Information;
 }
@@ -28,14 +32,16 @@ int showWithQt(const Message& m) {
     // the terminal and take the default button.
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
         std::fprintf(stderr, "%s\n", qPrintable(m.message));
-        if (!m.explanation.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(m.explanation));
+        if (!m.explanation.isEmpty())
+            std::fprintf(stderr, "%s\n", qPrintable(m.explanation));
         return 0;
     }
     QMessageBox box(toQt(m.icon), m.title.isEmpty() ? QStringLiteral("Korvel") : m.title, m.message);
     box.setInformativeText(m.explanation);
     const QStringList labels = m.buttons.isEmpty() ? QStringList{QStringLiteral("OK")} : m.buttons;
     QList<QAbstractButton*> buttons;
-    for (const QString& label : labels) buttons.append(box.addButton(label, QMessageBox::AcceptRole));
+    for (const QString& label : labels)
+        buttons.append(box.addButton(label, QMessageBox::AcceptRole));
     box.setDefaultButton(qobject_cast<QPushButton*>(buttons.first()));
     box.exec();
     return static_cast<int>(buttons.indexOf(box.clickedButton()));
@@ -44,7 +50,8 @@ int showWithQt(const Message& m) {
 }  // namespace
 
 int ShowMessage(const Message& message) {
-    if (handler()) return handler()(message);
+    if (handler())
+        return handler()(message);
     return showWithQt(message);
 }
 

@@ -1,0 +1,74 @@
+#include "platform/fw/Dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <vector>
+
+#include "platform/fw/FileTypes.h"
+
+namespace fw {
+namespace {
+
+OpenDialogHandler& OpenHandler() {
+    static OpenDialogHandler handler;
+    return handler;
+}
+
+// "QuickTime Video (*.mov *.qt)"; a type without extensions lists every file.
+QString NameFilter(const FileType& type) {
+    QStringList patterns;
+    for (const QString& extension : type.extensions) {
+        const QString pattern = u'*' + extension;
+        if (!patterns.contains(pattern))
+            patterns.append(pattern);
+    }
+    if (patterns.isEmpty())
+        return QStringLiteral("All Files (*)");
+    return type.name + QStringLiteral(" (") + patterns.join(u' ') + u')';
+}
+
+std::optional<QString> ShowOpenDialog(const QString& filter) {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return std::nullopt;
+    QStringList filters;
+    for (const FileType& type : FileTypes::FromFilter(filter))
+        filters.append(NameFilter(type));
+    const QString path =
+        QFileDialog::getOpenFileName(nullptr, QString(), QString(), filters.join(QStringLiteral(";;")));
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+}  // namespace
+
+MessageDialogButton* MessageDialog::ShowModal() {
+    fw::Message m;
+    m.icon = Icon;
+    m.title = Title;
+    m.message = Message;
+    m.explanation = Explanation;
+    std::vector<MessageDialogButton*> shown;
+    for (MessageDialogButton* button : {&ActionButton, &AlternateActionButton, &CancelButton})
+        if (button->Visible) {
+            shown.push_back(button);
+            m.buttons.append(button->Caption);
+        }
+    const int pressed = ShowMessage(m);
+    if (pressed < 0 || pressed >= static_cast<int>(shown.size()))
+        return nullptr;
+    return shown[pressed];
+}
+
+std::optional<FolderItem> GetOpenFolderItem(const QString& filter) {
+    const std::optional<QString> path = OpenHandler() ? OpenHandler()(filter) : ShowOpenDialog(filter);
+    if (!path || path->isEmpty())
+        return std::nullopt;
+    return FolderItem::FromNativePath(*path);
+}
+
+OpenDialogHandler SetOpenDialogHandler(OpenDialogHandler handler) {
+    return std::exchange(OpenHandler(), std::move(handler));
+}
+
+}  // namespace fw

@@ -1,0 +1,43 @@
+#pragma once
+// The message dialog and the open dialog. Both go through seams that tests answer: the
+// message dialog through the message seam (Message.h), the open dialog through its own.
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "platform/fw/FolderItem.h"
+#include "platform/fw/Message.h"
+
+namespace fw {
+
+struct MessageDialogButton {
+    QString Caption;
+    bool Visible = false;
+};
+
+class MessageDialog {
+  public:
+    fw::Message::Icon Icon = fw::Message::Icon::Note;
+    QString Title;
+    QString Message;
+    QString Explanation;
+    // Shown in this order; the action button is the default.
+    MessageDialogButton ActionButton{QStringLiteral("OK"), true};
+    MessageDialogButton AlternateActionButton{QStringLiteral("Don't Save"), false};
+    MessageDialogButton CancelButton{QStringLiteral("Cancel"), false};
+
+    // Shows the dialog modally; returns the button pressed, or null when it was dismissed.
+    MessageDialogButton* ShowModal();
+};
+
+// The standard open dialog listing the declared file types of the filter text
+// ("QuickTime Video;special/any;"). Empty when the user cancels.
+std::optional<FolderItem> GetOpenFolderItem(const QString& filter);
+
+// Replaces the dialog: given the filter, returns the chosen path or nothing for Cancel.
+// Returns the previous handler; an empty one restores the standard dialog.
+using OpenDialogHandler = std::function<std::optional<QString>(const QString& filter)>;
+OpenDialogHandler SetOpenDialogHandler(OpenDialogHandler handler);
+
+}  // namespace fw

@@ -1,0 +1,87 @@
+#pragma once
+// Windows. Every window class has one implicit instance, made hidden by its accessor
+// (Instance<W>()) on first use. A window is in the list of open windows from its creation
+// until it is closed, visible or not; hiding keeps it there, closing takes it out, and the
+// next access to the accessor makes a new instance.
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include "platform/fw/Menu.h"
+
+namespace fw {
+
+class MenuBarView;
+
+class Window : public QMainWindow, public MenuTarget {
+    Q_OBJECT
+  public:
+    explicit Window(QWidget* parent = nullptr);
+    ~Window() override;
+
+    // Makes the window visible and the front window.
+    void Show();
+    void Hide() { hide(); }
+    // Hides the window, takes it out of the window list and frees it at the next turn of the
+    // event loop. The close box comes here too, unless CancelClose refuses.
+    void Close();
+    bool IsClosed() const { return closed_; }
+    // Shows the window modally and returns when it is hidden or closed.
+    void ShowModal();
+    // Redraws the window; the whole content is repainted, which erases the background.
+    void Refresh() { update(); }
+
+    // Shows the bar in this window. The bar is not owned and must outlive the window.
+    void SetMenuBar(fw::MenuBar* bar);
+    fw::MenuBar* MenuBar() const { return menuBar_; }
+
+  protected:
+    // The close box: return true to keep the window open.
+    virtual bool CancelClose() { return false; }
+
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    bool closed_ = false;
+    fw::MenuBar* menuBar_ = nullptr;
+    MenuBarView* menuBarView_ = nullptr;
+};
+
+// The list of open windows, front first.
+namespace WindowList {
+
+int WindowCount();
+// Null outside 0 to WindowCount() - 1.
+Window* GetWindow(int index);
+// The frontmost visible window, or null.
+Window* FrontWindow();
+// Frees every window; at the end of the program and between tests.
+void DeleteAll();
+
+// For Window itself.
+void Add(Window* window);
+void Remove(Window* window);
+void BringToFront(Window* window);
+
+}  // namespace WindowList
+
+// The implicit instance of a window class: made hidden on first use, made anew after Close.
+template <class W>
+W& Instance() {
+    static QPointer<W> current;
+    if (!current || current->IsClosed())
+        current = new W();
+    return *current;
+}
+
+// Whether a window of class W (or a subclass) is in the window list; makes nothing.
+template <class W>
+bool IsWindowOfClassOpen() {
+    for (int i = 0; i < WindowList::WindowCount(); ++i)
+        if (dynamic_cast<W*>(WindowList::GetWindow(i)))
+            return true;
+    return false;
+}
+
+}  // namespace fw

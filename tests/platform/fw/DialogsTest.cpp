@@ -1,0 +1,81 @@
+#include "platform/fw/Dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/fw/FileTypes.h"
+#include "support/MessageCapture.h"
+#include "support/OpenDialogAnswer.h"
+
+namespace {
+
+TEST(MessageDialog, GoesThroughTheMessageSeamAndNamesThePressedButton) {
+    const struct {
+        bool alternate, cancel;
+        int answer;
+        QStringList buttons;
+        const char* pressed;  // caption, or null for none
+    } cases[] = {
+        {false, false, 0, {"Ok"}, "Ok"},
+        {true, true, 1, {"Ok", "Don't Save", "Cancel"}, "Don't Save"},
+        {false, true, 1, {"Ok", "Cancel"}, "Cancel"},
+        {true, true, -1, {"Ok", "Don't Save", "Cancel"}, nullptr},
+        {false, false, 4, {"Ok"}, nullptr},
+    };
+    for (const auto& c : cases) {
+        MessageCapture capture;
+        capture.answers.push_back(c.answer);
+        fw::MessageDialog dialog;
+        dialog.Icon = fw::Message::Icon::Caution;
+        dialog.Title = "Help";
+        dialog.Message = "Fatal Error";
+        dialog.Explanation = "details";
+        dialog.ActionButton.Caption = "Ok";
+        dialog.AlternateActionButton.Visible = c.alternate;
+        dialog.CancelButton.Visible = c.cancel;
+        const fw::MessageDialogButton* pressed = dialog.ShowModal();
+        ASSERT_EQ(capture.shown.size(), 1u);
+        const fw::Message& shown = capture.shown[0];
+        EXPECT_EQ(shown.icon, fw::Message::Icon::Caution);
+        EXPECT_EQ(shown.title, "Help");
+        EXPECT_EQ(shown.message, "Fatal Error");
+        EXPECT_EQ(shown.explanation, "details");
+        EXPECT_EQ(shown.buttons, c.buttons);
+        if (c.pressed) {
+            ASSERT_TRUE(pressed) << c.pressed;
+            EXPECT_EQ(pressed->Caption, c.pressed);
+        } else {
+            EXPECT_EQ(pressed, nullptr);
+        }
+    }
+}
+
+TEST(OpenDialog, SeamAnswersWithAPathOrCancel) {
+    {
+        OpenDialogAnswer answer(QStringLiteral("/movies/a.mov"));
+        const auto file = fw::GetOpenFolderItem("QuickTime Video;special/any;");
+        ASSERT_TRUE(file);
+        EXPECT_EQ(file->NativePath(), "/movies/a.mov");
+        EXPECT_EQ(answer.filters, QStringList{"QuickTime Video;special/any;"});
+    }
+    OpenDialogAnswer cancel(std::nullopt);
+    EXPECT_FALSE(fw::GetOpenFolderItem("QuickTime Video;"));
+}
+
+TEST(FileTypes, TypeNameByExtensionElseTheTypeForEveryFile) {
+    fw::FileTypes::Clear();
+    fw::FileTypes::Declare({"QuickTime Video", {".moov", ".mov", ".qt", ".mqv"}, "MooV", "TVOD"});
+    EXPECT_EQ(fw::FileTypes::TypeNameOf(fw::FolderItem("/m/clip.MOV")), "QuickTime Video");
+    EXPECT_EQ(fw::FileTypes::TypeNameOf(fw::FolderItem("/m/notes.txt")), "");
+    EXPECT_EQ(fw::FileTypes::TypeNameOf(fw::FolderItem("/m/.mov")), "");
+    fw::FileTypes::Declare({"special/any", {}, "????", "????"});
+    EXPECT_EQ(fw::FileTypes::TypeNameOf(fw::FolderItem("/m/notes.txt")), "special/any");
+    EXPECT_EQ(fw::FileTypes::TypeNameOf(fw::FolderItem("/m/clip.qt")), "QuickTime Video");
+
+    const QList<fw::FileType> listed = fw::FileTypes::FromFilter("special/any;QuickTime Video;unknown;");
+    ASSERT_EQ(listed.size(), 2);
+    EXPECT_EQ(listed[0].name, "special/any");
+    EXPECT_EQ(listed[1].name, "QuickTime Video");
+    fw::FileTypes::Clear();
+}
+
+}  // namespace

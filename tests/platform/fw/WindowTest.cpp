@@ -1,0 +1,134 @@
+#include "platform/fw/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "platform/fw/Application.h"
+#include "support/QtEnvironment.h"
+
+namespace {
+
+class MovieWindow : public fw::Window {};
+class ConsoleWindow : public fw::Window {};
+class InfoWindow : public fw::Window {};
+class RefusingWindow : public fw::Window {
+  protected:
+    bool CancelClose() override { return true; }
+};
+
+class WindowTest : public ::testing::Test {
+  protected:
+    void TearDown() override { fw::WindowList::DeleteAll(); }
+};
+
+TEST_F(WindowTest, AccessorMakesOneHiddenInstanceThatStaysListedWhileHidden) {
+    EXPECT_FALSE(fw::IsWindowOfClassOpen<MovieWindow>());  // asking makes nothing
+    EXPECT_EQ(fw::WindowList::WindowCount(), 0);
+    MovieWindow& first = fw::Instance<MovieWindow>();
+    EXPECT_FALSE(first.isVisible());
+    EXPECT_EQ(&fw::Instance<MovieWindow>(), &first);
+    EXPECT_TRUE(fw::IsWindowOfClassOpen<MovieWindow>());
+    EXPECT_FALSE(fw::IsWindowOfClassOpen<ConsoleWindow>());
+    EXPECT_TRUE(fw::IsWindowOfClassOpen<fw::Window>());  // a subclass matches its base
+
+    first.Show();
+    first.Hide();
+    EXPECT_TRUE(fw::IsWindowOfClassOpen<MovieWindow>());
+}
+
+TEST_F(WindowTest, CloseTakesTheWindowOutAndTheAccessorMakesANewOne) {
+    MovieWindow* first = &fw::Instance<MovieWindow>();
+    first->Show();
+    first->Close();
+    EXPECT_FALSE(fw::IsWindowOfClassOpen<MovieWindow>());
+    EXPECT_FALSE(first->isVisible());
+    MovieWindow& second = fw::Instance<MovieWindow>();
+    EXPECT_TRUE(first->IsClosed());
+    EXPECT_FALSE(second.IsClosed());
+    EXPECT_EQ(fw::WindowList::WindowCount(), 1);
+}
+
+TEST_F(WindowTest, CloseBoxClosesUnlessTheWindowRefuses) {
+    fw::Instance<MovieWindow>().Show();
+    fw::Instance<MovieWindow>().close();  // what the close box does
+    EXPECT_FALSE(fw::IsWindowOfClassOpen<MovieWindow>());
+
+    RefusingWindow& refusing = fw::Instance<RefusingWindow>();
+    refusing.Show();
+    refusing.close();
+    EXPECT_TRUE(refusing.isVisible());
+    EXPECT_TRUE(fw::IsWindowOfClassOpen<RefusingWindow>());
+}
+
+TEST_F(WindowTest, FrontWindowIsTheLastShownVisibleOne) {
+    EXPECT_EQ(fw::WindowList::FrontWindow(), nullptr);
+    auto& movie = fw::Instance<MovieWindow>();
+    auto& console = fw::Instance<ConsoleWindow>();
+    EXPECT_EQ(fw::WindowList::FrontWindow(), nullptr);  // both hidden
+    movie.Show();
+    console.Show();
+    EXPECT_EQ(fw::WindowList::FrontWindow(), &console);
+    EXPECT_EQ(fw::WindowList::GetWindow(0), &console);
+    movie.Show();
+    EXPECT_EQ(fw::WindowList::FrontWindow(), &movie);
+    movie.Hide();
+    EXPECT_EQ(fw::WindowList::FrontWindow(), &console);
+    EXPECT_EQ(fw::WindowList::GetWindow(5), nullptr);
+}
+
+// The menu bar shown in a window: menus follow the enabling pass when they open, and their
+// actions and shortcuts reach the front window's handler, else the application's.
+TEST_F(WindowTest, MenuBarInAWindowDispatchesAndShowsEnabling) {
+    fw::MenuBar bar;
+    fw::MenuItem& file = bar.Append(std::make_unique<fw::MenuItem>("FileMenu", "File"));
+    file.Append(std::make_unique<fw::MenuItem>("MenuClose", "Close", "Ctrl+W", false));
+    file.Append(std::make_unique<fw::MenuItem>("menuInfo", "Info", "Ctrl+I", false));
+    fw::Application app;
+    app.SetMenuBar(&bar);
+    int appInfo = 0, windowClose = 0;
+    app.AddMenuHandler("menuinfo", [&] {
+        ++appInfo;
+        return false;
+    });
+
+    auto& movie = fw::Instance<MovieWindow>();
+    movie.SetMenuBar(&bar);
+    movie.AddMenuHandler("menuclose", [&] {
+        ++windowClose;
+        return true;
+    });
+    movie.Show();
+
+    QMenu* menu = movie.menuBar()->findChildren<QMenu*>().value(0);
+    ASSERT_NE(menu, nullptr);
+    emit menu->aboutToShow();
+    QList<QAction*> actions = menu->actions();
+    ASSERT_EQ(actions.size(), 2);
+    EXPECT_EQ(actions[0]->text(), "Close\t" + QKeySequence("Ctrl+W").toString(QKeySequence::NativeText));
+    EXPECT_FALSE(actions[0]->isEnabled());  // AutoEnable off, nobody enables it
+    EXPECT_FALSE(actions[1]->isEnabled());
+
+    bar.Child("MenuClose")->AutoEnable = true;
+    bar.Child("menuInfo")->AutoEnable = true;
+    bar.Child("menuInfo")->Checked = true;
+    emit menu->aboutToShow();
+    actions = menu->actions();
+    EXPECT_TRUE(actions[0]->isEnabled());
+    EXPECT_FALSE(actions[0]->isChecked());
+    EXPECT_TRUE(actions[1]->isChecked());
+    actions[0]->trigger();
+    actions[1]->trigger();
+    EXPECT_EQ(windowClose, 1);
+    EXPECT_EQ(appInfo, 1);
+
+    // The window's shortcut actions reach the same dispatch.
+    for (QAction* shortcut : movie.actions())
+        if (shortcut->shortcut() == QKeySequence("Ctrl+W"))
+            shortcut->trigger();
+    EXPECT_EQ(windowClose, 2);
+}
+
+}  // namespace
