@@ -1,0 +1,34 @@
+#pragma once
+// Opening movie files for editing, and the working copy of a file that cannot be edited in
+// place.
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "platform/fw/FolderItem.h"
+#include "platform/mov/Model.h"
+
+namespace Globals {
+
+// The most tracks a movie may have.
+inline constexpr int32_t MaxTracks = 21;
+
+// The file as an editable movie, or null when the engine cannot open it.
+std::shared_ptr<mov::Movie> OpenEditableMovie(const fw::FolderItem& file);
+
+// Opens a file that the engine cannot open for editing as a movie to be copied (a foreign
+// file through the media import). Null until a reader is given.
+using ReadOnlyMovieReader = std::function<std::shared_ptr<mov::Movie>(const fw::FolderItem& file)>;
+ReadOnlyMovieReader SetReadOnlyMovieReader(ReadOnlyMovieReader reader);
+std::shared_ptr<mov::Movie> OpenReadOnlyMovie(const fw::FolderItem& file);
+
+// The working copy's file in the temporary folder: "kvltemp.mov", else "kvltemp" with the
+// first free number and ".mov".
+fw::FolderItem WorkingCopyFile();
+
+// Writes an editable working copy of `file` into the temporary folder. On success `file` is
+// the copy and `name` the display name of the file given; otherwise neither changes.
+bool TryTempfile(fw::FolderItem& file, QString& name);
+
+}  // namespace Globals
