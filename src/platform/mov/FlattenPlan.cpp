@@ -176,9 +176,9 @@ Status Planner::planTrack(uint32_t index) {
     return Status::success();
 }
 
-Bytes fileTypeAndMediaHeader(uint64_t mediaBytes) {
+Bytes headOf(const Movie& movie, uint64_t mediaBytes) {
     ByteWriter w;
-    w.bytes(quickTimeFileType());
+    w.bytes(fileStart(movie));
     if (mediaBytes + 8 > 0xFFFFFFFFu) {
         w.u32(1);
         w.u32(fourcc("mdat"));
@@ -204,7 +204,7 @@ void Planner::layOut(const std::string& target) {
     plan_.mediaBytes = 0;
     for (const auto& c : plan_.copies)
         plan_.mediaBytes += c.size;
-    plan_.head = fileTypeAndMediaHeader(plan_.mediaBytes);
+    plan_.head = headOf(movie_, plan_.mediaBytes);
 
     std::vector<CopyRange> copies;
     copies.reserve(plan_.copies.size());
