@@ -35,7 +35,7 @@ double best(
 }
 
 void row(const char* what, double ours, const char* peer, double theirs) {
-    std::printf("%-30s %10.3f ms | %-28s %10.3f ms | ratio %7.3f\n", what, ours * 1000, peer, theirs * 1000,
+    std::printf("%-30s %10.4f ms | %-28s %10.4f ms | ratio %7.3f\n", what, ours * 1000, peer, theirs * 1000,
                 ours / theirs);
 }
 

@@ -52,9 +52,11 @@ TEST(EditTimecode, RecordsOfFfmpegTimecodeTracks) {
         Movie movie;
         ASSERT_TRUE(openMovieFile(movtest::fixturePath(c.file), movie));
         ASSERT_TRUE(hasTimecodeTrack(movie));
-        for (Track& t : movie.tracks)
-            if (t.media.type() == fourcc("tmcd"))
+        for (Track& t : movie.tracks) {
+            if (t.media.type() == fourcc("tmcd")) {
                 ASSERT_TRUE(setTrackOffset(movie, t, std::llround(c.offsetSeconds * movie.header.timeScale)));
+            }
+        }
         TimecodeRecord r;
         const Status st = timecodeAt(movie, c.at, r);
         ASSERT_TRUE(st) << c.file << " at " << c.at << ": " << st.message;
@@ -66,9 +68,11 @@ TEST(EditTimecode, RecordsOfFfmpegTimecodeTracks) {
 TEST(EditTimecode, NoTimecodeInsideTheOffsetOrWithoutATrack) {
     Movie movie;
     ASSERT_TRUE(openMovieFile(movtest::fixturePath("h264_aac_tc25.mov"), movie));
-    for (Track& t : movie.tracks)
-        if (t.media.type() == fourcc("tmcd"))
+    for (Track& t : movie.tracks) {
+        if (t.media.type() == fourcc("tmcd")) {
             ASSERT_TRUE(setTrackOffset(movie, t, movie.header.timeScale));
+        }
+    }
     TimecodeRecord r;
     EXPECT_EQ(timecodeAt(movie, 0.5, r).code, invalidTime);
 
