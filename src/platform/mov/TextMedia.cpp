@@ -282,7 +282,7 @@ Movie TextTrackBuilder::buildMovie(const std::string& path, uint64_t dataStart) 
 
 Status TextTrackBuilder::save(const std::string& path, Movie& movie) const {
     ByteWriter head;
-    head.bytes(quickTimeFileType());
+    head.bytes(fileStart(Movie{}));
     if (data_.size() + 8 > 0xFFFFFFFFu) {
         head.u32(1);
         head.u32(fourcc("mdat"));

@@ -157,8 +157,9 @@ TEST_P(SavedEdits, FfprobeSeesTheEdits) {
         ++shown;
         last = std::max(last, number(p, "pts_time"));
     }
-    if (c.packets)
+    if (c.packets) {
         EXPECT_EQ(shown, c.packets);
+    }
     EXPECT_NEAR(last, c.lastPts, 0.001);
     const auto format =
         std::find_if(probe.begin(), probe.end(), [](auto& s) { return s.count("format_name"); });
