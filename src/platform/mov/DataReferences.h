@@ -1,0 +1,28 @@
+#pragma once
+// Where a data reference's samples lie: resolving the references of a movie that was read, and
+// making the references a saved movie needs.
+
+#include <string>
+
+#include "platform/mov/Model.h"
+
+namespace mov {
+
+// The path of the file that holds the samples of `ref` for a movie read from `moviePath`, or ""
+// when no existing file matches. 'alis' records are tried relative to the movie's folder first.
+std::string resolveDataReference(const DataReference& ref, const std::string& moviePath);
+
+// Resolves every data reference of the movie (DataReference::resolvedPath).
+void resolveDataReferences(Movie& movie);
+
+// An external 'alis' reference to `target` for a movie saved as `moviePath`.
+DataReference aliasReference(const std::string& target, const std::string& moviePath);
+
+// The one reference of a self-contained movie: its own file.
+DataReference selfReference(const std::string& moviePath);
+
+// The path of a file URL ("file:///a/b%20c.mov"), a relative URL taken against `folder`; ""
+// for other schemes.
+std::string pathFromUrl(const std::string& url, const std::string& folder);
+
+}  // namespace mov

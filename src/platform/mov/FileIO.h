@@ -1,0 +1,53 @@
+#pragma once
+// Files as the engine uses them: positioned reads from a movie or media file, and writes into a
+// temporary file beside the target that replaces the target only when everything is written.
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "platform/mov/Status.h"
+
+namespace mov {
+
+class InputFile {
+  public:
+    InputFile() = default;
+    ~InputFile();
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+
+    Status open(const std::string& path);
+    uint64_t size() const { return size_; }
+    const std::string& path() const { return path_; }
+    // Reads exactly `n` bytes at `offset`; fewer is an error (eofErr).
+    Status readAt(uint64_t offset, void* buffer, size_t n);
+
+  private:
+    std::FILE* file_ = nullptr;
+    std::string path_;
+    uint64_t size_ = 0;
+    uint64_t position_ = 0;  // where the next read starts, to skip needless seeks
+};
+
+class OutputFile {
+  public:
+    OutputFile() = default;
+    ~OutputFile();  // removes the temporary file unless commit() succeeded
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+
+    Status create(const std::string& target);
+    Status write(const void* data, size_t n);
+    uint64_t written() const { return written_; }
+    // Closes the temporary file and renames it over the target.
+    Status commit();
+    void discard();
+
+  private:
+    std::FILE* file_ = nullptr;
+    std::string target_, temporary_;
+    uint64_t written_ = 0;
+};
+
+}  // namespace mov

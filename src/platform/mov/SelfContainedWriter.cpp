@@ -1,0 +1,105 @@
+// Saving a movie self-contained: every sample copied into one new file with the movie atom
+// after them.
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "platform/mov/FileIO.h"
+#include "platform/mov/FlattenPlan.h"
+#include "platform/mov/MovieAtom.h"
+#include "platform/mov/MovieFile.h"
+
+namespace mov {
+
+namespace {
+
+constexpr size_t kCopyBlock = 8 << 20;
+
+Status cancelled() {
+    return Status::error(userCanceledErr, "The save was cancelled by the user");
+}
+
+// Copies the plan's ranges in order, joining neighbours that are contiguous in one source so
+// that the reads are as large as the block allows.
+class Copier {
+  public:
+    Copier(const FlattenPlan& plan, OutputFile& out, const Progress& progress)
+        : plan_(plan), out_(out), progress_(progress), files_(plan.sources.size()), buffer_(kCopyBlock) {}
+
+    Status run() {
+        if (progress_ && !progress_(0.0))
+            return cancelled();
+        for (size_t i = 0; i < plan_.copies.size();) {
+            CopyRange run = plan_.copies[i++];
+            while (i < plan_.copies.size() && plan_.copies[i].source == run.source &&
+                   plan_.copies[i].offset == run.offset + run.size && run.size < kCopyBlock) {
+                run.size += plan_.copies[i++].size;
+            }
+            Status s = copy(run);
+            if (!s)
+                return s;
+        }
+        if (progress_ && !progress_(1.0))
+            return cancelled();
+        return Status::success();
+    }
+
+  private:
+    Status copy(const CopyRange& range) {
+        auto& file = files_[range.source];
+        if (!file) {
+            file = std::make_unique<InputFile>();
+            Status s = file->open(plan_.sources[range.source]);
+            if (!s)
+                return s;
+        }
+        for (uint64_t done = 0; done < range.size;) {
+            size_t n = size_t(std::min<uint64_t>(kCopyBlock, range.size - done));
+            Status s = file->readAt(range.offset + done, buffer_.data(), n);
+            if (s)
+                s = out_.write(buffer_.data(), n);
+            if (!s)
+                return s;
+            done += n;
+            copied_ += n;
+            if (progress_ && !progress_(plan_.mediaBytes ? double(copied_) / double(plan_.mediaBytes) : 1.0))
+                return cancelled();
+        }
+        return Status::success();
+    }
+
+    const FlattenPlan& plan_;
+    OutputFile& out_;
+    const Progress& progress_;
+    std::vector<std::unique_ptr<InputFile>> files_;
+    std::vector<uint8_t> buffer_;
+    uint64_t copied_ = 0;
+};
+
+}  // namespace
+
+Status saveSelfContainedMovie(const Movie& movie, const std::string& target, const Progress& progress) {
+    const std::string absoluteTarget = std::filesystem::absolute(target).lexically_normal().string();
+    FlattenPlan plan;
+    Status s = planFlatten(movie, absoluteTarget, plan);
+    if (!s)
+        return s;
+    OutputFile out;
+    s = out.create(absoluteTarget);
+    if (!s)
+        return s;
+    s = out.write(plan.head.data(), plan.head.size());
+    if (s)
+        s = Copier(plan, out, progress).run();
+    if (!s)
+        return s;  // the temporary file goes with `out`
+    Bytes moov = writeMovieAtom(plan.movie);
+    s = out.write(moov.data(), moov.size());
+    if (s)
+        s = out.commit();
+    return s;
+}
+
+}  // namespace mov
