@@ -32,8 +32,9 @@ int64_t FrameServices::secondsToMovieTime(double seconds) const {
 }
 
 std::optional<QImage> FrameServices::pictureAt(double seconds, QSize size, bool highQuality) {
-    if (!(seconds >= 0)) return std::nullopt;
-    return pictureAtTime(secondsToMovieTime(seconds), size, highQuality);
+    const double movieTime = seconds * movie_.header.timeScale;
+    if (!(movieTime >= 0) || movieTime >= double(movie_.header.duration)) return std::nullopt;
+    return picture_.render(movie_, movieTime, size, highQuality);
 }
 
 std::optional<QImage> FrameServices::pictureAtTime(int64_t movieTime, QSize size, bool highQuality) {

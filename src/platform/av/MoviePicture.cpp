@@ -87,7 +87,7 @@ const PresentationIndex* MoviePicture::indexOf(const mov::Track& track) {
 }
 
 std::optional<MoviePicture::Layer> MoviePicture::videoLayer(const mov::Movie& movie, const mov::Track& track,
-                                                            int64_t movieTime, bool highQuality) {
+                                                            double movieTime, bool highQuality) {
     const auto mediaTime = mov::EditMap(track, movie.header.timeScale).mediaTimeAt(movieTime);
     if (!mediaTime) return std::nullopt;
     TrackState* state = stateOf(track);
@@ -123,7 +123,7 @@ std::optional<MoviePicture::Layer> MoviePicture::videoLayer(const mov::Movie& mo
     return layer;
 }
 
-std::optional<QImage> MoviePicture::render(const mov::Movie& movie, int64_t movieTime, QSize size, bool highQuality) {
+std::optional<QImage> MoviePicture::render(const mov::Movie& movie, double movieTime, QSize size, bool highQuality) {
     std::vector<Layer> layers;
     for (const mov::Track& track : movie.tracks) {
         if (!(track.header.flags & mov::TrackHeader::Enabled) || !isVisual(track)) continue;

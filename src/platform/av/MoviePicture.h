@@ -26,9 +26,9 @@ public:
     MoviePicture() : MoviePicture(Settings{}) {}
     ~MoviePicture();
 
-    // The picture at `movieTime` (movie units) at `size` (the natural size when empty); none
+    // The picture at `movieTime` (movie units, fractions allowed) at `size` (the natural size when empty); none
     // when no track shows anything there. `highQuality` picks the better scaling filters.
-    std::optional<QImage> render(const mov::Movie& movie, int64_t movieTime, QSize size = {},
+    std::optional<QImage> render(const mov::Movie& movie, double movieTime, QSize size = {},
                                  bool highQuality = false);
 
     // The showing order of a visual track's samples, built on first use; null for a track
@@ -39,7 +39,7 @@ private:
     struct TrackState;
     struct Layer;
     TrackState* stateOf(const mov::Track& track);
-    std::optional<Layer> videoLayer(const mov::Movie& movie, const mov::Track& track, int64_t movieTime,
+    std::optional<Layer> videoLayer(const mov::Movie& movie, const mov::Track& track, double movieTime,
                                     bool highQuality);
 
     Settings settings_;

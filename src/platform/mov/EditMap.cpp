@@ -1,5 +1,7 @@
 #include "platform/mov/EditMap.h"
 
+#include <cmath>
+
 namespace mov {
 
 namespace {
@@ -53,6 +55,16 @@ std::optional<int64_t> EditMap::mediaTimeAt(int64_t movieTime) const {
     auto index = segmentAt(movieTime);
     if (!index || segments_[*index].empty()) return std::nullopt;
     return mediaTimeIn(*index, movieTime);
+}
+
+std::optional<int64_t> EditMap::mediaTimeAt(double movieTime) const {
+    if (!(movieTime >= 0) || movieTime >= 9.0e15) return std::nullopt;
+    auto index = segmentAt(int64_t(std::floor(movieTime)));
+    if (!index || segments_[*index].empty()) return std::nullopt;
+    const EditSegment& s = segments_[*index];
+    const double elapsed = (movieTime - double(s.movieStart)) * mediaScale_ * (s.rate / 65536.0) / movieScale_;
+    // The tolerance absorbs the rounding of a time given in seconds.
+    return s.mediaTime + int64_t(std::floor(elapsed + 1e-6));
 }
 
 int64_t EditMap::mediaTimeIn(size_t index, int64_t movieTime) const {
