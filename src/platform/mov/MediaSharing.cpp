@@ -25,6 +25,18 @@ uint16_t referenceIn(Media& dst, const Movie& srcMovie, const DataReference& ref
     return uint16_t(dst.dataReferences.size());
 }
 
+// The data reference index of a description: the two bytes after the six reserved ones.
+uint16_t referenceIndexOf(const SampleDescription& d) {
+    return d.body.size() >= 8 ? uint16_t(d.body[6] << 8 | d.body[7]) : 0;
+}
+
+void setReferenceIndex(SampleDescription& d, uint16_t index) {
+    if (d.body.size() < 8)
+        d.body.resize(8, 0);
+    d.body[6] = uint8_t(index >> 8);
+    d.body[7] = uint8_t(index);
+}
+
 // Per-sample tables the appended samples would leave wrong; the player does without them.
 bool describesSamples(FourCC type) {
     return type == fourcc("sdtp") || type == fourcc("stps") || type == fourcc("cslg") ||
@@ -36,11 +48,49 @@ void dropPerSampleTables(KeptChildren& kept) {
     std::erase_if(kept.unknown, [](const RawAtom& a) { return describesSamples(a.type); });
 }
 
+template <typename T, typename Same>
+bool sameRuns(const std::vector<T>& a, const std::vector<T>& b, Same same) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), same);
+}
+
+std::string fileOf(const Movie& movie, const Media& media, const SampleDescription& d) {
+    const uint16_t index = referenceIndexOf(d);
+    if (index < 1 || index > media.dataReferences.size())
+        return "";
+    const DataReference& ref = media.dataReferences[index - 1];
+    return !ref.resolvedPath.empty() ? ref.resolvedPath : ref.isSelf() ? movie.path : "";
+}
+
+// Whether two media hold the same samples of the same files (a track and its copy).
+bool sameSamples(const Movie& srcMovie, const Media& a, const Media& b) {
+    const SampleTable &x = a.samples, &y = b.samples;
+    if (a.timeScale != b.timeScale || x.sampleCount != y.sampleCount || x.chunkOffsets != y.chunkOffsets ||
+        x.constantSampleSize != y.constantSampleSize || x.sampleSizes != y.sampleSizes ||
+        x.descriptions.size() != y.descriptions.size())
+        return false;
+    for (size_t i = 0; i < x.descriptions.size(); ++i) {
+        const SampleDescription &p = x.descriptions[i], &q = y.descriptions[i];
+        if (p.format != q.format || fileOf(srcMovie, a, p) != fileOf(srcMovie, b, q) ||
+            fileOf(srcMovie, a, p).empty())
+            return false;
+    }
+    return sameRuns(x.timeToSample, y.timeToSample,
+                    [](auto& p, auto& q) { return p.count == q.count && p.delta == q.delta; }) &&
+           sameRuns(x.sampleToChunk, y.sampleToChunk, [](auto& p, auto& q) {
+               return p.firstChunk == q.firstChunk && p.samplesPerChunk == q.samplesPerChunk &&
+                      p.descriptionIndex == q.descriptionIndex;
+           });
+}
+
 }  // namespace
 
 Status shareMedia(const Movie& srcMovie, const Track& src, Track& dst, uint64_t& startInDst) {
     const SampleTable& from = src.media.samples;
     SampleTable& to = dst.media.samples;
+    if (to.sampleCount > 0 && sameSamples(srcMovie, src.media, dst.media)) {
+        startInDst = 0;  // the destination plays these very samples already
+        return Status::success();
+    }
     const bool fresh = to.sampleCount == 0;
     if (!fresh && dst.media.timeScale != src.media.timeScale)
         return Status::error(featureUnsupported, "The two media have different time scales.");
@@ -49,10 +99,9 @@ Status shareMedia(const Movie& srcMovie, const Track& src, Track& dst, uint64_t&
     std::vector<uint32_t> descriptionIndex;  // source index - 1 -> destination index
     for (const SampleDescription& d : from.descriptions) {
         SampleDescription copy = d;
-        const uint16_t srcRef = d.dataReferenceIndex();
+        const uint16_t srcRef = referenceIndexOf(d);
         if (srcRef >= 1 && srcRef <= src.media.dataReferences.size())
-            copy.setDataReferenceIndex(
-                referenceIn(dst.media, srcMovie, src.media.dataReferences[srcRef - 1]));
+            setReferenceIndex(copy, referenceIn(dst.media, srcMovie, src.media.dataReferences[srcRef - 1]));
         auto same = std::find_if(
             to.descriptions.begin(), to.descriptions.end(),
             [&](const SampleDescription& e) { return e.format == copy.format && e.body == copy.body; });

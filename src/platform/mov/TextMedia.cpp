@@ -1,13 +1,13 @@
 #include "platform/mov/TextMedia.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <fstream>
 
 #include "platform/mov/ByteIO.h"
+#include "platform/mov/FileIO.h"
 #include "platform/mov/MovieAtom.h"
 #include "platform/mov/MovieFile.h"
 #include "platform/mov/TimeMath.h"
+#include "platform/mov/TopLevelAtoms.h"
 
 namespace mov {
 
@@ -272,13 +272,8 @@ Movie TextTrackBuilder::buildMovie(const std::string& path, uint64_t dataStart) 
 
 Status TextTrackBuilder::save(const std::string& path, Movie& movie) const {
     ByteWriter head;
-    const size_t ftyp = head.beginAtom(fourcc("ftyp"));
-    head.u32(fourcc("qt  "));
-    head.u32(0x200);
-    head.u32(fourcc("qt  "));
-    head.endAtom(ftyp);
-    const bool large = data_.size() + 8 > 0xFFFFFFFFu;
-    if (large) {
+    head.bytes(quickTimeFileType());
+    if (data_.size() + 8 > 0xFFFFFFFFu) {
         head.u32(1);
         head.u32(fourcc("mdat"));
         head.u64(16 + data_.size());
@@ -289,22 +284,18 @@ Status TextTrackBuilder::save(const std::string& path, Movie& movie) const {
     Movie built = buildMovie(path, head.size());
     const Bytes moov = writeMovieAtom(built);
 
-    const std::string part = path + ".part";
-    {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(head.buffer().data()), std::streamsize(head.size()));
-        out.write(reinterpret_cast<const char*>(data_.data()), std::streamsize(data_.size()));
-        out.write(reinterpret_cast<const char*>(moov.data()), std::streamsize(moov.size()));
-        out.close();
-        if (!out) {
-            std::remove(part.c_str());
-            return Status::error(ioErr, "Could not write the text movie " + path + ".");
-        }
-    }
-    if (std::rename(part.c_str(), path.c_str()) != 0) {
-        std::remove(part.c_str());
-        return Status::error(ioErr, "Could not write the text movie " + path + ".");
-    }
+    OutputFile file;
+    Status st = file.create(path);
+    if (st)
+        st = file.write(head.buffer().data(), head.size());
+    if (st)
+        st = file.write(data_.data(), data_.size());
+    if (st)
+        st = file.write(moov.data(), moov.size());
+    if (st)
+        st = file.commit();
+    if (!st)
+        return st;
     movie = std::move(built);
     return Status::success();
 }
