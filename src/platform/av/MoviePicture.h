@@ -17,17 +17,17 @@
 namespace av {
 
 class MoviePicture {
-public:
+  public:
     struct Settings {
-        int threads = 0;          // decoder threads; 0 lets libavcodec choose
-        size_t keptFrames = 64;   // decoded frames kept per track for stepping and scrubbing
+        int threads = 0;         // decoder threads; 0 lets libavcodec choose
+        size_t keptFrames = 64;  // decoded frames kept per track for stepping and scrubbing
     };
     explicit MoviePicture(Settings settings);
     MoviePicture() : MoviePicture(Settings{}) {}
     ~MoviePicture();
 
-    // The picture at `movieTime` (movie units, fractions allowed) at `size` (the natural size when empty); none
-    // when no track shows anything there. `highQuality` picks the better scaling filters.
+    // The picture at `movieTime` (movie units, fractions allowed) at `size` (the natural size when empty);
+    // none when no track shows anything there. `highQuality` picks the better scaling filters.
     std::optional<QImage> render(const mov::Movie& movie, double movieTime, QSize size = {},
                                  bool highQuality = false);
 
@@ -35,7 +35,7 @@ public:
     // that draws nothing.
     const PresentationIndex* indexOf(const mov::Track& track);
 
-private:
+  private:
     struct TrackState;
     struct Layer;
     TrackState* stateOf(const mov::Track& track);

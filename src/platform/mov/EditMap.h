@@ -22,7 +22,7 @@ struct EditSegment {
 };
 
 class EditMap {
-public:
+  public:
     EditMap(const Track& track, uint32_t movieTimeScale);
 
     const std::vector<EditSegment>& segments() const { return segments_; }
@@ -44,7 +44,7 @@ public:
     // The media time at the end of segment `index` (exclusive, rounded up).
     int64_t mediaEndOf(size_t index) const;
 
-private:
+  private:
     std::vector<EditSegment> segments_;
     uint32_t movieScale_;
     uint32_t mediaScale_;

@@ -20,7 +20,8 @@ struct CodecCase {
 const CodecCase kCases[] = {
     {"mpeg4", "mp4v", "160x120", "25", "-c:v mpeg4 -q:v 2 -pix_fmt yuv420p"},
     {"mpeg2", "m2v1", "160x120", "25", "-c:v mpeg2video -q:v 2 -pix_fmt yuv420p"},
-    {"hevc", "hvc1", "160x120", "25", "-c:v libx265 -tag:v hvc1 -pix_fmt yuv420p -x265-params log-level=error"},
+    {"hevc", "hvc1", "160x120", "25",
+     "-c:v libx265 -tag:v hvc1 -pix_fmt yuv420p -x265-params log-level=error"},
     {"prores", "apch", "160x120", "25", "-c:v prores_ks -profile:v 3"},
     {"prores4444", "ap4h", "160x120", "25", "-c:v prores_ks -profile:v 4 -pix_fmt yuva444p10le"},
     {"png", "png ", "160x120", "25", "-c:v png -pix_fmt rgb24"},
@@ -35,16 +36,18 @@ const CodecCase kCases[] = {
 };
 
 bool hasEncoder(const std::string& options) {
-    if (options.find("libx265") == std::string::npos) return true;
+    if (options.find("libx265") == std::string::npos)
+        return true;
     return std::system("ffmpeg -hide_banner -encoders 2>/dev/null | grep -q libx265") == 0;
 }
 
 std::string make(const CodecCase& c) {
     const std::string path = testing::TempDir() + "codec-" + c.name + ".mov";
-    const std::string source = std::string("color=c=black:s=") + c.size + ":r=" + c.rate +
-                               ":d=0.5,format=gray,geq=lum='if(gt(bitand(N\\,pow(2\\,floor(X*16/W)))\\,0)\\,235\\,16)'";
-    const std::string command = "ffmpeg -nostdin -hide_banner -loglevel error -y -f lavfi -i \"" + source + "\" " +
-                                c.encode + " '" + path + "'";
+    const std::string source =
+        std::string("color=c=black:s=") + c.size + ":r=" + c.rate +
+        ":d=0.5,format=gray,geq=lum='if(gt(bitand(N\\,pow(2\\,floor(X*16/W)))\\,0)\\,235\\,16)'";
+    const std::string command = "ffmpeg -nostdin -hide_banner -loglevel error -y -f lavfi -i \"" + source +
+                                "\" " + c.encode + " '" + path + "'";
     return std::system(command.c_str()) == 0 ? path : std::string();
 }
 
@@ -52,7 +55,8 @@ class Codec : public ::testing::TestWithParam<CodecCase> {};
 
 TEST_P(Codec, DecodesTheNumberedFrames) {
     const CodecCase& c = GetParam();
-    if (!hasEncoder(c.encode)) GTEST_SKIP() << "no encoder for " << c.name;
+    if (!hasEncoder(c.encode))
+        GTEST_SKIP() << "no encoder for " << c.name;
     const std::string path = make(c);
     ASSERT_FALSE(path.empty());
     mov::Movie movie = openFixture(path);

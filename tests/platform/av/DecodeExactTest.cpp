@@ -15,22 +15,25 @@ namespace {
 
 // Every frame of the first video stream as ffmpeg decodes it, planar 4:2:0.
 std::vector<uint8_t> ffmpegFrames(const std::string& path, const std::string& seek = {}) {
-    std::string command = "ffmpeg -nostdin -hide_banner -loglevel error " + (seek.empty() ? "" : "-ss " + seek + " ") +
-                          "-i '" + path + "' -map 0:v:0 " + (seek.empty() ? "" : "-frames:v 1 ") +
-                          "-f rawvideo -pix_fmt yuv420p -";
+    std::string command = "ffmpeg -nostdin -hide_banner -loglevel error " +
+                          (seek.empty() ? "" : "-ss " + seek + " ") + "-i '" + path + "' -map 0:v:0 " +
+                          (seek.empty() ? "" : "-frames:v 1 ") + "-f rawvideo -pix_fmt yuv420p -";
     std::vector<uint8_t> out;
     FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return out;
+    if (!pipe)
+        return out;
     uint8_t buffer[65536];
     size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.insert(out.end(), buffer, buffer + n);
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        out.insert(out.end(), buffer, buffer + n);
     pclose(pipe);
     return out;
 }
 
 // Whether the frame's planes equal a packed 4:2:0 picture.
 ::testing::AssertionResult samePicture(const AVFrame& frame, const uint8_t* expected) {
-    if (frame.format != AV_PIX_FMT_YUV420P) return ::testing::AssertionFailure() << "format " << frame.format;
+    if (frame.format != AV_PIX_FMT_YUV420P)
+        return ::testing::AssertionFailure() << "format " << frame.format;
     const int w = frame.width, h = frame.height;
     const int widths[3] = {w, w / 2, w / 2}, heights[3] = {h, h / 2, h / 2};
     for (int p = 0; p < 3; ++p) {
@@ -58,10 +61,13 @@ TEST_P(ExactDecode, EveryFrameOfTheBFrameMovieInAnyOrder) {
     av::TrackFrames frames(track, GetParam(), 8);
     ASSERT_EQ(frames.index().size(), count);
     std::vector<size_t> order(count);
-    for (size_t i = 0; i < count; ++i) order[i] = i;
+    for (size_t i = 0; i < count; ++i)
+        order[i] = i;
     std::shuffle(order.begin(), order.end(), std::mt19937(3));
-    for (size_t i = 0; i < count; ++i) order.push_back(i);           // stepping forward
-    for (size_t i = count; i-- > 0;) order.push_back(i);             // and back
+    for (size_t i = 0; i < count; ++i)
+        order.push_back(i);  // stepping forward
+    for (size_t i = count; i-- > 0;)
+        order.push_back(i);  // and back
     for (size_t position : order) {
         av::FramePtr f = frames.frameAt(movie, track, position);
         ASSERT_TRUE(f) << position;
@@ -77,7 +83,8 @@ TEST(ExactDecode, MatchesASeekingFfmpeg) {
     const mov::Track& track = *firstTrackOfType(movie, "vide");
     av::TrackFrames frames(track, 1, 8);
     for (int n : {37, 5, 60, 23}) {
-        const std::vector<uint8_t> reference = ffmpegFrames(path, std::to_string((n + 0.5) / 25));
+        // ffmpeg gives the first frame that starts at or after the time.
+        const std::vector<uint8_t> reference = ffmpegFrames(path, std::to_string(n / 25.0 - 0.001));
         ASSERT_EQ(reference.size(), 160u * 120 * 3 / 2);
         av::FramePtr f = frames.frameAt(movie, track, size_t(n));
         ASSERT_TRUE(f);

@@ -21,10 +21,11 @@ TEST(EditMap, MapsMovieTimeThroughTheEdits) {
         int64_t movieTime;
         std::optional<int64_t> mediaTime;
     } cases[] = {
-        {-1, std::nullopt}, {0, std::nullopt}, {599, std::nullopt}, {600, 3000}, {601, 3001},
+        {-1, std::nullopt}, {0, std::nullopt}, {599, std::nullopt}, {600, 3000},  {601, 3001},
         {1799, 4998},       {1800, 0},         {1801, 3},           {2399, 1996}, {2400, std::nullopt},
     };
-    for (const Case& c : cases) EXPECT_EQ(map.mediaTimeAt(c.movieTime), c.mediaTime) << c.movieTime;
+    for (const Case& c : cases)
+        EXPECT_EQ(map.mediaTimeAt(c.movieTime), c.mediaTime) << c.movieTime;
     EXPECT_EQ(map.trackEnd(), 2400);
     // The first movie time at which a media time shows, rounded up.
     EXPECT_EQ(map.movieTimeIn(1, 3001), 601);

@@ -17,7 +17,8 @@ namespace {
 
 mov::Track& videoTrack(mov::Movie& movie, int which = 0) {
     for (mov::Track& t : movie.tracks)
-        if (t.media.type() == mov::fourcc("vide") && which-- == 0) return t;
+        if (t.media.type() == mov::fourcc("vide") && which-- == 0)
+            return t;
     throw std::runtime_error("no video track");
 }
 
@@ -36,7 +37,8 @@ TEST_P(PictureAtTime, ShowsTheFrameOfThatTime) {
     // Frame starts, the middle of frames and a time just before a frame ends, in scrubbing order.
     std::vector<double> times;
     for (int n : {0, 1, 2, 13, 5, 40, 39, 41, 70, 3})
-        if (n / c.fps < duration - 1 / c.fps) times.insert(times.end(), {n / c.fps, (n + 0.5) / c.fps, (n + 0.99) / c.fps});
+        if (n / c.fps < duration - 1 / c.fps)
+            times.insert(times.end(), {n / c.fps, (n + 0.5) / c.fps, (n + 0.99) / c.fps});
     for (double t : times) {
         auto picture = frames.pictureAt(t);
         ASSERT_TRUE(picture) << t;
@@ -45,9 +47,10 @@ TEST_P(PictureAtTime, ShowsTheFrameOfThatTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, PictureAtTime,
-                         ::testing::Values(FrameCase{"h264_aac_tc25.mov", 25}, FrameCase{"mjpeg_pcm_2997df.mov", 30000.0 / 1001},
-                                           FrameCase{"video_23976.mov", 24000.0 / 1001}, FrameCase{"h264_bframes.mov", 25},
-                                           FrameCase{"iso.mp4", 25}));
+                         ::testing::Values(FrameCase{"h264_aac_tc25.mov", 25},
+                                           FrameCase{"mjpeg_pcm_2997df.mov", 30000.0 / 1001},
+                                           FrameCase{"video_23976.mov", 24000.0 / 1001},
+                                           FrameCase{"h264_bframes.mov", 25}, FrameCase{"iso.mp4", 25}));
 
 TEST(MoviePicture, NothingOutsideTheMovie) {
     mov::Movie movie = openFixture(fixture("h264_aac_tc25.mov"));
@@ -120,7 +123,8 @@ TEST(MoviePicture, AClipMaskBlanksWhatLiesOutside) {
     mov::Bitmap mask(160, 120);
     const QRect visible(40, 30, 60, 50);
     for (int y = visible.top(); y <= visible.bottom(); ++y)
-        for (int x = visible.left(); x <= visible.right(); ++x) mask.set(x, y, true);
+        for (int x = visible.left(); x <= visible.right(); ++x)
+            mask.set(x, y, true);
     ASSERT_TRUE(mov::setTrackClipMask(video, mask));
     av::FrameServices frames(movie);
     mov::Movie unmasked = openFixture(fixture("h264_aac_tc25.mov"));
@@ -138,12 +142,14 @@ TEST(MoviePicture, AClipMaskBlanksWhatLiesOutside) {
 // The two tracks of two_video.mov: track 1 shows n, track 2 shows 1000 + n.
 struct TwoTracks {
     mov::Movie movie = openFixture(fixture("two_video.mov"));
+    // ffmpeg enables only the first track of a kind.
+    TwoTracks() { videoTrack(movie, 1).header.flags |= mov::TrackHeader::Enabled; }
     // The picture of one of the two video tracks with the other one disabled.
     QImage alone(int which, double t) {
         mov::Movie m = movie;
         videoTrack(m, 1 - which).header.flags &= ~uint32_t(mov::TrackHeader::Enabled);
         av::FrameServices frames(m);
-        return *frames.pictureAt(t);
+        return frames.pictureAt(t).value();
     }
 };
 
@@ -181,13 +187,17 @@ TEST(MoviePicture, TransparentLetsTheKeyColourThrough) {
     mov::Track& over = videoTrack(movie, 1);
     over.header.layer = -1;
     over.media.infoHeader.graphicsMode = 0x24;
-    over.media.infoHeader.opColor = {0, 0, 0};  // black is the key
+    // The key: the colour of the top picture's first dark stripe.
+    const QRgb dark = top.pixel(160 / 32, 60);
+    ASSERT_LT(qGray(dark), 60);
+    over.media.infoHeader.opColor = {uint16_t(qRed(dark) * 257), uint16_t(qGreen(dark) * 257),
+                                     uint16_t(qBlue(dark) * 257)};
     av::FrameServices frames(movie);
     const QImage keyed = *frames.pictureAt(0.5);
     int keyedPixels = 0;
     for (int bit = 0; bit < 16; ++bit) {
         const int x = (2 * bit + 1) * 160 / 32, y = 60;
-        const bool key = (top.pixel(x, y) & 0xffffff) == 0;
+        const bool key = top.pixel(x, y) == dark;
         keyedPixels += key;
         EXPECT_EQ(keyed.pixel(x, y), key ? bottom.pixel(x, y) : top.pixel(x, y)) << bit;
     }
@@ -203,7 +213,8 @@ TEST(MoviePicture, ATrackWithoutDecoderIsSkipped) {
     auto picture = frames.pictureAt(0.5);
     ASSERT_TRUE(picture);
     EXPECT_EQ(frameNumber(*picture), 1012);
-    EXPECT_TRUE(log.messages.join("\n").contains("no decoder for 'zzzz'")) << log.messages.join("\n").toStdString();
+    EXPECT_TRUE(log.messages.join("\n").contains("no decoder for 'zzzz'"))
+        << log.messages.join("\n").toStdString();
     videoTrack(movie, 1).media.samples.descriptions[0].format = mov::fourcc("zzzz");
     av::FrameServices nothing(movie);
     EXPECT_FALSE(nothing.pictureAt(0.5));
@@ -212,7 +223,8 @@ TEST(MoviePicture, ATrackWithoutDecoderIsSkipped) {
 // Damaged samples: the bytes of some samples overwritten with noise or cut short.
 TEST(MoviePicture, DamagedSamplesGiveBlankFramesAndAMessage) {
     const std::string path = testing::TempDir() + "damaged.mov";
-    std::filesystem::copy_file(fixture("h264_bframes.mov"), path, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(fixture("h264_bframes.mov"), path,
+                               std::filesystem::copy_options::overwrite_existing);
     mov::Movie movie = openFixture(path);
     mov::Track& video = videoTrack(movie);
     std::mt19937 random(7);
@@ -222,20 +234,24 @@ TEST(MoviePicture, DamagedSamplesGiveBlankFramesAndAMessage) {
         for (uint32_t sample : {0u, 5u, 13u, 30u}) {
             const mov::SampleLocation where = locator.locate(sample);
             f.seekp(std::streamoff(where.offset));
-            for (uint32_t i = 0; i < where.size; ++i) f.put(char(random()));
+            for (uint32_t i = 0; i < where.size; ++i)
+                f.put(char(random()));
         }
     }
     // Truncated samples: the sample table claims less than the sample holds.
     for (uint32_t sample : {20u, 40u})
-        video.media.samples.sampleSizes[sample] = std::max<uint32_t>(1, video.media.samples.sampleSizes[sample] / 3);
+        video.media.samples.sampleSizes[sample] =
+            std::max<uint32_t>(1, video.media.samples.sampleSizes[sample] / 3);
     LogCapture log;
     av::FrameServices frames(movie);
     int shown = 0;
     for (int n = 0; n < 75; ++n) {
         auto picture = frames.pictureAt((n + 0.5) / 25);
-        if (picture) ++shown;
+        if (picture)
+            ++shown;
     }
-    for (int n = 74; n >= 0; n -= 3) frames.pictureAt((n + 0.5) / 25);
+    for (int n = 74; n >= 0; n -= 3)
+        frames.pictureAt((n + 0.5) / 25);
     EXPECT_GT(shown, 0);
     EXPECT_FALSE(log.messages.isEmpty());
 }

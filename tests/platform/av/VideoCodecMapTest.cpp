@@ -4,17 +4,19 @@
 
 namespace {
 
-mov::Bytes be32(uint32_t v) { return {uint8_t(v >> 24), uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)}; }
+mov::Bytes be32(uint32_t v) {
+    return {uint8_t(v >> 24), uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)};
+}
 
 // A video description body (after size and format) of 160x120 at depth 24 with extensions.
 mov::SampleDescription description(const char (&format)[5], const mov::Bytes& extensions = {}) {
     mov::SampleDescription d;
     d.format = mov::fourcc(format);
     d.body.assign(78, 0);
-    d.body[7] = 1;                       // data reference index
-    d.body[24] = 0, d.body[25] = 160;    // width
-    d.body[26] = 0, d.body[27] = 120;    // height
-    d.body[74] = 0, d.body[75] = 24;     // depth
+    d.body[7] = 1;                     // data reference index
+    d.body[24] = 0, d.body[25] = 160;  // width
+    d.body[26] = 0, d.body[27] = 120;  // height
+    d.body[74] = 0, d.body[75] = 24;   // depth
     d.body.insert(d.body.end(), extensions.begin(), extensions.end());
     return d;
 }
@@ -34,13 +36,13 @@ struct Case {
 
 TEST(VideoCodecMap, MapsTheFormatsOfRealMovies) {
     const Case cases[] = {
-        {"avc1", AV_CODEC_ID_H264},       {"avc3", AV_CODEC_ID_H264},   {"hvc1", AV_CODEC_ID_HEVC},
-        {"hev1", AV_CODEC_ID_HEVC},       {"mp4v", AV_CODEC_ID_MPEG4},  {"jpeg", AV_CODEC_ID_MJPEG},
-        {"mjpa", AV_CODEC_ID_MJPEG},      {"mjpb", AV_CODEC_ID_MJPEGB}, {"apch", AV_CODEC_ID_PRORES},
-        {"apcn", AV_CODEC_ID_PRORES},     {"apcs", AV_CODEC_ID_PRORES}, {"apco", AV_CODEC_ID_PRORES},
-        {"ap4h", AV_CODEC_ID_PRORES},     {"png ", AV_CODEC_ID_PNG},    {"raw ", AV_CODEC_ID_RAWVIDEO},
-        {"2vuy", AV_CODEC_ID_RAWVIDEO},   {"yuv2", AV_CODEC_ID_RAWVIDEO}, {"rle ", AV_CODEC_ID_QTRLE},
-        {"dvc ", AV_CODEC_ID_DVVIDEO},    {"dvcp", AV_CODEC_ID_DVVIDEO}, {"hdv3", AV_CODEC_ID_MPEG2VIDEO},
+        {"avc1", AV_CODEC_ID_H264},       {"avc3", AV_CODEC_ID_H264},       {"hvc1", AV_CODEC_ID_HEVC},
+        {"hev1", AV_CODEC_ID_HEVC},       {"mp4v", AV_CODEC_ID_MPEG4},      {"jpeg", AV_CODEC_ID_MJPEG},
+        {"mjpa", AV_CODEC_ID_MJPEG},      {"mjpb", AV_CODEC_ID_MJPEGB},     {"apch", AV_CODEC_ID_PRORES},
+        {"apcn", AV_CODEC_ID_PRORES},     {"apcs", AV_CODEC_ID_PRORES},     {"apco", AV_CODEC_ID_PRORES},
+        {"ap4h", AV_CODEC_ID_PRORES},     {"png ", AV_CODEC_ID_PNG},        {"raw ", AV_CODEC_ID_RAWVIDEO},
+        {"2vuy", AV_CODEC_ID_RAWVIDEO},   {"yuv2", AV_CODEC_ID_RAWVIDEO},   {"rle ", AV_CODEC_ID_QTRLE},
+        {"dvc ", AV_CODEC_ID_DVVIDEO},    {"dvcp", AV_CODEC_ID_DVVIDEO},    {"hdv3", AV_CODEC_ID_MPEG2VIDEO},
         {"xd5c", AV_CODEC_ID_MPEG2VIDEO}, {"mx5p", AV_CODEC_ID_MPEG2VIDEO},
     };
     for (const Case& c : cases) {
@@ -86,7 +88,8 @@ TEST(VideoCodecMap, ReadsTheDecoderConfigurationOfEsds) {
     mov::Bytes decSpecific{0x05, uint8_t(config.size())};
     decSpecific.insert(decSpecific.end(), config.begin(), config.end());
     auto esdsFor = [&](uint8_t objectType) {
-        mov::Bytes decConfig{0x04, uint8_t(13 + decSpecific.size()), objectType, 0x11, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        mov::Bytes decConfig{
+            0x04, uint8_t(13 + decSpecific.size()), objectType, 0x11, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
         decConfig.insert(decConfig.end(), decSpecific.begin(), decSpecific.end());
         mov::Bytes es{0x03, 0x80, 0x80, uint8_t(3 + decConfig.size()), 0, 1, 0};
         es.insert(es.end(), decConfig.begin(), decConfig.end());
@@ -102,7 +105,8 @@ TEST(VideoCodecMap, ReadsTheDecoderConfigurationOfEsds) {
     auto mpeg2 = av::videoCodecFor(description("mp4v", esdsFor(0x61)), error);
     ASSERT_TRUE(mpeg2);
     EXPECT_EQ(mpeg2->id, AV_CODEC_ID_MPEG2VIDEO);
-    EXPECT_FALSE(av::videoCodecFor(description("mp4v", esdsFor(0x40)), error));  // audio in a video description
+    EXPECT_FALSE(
+        av::videoCodecFor(description("mp4v", esdsFor(0x40)), error));  // audio in a video description
 }
 
 }  // namespace

@@ -19,14 +19,16 @@ inline std::string fixture(const std::string& name) {
 inline mov::Movie openFixture(const std::string& path) {
     mov::Movie movie;
     mov::Status s = mov::openMovieFile(path, movie);
-    if (!s) throw std::runtime_error(path + ": " + s.message);
+    if (!s)
+        throw std::runtime_error(path + ": " + s.message);
     return movie;
 }
 
 // The frame number that the bar code of the fixtures shows in `area` of the image: 16 stripes
 // of equal width, stripe i white when bit i is set. -1 when a stripe is neither white nor black.
 inline int frameNumber(const QImage& image, QRect area = {}) {
-    if (area.isNull()) area = image.rect();
+    if (area.isNull())
+        area = image.rect();
     int number = 0;
     const int y = area.top() + area.height() / 2;
     for (int bit = 0; bit < 16; ++bit) {
@@ -42,12 +44,11 @@ inline int frameNumber(const QImage& image, QRect area = {}) {
 
 // Collects the messages logged while it lives.
 class LogCapture {
-public:
+  public:
     LogCapture() {
         current() = this;
-        previous_ = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
-            current()->messages << text;
-        });
+        previous_ = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& text) { current()->messages << text; });
     }
     ~LogCapture() {
         qInstallMessageHandler(previous_);
@@ -58,7 +59,7 @@ public:
 
     QStringList messages;
 
-private:
+  private:
     static LogCapture*& current() {
         static LogCapture* instance = nullptr;
         return instance;
@@ -68,6 +69,7 @@ private:
 
 inline const mov::Track* firstTrackOfType(const mov::Movie& movie, const char (&type)[5]) {
     for (const mov::Track& t : movie.tracks)
-        if (t.media.type() == mov::fourcc(type)) return &t;
+        if (t.media.type() == mov::fourcc(type))
+            return &t;
     return nullptr;
 }
