@@ -7,10 +7,13 @@ extern "C" {
 #include <libavutil/frame.h>
 }
 
+#include "platform/av/TextPicture.h"
 #include "platform/av/TrackPicture.h"
 #include "platform/av/VideoLog.h"
 #include "platform/mov/ClipMask.h"
 #include "platform/mov/EditMap.h"
+#include "platform/mov/SampleLocator.h"
+#include "platform/mov/TextMedia.h"
 
 namespace av {
 
@@ -92,8 +95,34 @@ const PresentationIndex* MoviePicture::indexOf(const mov::Track& track) {
     return &stateOf(track)->video->index();
 }
 
-std::optional<MoviePicture::Layer> MoviePicture::videoLayer(const mov::Movie& movie, const mov::Track& track,
-                                                            double movieTime, bool highQuality) {
+QImage MoviePicture::sampleImage(const mov::Movie& movie, const mov::Track& track, size_t position,
+                                 bool highQuality) {
+    TrackState* state = stateOf(track);
+    if (track.media.type() == mov::fourcc("text")) {
+        const uint32_t sample = state->video->index()[position].sample;
+        mov::TextSample text;
+        mov::TextDescription description;
+        mov::Status s = mov::readTextSample(movie, track, sample, text);
+        if (s) {
+            mov::SampleLocator locator(track.media.samples);
+            const uint32_t index = locator.locate(sample).descriptionIndex;
+            s = index >= 1 && index <= track.media.samples.descriptions.size()
+                    ? mov::decodeTextDescription(track.media.samples.descriptions[index - 1], description)
+                    : mov::Status::error(mov::invalidSampleDescIndex, "the text sample has no description");
+        }
+        if (!s) {
+            qCWarning(lcVideo).noquote()
+                << "track" << track.header.trackId << ":" << QString::fromStdString(s.message);
+            return {};
+        }
+        return drawTextSample(description, text, trackSize(track).toSize());
+    }
+    FramePtr frame = state->video->frameAt(movie, track, position);
+    return frame ? state->converter.convert(*frame, highQuality) : QImage();
+}
+
+std::optional<MoviePicture::Layer> MoviePicture::layerOf(const mov::Movie& movie, const mov::Track& track,
+                                                         double movieTime, bool highQuality) {
     const auto mediaTime = mov::EditMap(track, movie.header.timeScale).mediaTimeAt(movieTime);
     if (!mediaTime)
         return std::nullopt;
@@ -104,10 +133,7 @@ std::optional<MoviePicture::Layer> MoviePicture::videoLayer(const mov::Movie& mo
     const uint32_t sample = state->video->index()[*position].sample;
     if (sample != state->imageSample || highQuality != state->imageHighQuality) {
         state->imageSample = UINT32_MAX;
-        FramePtr frame = state->video->frameAt(movie, track, *position);
-        if (!frame)
-            return std::nullopt;
-        state->image = state->converter.convert(*frame, highQuality);
+        state->image = sampleImage(movie, track, *position, highQuality);
         if (state->image.isNull())
             return std::nullopt;
         state->imageSample = sample;
@@ -123,8 +149,9 @@ std::optional<MoviePicture::Layer> MoviePicture::videoLayer(const mov::Movie& mo
     layer.opColor = track.media.infoHeader.opColor;
     layer.layer = track.header.layer;
 
-    // Only the alpha modes use a picture's own alpha channel.
-    if (!drawsAlpha(layer.mode) && layer.image.hasAlphaChannel())
+    // Only the alpha modes use a video frame's own alpha channel; text keeps its see-through parts.
+    const bool video = track.media.type() == mov::fourcc("vide");
+    if (video && !drawsAlpha(layer.mode) && layer.image.hasAlphaChannel())
         layer.image = layer.image.convertToFormat(QImage::Format_RGB32);
     if (layer.mode == Transparent)
         layer.image = keyedOut(layer.image, layer.opColor);
@@ -143,9 +170,7 @@ std::optional<QImage> MoviePicture::render(const mov::Movie& movie, double movie
     for (const mov::Track& track : movie.tracks) {
         if (!(track.header.flags & mov::TrackHeader::Enabled) || !isVisual(track))
             continue;
-        if (track.media.type() != mov::fourcc("vide"))
-            continue;
-        if (auto layer = videoLayer(movie, track, movieTime, highQuality))
+        if (auto layer = layerOf(movie, track, movieTime, highQuality))
             layers.push_back(std::move(*layer));
     }
     if (layers.empty())

@@ -1,7 +1,8 @@
 #pragma once
 // The movie's picture at a movie time: every enabled visual track at that time through its
 // edit list, drawn in layer order (lower layers on top) through its dimensions, its matrix and
-// the movie's, masked by its clip mask, with its graphics mode.
+// the movie's, masked by its clip mask, with its graphics mode. Text tracks need the
+// application's font database (a QGuiApplication).
 
 #include <QImage>
 #include <QSize>
@@ -39,8 +40,9 @@ class MoviePicture {
     struct TrackState;
     struct Layer;
     TrackState* stateOf(const mov::Track& track);
-    std::optional<Layer> videoLayer(const mov::Movie& movie, const mov::Track& track, double movieTime,
-                                    bool highQuality);
+    std::optional<Layer> layerOf(const mov::Movie& movie, const mov::Track& track, double movieTime,
+                                 bool highQuality);
+    QImage sampleImage(const mov::Movie& movie, const mov::Track& track, size_t position, bool highQuality);
 
     Settings settings_;
     std::map<uint32_t, std::unique_ptr<TrackState>> tracks_;  // by track ID
