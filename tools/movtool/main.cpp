@@ -1,11 +1,13 @@
 // movtool: runs the movie engine's file functions from the shell.
 //   movtool info FILE
 //   movtool save FILE OUT --reference|--self-contained
+//   movtool frame FILE SECONDS OUT.png
 
 #include <cstdio>
 #include <iostream>
 #include <string>
 
+#include "FrameCommand.h"
 #include "MovieJson.h"
 #include "platform/mov/MovieFile.h"
 
@@ -13,7 +15,8 @@ namespace {
 
 int usage() {
     std::cerr << "usage: movtool info FILE\n"
-                 "       movtool save FILE OUT --reference|--self-contained\n";
+                 "       movtool save FILE OUT --reference|--self-contained\n"
+                 "       movtool frame FILE SECONDS OUT.png\n";
     return 2;
 }
 
@@ -47,5 +50,7 @@ int main(int argc, char** argv) {
                                   : mov::saveSelfContainedMovie(movie, argv[3]);
         return s ? 0 : fail(s);
     }
+    if (command == "frame" && argc == 5)
+        return frameCommand(argv[2], argv[3], argv[4]);
     return usage();
 }
