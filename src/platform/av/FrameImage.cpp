@@ -2,6 +2,7 @@
 
 extern "C" {
 #include <libavutil/frame.h>
+#include <libavutil/opt.h>
 #include <libavutil/pixdesc.h>
 #include <libswscale/swscale.h>
 }
@@ -46,32 +47,73 @@ FrameImage::~FrameImage() {
     sws_freeContext(context_);
 }
 
+bool FrameImage::prepare(const AVFrame& frame, int flags) {
+    const int matrix = colourMatrix(frame), range = fullRange(frame);
+    if (context_ && frame.width == width_ && frame.height == height_ && frame.format == format_ &&
+        flags == flags_ && matrix == colourMatrix_ && range == fullRange_)
+        return true;
+    sws_freeContext(context_);
+    context_ = sws_alloc_context();
+    if (!context_)
+        return false;
+    av_opt_set_int(context_, "srcw", frame.width, 0);
+    av_opt_set_int(context_, "srch", frame.height, 0);
+    av_opt_set_int(context_, "src_format", frame.format, 0);
+    av_opt_set_int(context_, "dstw", frame.width, 0);
+    av_opt_set_int(context_, "dsth", frame.height, 0);
+    av_opt_set_int(context_, "dst_format", AV_PIX_FMT_RGB32, 0);
+    av_opt_set_int(context_, "sws_flags", flags, 0);
+    av_opt_set_int(context_, "threads", threads_, 0);
+    if (sws_init_context(context_, nullptr, nullptr) < 0) {
+        sws_freeContext(context_);
+        context_ = nullptr;
+        return false;
+    }
+    const AVPixFmtDescriptor* desc = av_pix_fmt_desc_get(AVPixelFormat(frame.format));
+    if (!(desc->flags & AV_PIX_FMT_FLAG_RGB))
+        sws_setColorspaceDetails(context_, sws_getCoefficients(matrix), range,
+                                 sws_getCoefficients(SWS_CS_DEFAULT), 1, 0, 1 << 16, 1 << 16);
+    width_ = frame.width;
+    height_ = frame.height;
+    format_ = frame.format;
+    flags_ = flags;
+    colourMatrix_ = matrix;
+    fullRange_ = range;
+    return true;
+}
+
 QImage FrameImage::convert(const AVFrame& frame, bool highQuality) {
     const AVPixFmtDescriptor* desc = av_pix_fmt_desc_get(AVPixelFormat(frame.format));
     if (!desc || frame.width <= 0 || frame.height <= 0)
         return {};
-    const bool alpha = desc->flags & AV_PIX_FMT_FLAG_ALPHA;
-    QImage image(frame.width, frame.height, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    if (image.isNull())
+    const int flags = highQuality ? SWS_BICUBIC | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT : SWS_BILINEAR;
+    if (!prepare(frame, flags))
         return {};
 
-    const int flags = highQuality ? SWS_BICUBIC | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT : SWS_BILINEAR;
-    context_ =
-        sws_getCachedContext(context_, frame.width, frame.height, AVPixelFormat(frame.format), frame.width,
-                             frame.height, AV_PIX_FMT_RGB32, flags, nullptr, nullptr, nullptr);
-    if (!context_)
+    const QImage::Format format =
+        (desc->flags & AV_PIX_FMT_FLAG_ALPHA) ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+    if (!buffer_.isDetached() || buffer_.width() != frame.width || buffer_.height() != frame.height ||
+        buffer_.format() != format)
+        buffer_ = QImage(frame.width, frame.height, format);
+    if (buffer_.isNull())
         return {};
-    if (!(desc->flags & AV_PIX_FMT_FLAG_RGB)) {
-        const int* coefficients = sws_getCoefficients(colourMatrix(frame));
-        sws_setColorspaceDetails(context_, coefficients, fullRange(frame),
-                                 sws_getCoefficients(SWS_CS_DEFAULT), 1, 0, 1 << 16, 1 << 16);
-    }
-    uint8_t* planes[4] = {image.bits(), nullptr, nullptr, nullptr};
-    int strides[4] = {int(image.bytesPerLine()), 0, 0, 0};
-    int rows = sws_scale(context_, frame.data, frame.linesize, 0, frame.height, planes, strides);
-    if (rows <= 0)
+
+    // The image's pixels are the target; libswscale allocates its own when the frame has no buffer.
+    AVFrame* target = av_frame_alloc();
+    if (!target)
         return {};
-    return image;
+    target->buf[0] = av_buffer_create(
+        buffer_.bits(), size_t(buffer_.sizeInBytes()), [](void*, uint8_t*) {}, nullptr, 0);
+    target->data[0] = buffer_.bits();
+    target->linesize[0] = int(buffer_.bytesPerLine());
+    target->width = frame.width;
+    target->height = frame.height;
+    target->format = AV_PIX_FMT_RGB32;
+    const int r = target->buf[0] ? sws_scale_frame(context_, target, &frame) : -1;
+    av_frame_free(&target);
+    if (r < 0)
+        return {};
+    return buffer_;
 }
 
 }  // namespace av

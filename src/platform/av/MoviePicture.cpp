@@ -59,6 +59,7 @@ QImage masked(const QImage& image, const mov::Bitmap& mask, bool highQuality) {
 }  // namespace
 
 struct MoviePicture::TrackState {
+    explicit TrackState(int threads) : converter(threads) {}
     std::unique_ptr<TrackFrames> video;
     FrameImage converter;
     QImage image;  // the last frame converted
@@ -83,7 +84,7 @@ MoviePicture::TrackState* MoviePicture::stateOf(const mov::Track& track) {
     if (state && state->video && !state->video->matches(track))
         state.reset();
     if (!state) {
-        state = std::make_unique<TrackState>();
+        state = std::make_unique<TrackState>(settings_.threads);
         state->video = std::make_unique<TrackFrames>(track, settings_.threads, settings_.keptFrames);
     }
     return state.get();
@@ -133,6 +134,7 @@ std::optional<MoviePicture::Layer> MoviePicture::layerOf(const mov::Movie& movie
     const uint32_t sample = state->video->index()[*position].sample;
     if (sample != state->imageSample || highQuality != state->imageHighQuality) {
         state->imageSample = UINT32_MAX;
+        state->image = QImage();  // lets the converter reuse its pixels
         state->image = sampleImage(movie, track, *position, highQuality);
         if (state->image.isNull())
             return std::nullopt;

@@ -21,7 +21,7 @@ class MoviePicture {
   public:
     struct Settings {
         int threads = 0;         // decoder threads; 0 lets libavcodec choose
-        size_t keptFrames = 64;  // decoded frames kept per track for stepping and scrubbing
+        size_t keptFrames = 16;  // decoded frames kept per track for stepping and scrubbing
     };
     explicit MoviePicture(Settings settings);
     MoviePicture() : MoviePicture(Settings{}) {}

@@ -47,8 +47,9 @@ TEST(FrameStep, StepsInShowingOrderWithBFrames) {
 TEST(FrameStep, StepsOverAnOffset) {
     mov::Movie movie = openFixture(fixture("h264_aac_tc25.mov"));
     for (mov::Track& t : movie.tracks) {
-        if (t.media.type() == mov::fourcc("vide"))
+        if (t.media.type() == mov::fourcc("vide")) {
             ASSERT_TRUE(mov::setTrackOffset(movie, t, 200));
+        }
     }
     // The offset's end is the first time at which something shows.
     stepThrough(movie, 200, 100);
