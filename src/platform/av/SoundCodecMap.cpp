@@ -249,6 +249,9 @@ std::optional<SoundCodec> soundCodecFor(const mov::SampleDescription& descriptio
         case 0x6D730055:  // 'ms' 0x0055, the wave format tag of MP3
             codec.id = AV_CODEC_ID_MP3;
             break;
+        case fourcc(".mp2"):
+            codec.id = AV_CODEC_ID_MP2;
+            break;
         case fourcc("ac-3"):
         case fourcc("sac3"):
             codec.id = AV_CODEC_ID_AC3;
