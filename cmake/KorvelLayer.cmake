@@ -17,6 +17,8 @@ function(korvel_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KORVEL_FIXTURES=${KORVEL_FIXTURE_DIR}"
+    # One value per property: the discovered tests get their properties as a flat list.
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+               ENVIRONMENT_MODIFICATION "KORVEL_FIXTURES=set:${KORVEL_FIXTURE_DIR}"
                FIXTURES_REQUIRED movies)
 endfunction()

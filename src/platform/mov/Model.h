@@ -20,6 +20,18 @@ using Bytes = std::vector<uint8_t>;
 struct RawAtom {
     FourCC type = 0;
     Bytes payload;
+    bool largeSize = false;  // the header had a 64-bit size
+};
+
+// What the fields of a modelled atom do not hold about how it stood in the file, so that an
+// unchanged atom is written back byte for byte. Recorded only when it differs from the default.
+struct AtomForm {
+    FourCC type = 0;
+    uint32_t occurrence = 0;    // which modelled child of this type ('trak' repeats)
+    bool largeSize = false;     // the header had a 64-bit size
+    bool sizeToEnd = false;     // size 0: the atom ran to the end of the file
+    uint32_t versionFlags = 0;  // of tables whose version and flags the model does not hold
+    Bytes tail;                 // bytes after the modelled fields or the last child
 };
 
 // The children of a container as they stood in the file. `order` lists every child's type in
@@ -29,6 +41,7 @@ struct RawAtom {
 struct KeptChildren {
     std::vector<FourCC> order;
     std::vector<RawAtom> unknown;
+    std::vector<AtomForm> forms;  // of the modelled children, where not the default
 };
 
 // 3x3 transformation matrix, values as stored: a b c d tx ty in 16.16, u v w in 2.30.
@@ -80,13 +93,14 @@ struct TrackHeader {
     int16_t volume = 0;  // 8.8; 0x100 is normal
     Matrix matrix;
     int32_t width = 0, height = 0;  // 16.16
+    Bytes reserved = Bytes(14, 0);  // the three reserved fields, in file order
 };
 
 // One entry of an edit list. A media time of -1 is an empty edit.
 struct Edit {
-    uint64_t duration = 0;  // movie units
-    int64_t mediaTime = 0;  // media units, -1 = empty
-    int32_t rate = 0x10000; // 16.16
+    uint64_t duration = 0;   // movie units
+    int64_t mediaTime = 0;   // media units, -1 = empty
+    int32_t rate = 0x10000;  // 16.16
     bool empty() const { return mediaTime == -1; }
     bool operator==(const Edit&) const = default;
 };
@@ -153,12 +167,12 @@ struct SampleTable {
     std::vector<TimeToSample> timeToSample;
     uint8_t compositionVersion = 0;
     std::vector<CompositionOffset> compositionOffsets;  // empty: decode order is display order
-    bool hasSyncTable = false;                           // false: every sample is a sync sample
-    std::vector<uint32_t> syncSamples;                   // 1-based, as stored
+    bool hasSyncTable = false;                          // false: every sample is a sync sample
+    std::vector<uint32_t> syncSamples;                  // 1-based, as stored
     std::vector<SampleToChunk> sampleToChunk;
     uint32_t constantSampleSize = 0;  // non-zero: every sample has this size
     uint32_t sampleCount = 0;
-    std::vector<uint32_t> sampleSizes;  // when constantSampleSize is 0
+    std::vector<uint32_t> sampleSizes;   // when constantSampleSize is 0
     std::vector<uint64_t> chunkOffsets;  // file offsets in the file of the chunk's data reference
     bool chunkOffsets64 = false;         // stored as co64
     KeptChildren kept;                   // stps, sdtp, cslg, sgpd, ...
@@ -168,10 +182,11 @@ struct SampleTable {
 struct MediaInfoHeader {
     FourCC type = 0;  // 'vmhd', 'smhd', 'gmhd', or another kind kept raw
     uint32_t versionFlags = 0;
-    uint16_t graphicsMode = 0;  // vmhd, and gmin inside gmhd
-    RGBColor opColor;           // vmhd, gmin
-    int16_t balance = 0;        // smhd, gmin
-    bool hasBaseInfo = false;   // gmhd holds a gmin
+    uint16_t graphicsMode = 0;   // vmhd, and gmin inside gmhd
+    RGBColor opColor;            // vmhd, gmin
+    int16_t balance = 0;         // smhd, gmin
+    uint16_t soundReserved = 0;  // smhd
+    bool hasBaseInfo = false;    // gmhd holds a gmin
     uint32_t baseInfoVersionFlags = 0;
     uint16_t baseInfoReserved = 0;
     Bytes raw;          // payload of a kind not modelled here
@@ -232,7 +247,8 @@ struct Movie {
     std::vector<Track> tracks;
     KeptChildren keptTopLevel;  // top-level atoms other than ftyp, moov and mdat
     KeptChildren keptMoov;
-    std::string path;  // the file the movie was read from; its folder resolves relative references
+    AtomForm movieAtomForm;  // of the 'moov' atom itself
+    std::string path;        // the file the movie was read from; its folder resolves relative references
 };
 
 }  // namespace mov

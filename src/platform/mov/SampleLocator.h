@@ -17,7 +17,7 @@ struct SampleLocation {
 };
 
 class SampleLocator {
-public:
+  public:
     // The table must have passed validateSampleTable.
     explicit SampleLocator(const SampleTable& table);
 
@@ -30,9 +30,18 @@ public:
     // The sample whose decode interval holds the media time (the last one past the end).
     uint32_t sampleAtDecodeTime(uint64_t mediaTime) const;
 
-private:
+  private:
+    uint64_t bytesBefore(uint32_t sample) const;  // sum of the sizes of the samples before it
+
     const SampleTable& table_;
     std::vector<uint32_t> firstSampleOfChunk_;  // one entry per chunk
+    // One entry per run of the time-to-sample and composition-offset tables.
+    std::vector<uint32_t> firstSampleOfTimeRun_;
+    std::vector<uint64_t> decodeTimeOfTimeRun_;
+    std::vector<uint32_t> firstSampleOfOffsetRun_;
+    // bytesBefore() of every sizeStride-th sample, so that no lookup adds more than that many sizes.
+    static constexpr uint32_t sizeStride = 64;
+    std::vector<uint64_t> sizeCheckpoints_;
 };
 
 // Checks that the tables agree with each other (counts, chunk numbers, description indexes)

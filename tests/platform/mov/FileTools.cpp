@@ -1,0 +1,129 @@
+#include "FileTools.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <random>
+#include <sstream>
+
+namespace movtest {
+
+namespace fs = std::filesystem;
+
+std::string fixture(const std::string& name) {
+    const char* folder = std::getenv("KORVEL_FIXTURES");
+    return (fs::path(folder ? folder : "fixtures") / name).string();
+}
+
+ScratchFolder::ScratchFolder() {
+    std::random_device random;
+    path_ = fs::temp_directory_path() / ("korvel-mov-" + std::to_string(random()));
+    fs::create_directories(path_);
+}
+
+ScratchFolder::~ScratchFolder() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+}
+
+std::string quoted(const std::string& s) {
+    std::string out = "'";
+    for (char c : s)
+        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+std::string runCommand(const std::string& command, bool* ok) {
+    std::string out;
+    std::FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) {
+        if (ok)
+            *ok = false;
+        return out;
+    }
+    std::array<char, 65536> buffer;
+    size_t n;
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        out.append(buffer.data(), n);
+    int status = pclose(pipe);
+    if (ok)
+        *ok = status == 0;
+    return out;
+}
+
+namespace {
+
+// Lines of "stream, rest" grouped by stream, keeping each stream's order.
+std::string groupedByStream(const std::string& lines, char separator) {
+    std::map<std::string, std::string> streams;
+    std::istringstream in(lines);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::string stream = line.substr(0, line.find(separator));
+        streams[stream] += line + "\n";
+    }
+    std::string out;
+    for (const auto& [stream, text] : streams)
+        out += text;
+    return out;
+}
+
+}  // namespace
+
+std::string probePackets(const std::string& file, const std::string& options) {
+    bool ok = false;
+    std::string out =
+        runCommand("ffprobe -v error " + options +
+                       " -show_data_hash md5 -show_entries "
+                       "packet=stream_index,pts,dts,duration,size,flags,data_hash -of compact=p=0:nk=0 " +
+                       quoted(file),
+                   &ok);
+    EXPECT_TRUE(ok) << "ffprobe failed on " << file;
+    return groupedByStream(out, '|');
+}
+
+std::string decodedFrames(const std::string& file, const std::string& options) {
+    bool ok = false;
+    std::string out = runCommand("ffmpeg -nostdin -v error " + options + " -i " + quoted(file) +
+                                     " -map 0:v? -map 0:a? -f framemd5 - 2>/dev/null",
+                                 &ok);
+    EXPECT_TRUE(ok) << "ffmpeg failed on " << file;
+    return groupedByStream(out, ',');
+}
+
+mov::Bytes readWholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return mov::Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeWholeFile(const std::string& path, const mov::Bytes& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+bool containsAtom(const mov::Bytes& file, const char (&type)[5]) {
+    size_t offset = 0;
+    while (offset + 8 <= file.size()) {
+        uint64_t size =
+            uint64_t(file[offset]) << 24 | file[offset + 1] << 16 | file[offset + 2] << 8 | file[offset + 3];
+        if (std::equal(type, type + 4, file.begin() + long(offset) + 4))
+            return true;
+        if (size == 1 && offset + 16 <= file.size()) {
+            size = 0;
+            for (int i = 0; i < 8; ++i)
+                size = size << 8 | file[offset + 8 + i];
+        }
+        if (size < 8)
+            break;
+        offset += size;
+    }
+    return false;
+}
+
+}  // namespace movtest

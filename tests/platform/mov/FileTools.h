@@ -1,0 +1,40 @@
+#pragma once
+// Test helpers: fixture movies, scratch folders and the outside judges run as commands.
+
+#include <filesystem>
+#include <string>
+
+#include "platform/mov/Model.h"
+
+namespace movtest {
+
+// A generated movie of tests/fixtures/make-fixtures.
+std::string fixture(const std::string& name);
+
+// A fresh folder that is removed with its contents at the end of the test.
+class ScratchFolder {
+  public:
+    ScratchFolder();
+    ~ScratchFolder();
+    const std::filesystem::path& path() const { return path_; }
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
+
+  private:
+    std::filesystem::path path_;
+};
+
+std::string quoted(const std::string& s);
+// The standard output of a shell command; `ok` is false when it exited with a failure.
+std::string runCommand(const std::string& command, bool* ok = nullptr);
+
+// ffprobe's packets of every stream (timestamps, sizes, flags and MD5 of the data), grouped by
+// stream so that a different interleave compares equal. `options` go before the input.
+std::string probePackets(const std::string& file, const std::string& options = "");
+// ffmpeg's decoded frames of the video and sound streams, grouped by stream.
+std::string decodedFrames(const std::string& file, const std::string& options = "");
+
+mov::Bytes readWholeFile(const std::string& path);
+void writeWholeFile(const std::string& path, const mov::Bytes& bytes);
+bool containsAtom(const mov::Bytes& file, const char (&type)[5]);  // at the top level
+
+}  // namespace movtest

@@ -1,0 +1,142 @@
+#include "platform/mov/MovieFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "FileTools.h"
+#include "platform/mov/ByteIO.h"
+#include "platform/mov/MovieAtom.h"
+
+namespace {
+
+using namespace mov;
+namespace fs = std::filesystem;
+
+size_t filesIn(const fs::path& folder) {
+    return size_t(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
+Movie opened(const std::string& path) {
+    Movie movie;
+    Status s = openMovieFile(path, movie);
+    EXPECT_TRUE(s) << s.message;
+    return movie;
+}
+
+// Every sample of every track reads the same from both movies.
+void expectSameSamples(const Movie& a, const Movie& b) {
+    ASSERT_EQ(a.tracks.size(), b.tracks.size());
+    for (size_t t = 0; t < a.tracks.size(); ++t) {
+        uint32_t count = a.tracks[t].media.samples.sampleCount;
+        ASSERT_EQ(count, b.tracks[t].media.samples.sampleCount);
+        for (uint32_t n = 0; n < count; n += 1 + count / 200) {
+            Bytes x, y;
+            ASSERT_TRUE(readSample(a, a.tracks[t], n, x));
+            ASSERT_TRUE(readSample(b, b.tracks[t], n, y));
+            ASSERT_EQ(x, y) << "track " << t << " sample " << n;
+        }
+    }
+}
+
+TEST(MovieFile, SamplesReadThroughEveryKindOfDataReference) {
+    movtest::ScratchFolder scratch;
+    Movie source = opened(movtest::fixture("h264_aac_tc25.mov"));
+    ASSERT_TRUE(saveSelfContainedMovie(source, scratch.file("flat.mov")));
+    ASSERT_TRUE(saveReferenceMovie(source, scratch.file("ref.mov")));
+    expectSameSamples(source, opened(scratch.file("flat.mov")));
+    expectSameSamples(source, opened(scratch.file("ref.mov")));
+
+    Bytes out;
+    EXPECT_EQ(readSample(source, source.tracks[0], source.tracks[0].media.samples.sampleCount, out).code,
+              invalidSampleNum);
+}
+
+TEST(MovieFile, FileUrlReferencesResolveAbsoluteAndRelative) {
+    movtest::ScratchFolder scratch;
+    const std::string media = scratch.file("media file.mov");
+    fs::copy_file(movtest::fixture("video_23976.mov"), media);
+    Movie movie = opened(media);
+    const std::pair<std::string, std::string> urls[] = {{"file://" + scratch.file("media%20file.mov"), media},
+                                                        {"media%20file.mov", media},
+                                                        {"http://example.com/x.mov", ""}};
+    for (const auto& [url, expected] : urls) {
+        Movie ref = movie;
+        DataReference d;
+        d.type = fourcc("url ");
+        d.flags = 0;
+        d.data.assign(url.begin(), url.end());
+        d.data.push_back(0);
+        ref.tracks[0].media.dataReferences = {d};
+        ByteWriter w;
+        w.bytes(writeMovieAtom(ref));
+        movtest::writeWholeFile(scratch.file("url.mov"), w.take());
+        Movie back = opened(scratch.file("url.mov"));
+        ASSERT_EQ(back.tracks.size(), 1u);
+        EXPECT_EQ(back.tracks[0].media.dataReferences[0].resolvedPath, expected) << url;
+    }
+}
+
+TEST(MovieFile, UnknownBrandIsReadAsQuickTime) {
+    movtest::ScratchFolder scratch;
+    Bytes file = movtest::readWholeFile(movtest::fixture("two_video.mov"));
+    std::copy_n("zzzz", 4, file.begin() + 8);
+    movtest::writeWholeFile(scratch.file("odd.mov"), file);
+    Movie movie = opened(scratch.file("odd.mov"));
+    EXPECT_EQ(movie.tracks.size(), 3u);
+    EXPECT_EQ(movie.fileType.majorBrand, fourcc("zzzz"));
+}
+
+TEST(MovieFile, CancelledSaveLeavesNothingBehind) {
+    movtest::ScratchFolder scratch;
+    Movie movie = opened(movtest::fixture("tracks22.mov"));
+    int calls = 0;
+    Status s = saveSelfContainedMovie(movie, scratch.file("out.mov"), [&](double fraction) {
+        EXPECT_GE(fraction, 0.0);
+        EXPECT_LE(fraction, 1.0);
+        return ++calls < 2;
+    });
+    EXPECT_EQ(s.code, userCanceledErr);
+    EXPECT_FALSE(s.message.empty());
+    EXPECT_EQ(filesIn(scratch.path()), 0u);
+}
+
+TEST(MovieFile, CancelledSaveKeepsTheFileItWouldHaveReplaced) {
+    movtest::ScratchFolder scratch;
+    const Bytes old = {1, 2, 3};
+    movtest::writeWholeFile(scratch.file("out.mov"), old);
+    Movie movie = opened(movtest::fixture("two_video.mov"));
+    EXPECT_EQ(saveSelfContainedMovie(movie, scratch.file("out.mov"), [](double f) { return f < 0.5; }).code,
+              userCanceledErr);
+    EXPECT_EQ(movtest::readWholeFile(scratch.file("out.mov")), old);
+    EXPECT_EQ(filesIn(scratch.path()), 1u);
+}
+
+TEST(MovieFile, FailedSavesLeaveNothingBehind) {
+    movtest::ScratchFolder scratch;
+    Movie movie = opened(movtest::fixture("video_23976.mov"));
+    EXPECT_FALSE(saveSelfContainedMovie(movie, scratch.file("absent/out.mov")).ok());
+    EXPECT_FALSE(saveReferenceMovie(movie, scratch.file("absent/out.mov")).ok());
+
+    // Media that has gone missing since the movie was opened.
+    fs::copy_file(movtest::fixture("video_23976.mov"), scratch.file("media.mov"));
+    Movie fromCopy = opened(scratch.file("media.mov"));
+    fs::remove(scratch.file("media.mov"));
+    EXPECT_FALSE(saveSelfContainedMovie(fromCopy, scratch.file("out.mov")).ok());
+    EXPECT_EQ(filesIn(scratch.path()), 0u);
+}
+
+TEST(MovieFile, ReferenceMovieNeverReplacesItsOwnMedia) {
+    movtest::ScratchFolder scratch;
+    const std::string media = scratch.file("media.mov");
+    fs::copy_file(movtest::fixture("video_23976.mov"), media);
+    const Bytes before = movtest::readWholeFile(media);
+    Movie movie = opened(media);
+    EXPECT_EQ(saveReferenceMovie(movie, media).code, paramErr);
+    EXPECT_EQ(movtest::readWholeFile(media), before);
+    // Flattening over its own file is safe: the new file replaces it only when complete.
+    ASSERT_TRUE(saveSelfContainedMovie(movie, media));
+    EXPECT_EQ(movtest::probePackets(media), movtest::probePackets(movtest::fixture("video_23976.mov")));
+}
+
+}  // namespace

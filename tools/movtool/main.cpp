@@ -1,0 +1,51 @@
+// movtool: runs the movie engine's file functions from the shell.
+//   movtool info FILE
+//   movtool save FILE OUT --reference|--self-contained
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "MovieJson.h"
+#include "platform/mov/MovieFile.h"
+
+namespace {
+
+int usage() {
+    std::cerr << "usage: movtool info FILE\n"
+                 "       movtool save FILE OUT --reference|--self-contained\n";
+    return 2;
+}
+
+int fail(const mov::Status& s) {
+    std::cerr << "movtool: " << s.message << " (" << s.code << ")\n";
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3)
+        return usage();
+    const std::string command = argv[1];
+    mov::Movie movie;
+    if (command == "info" && argc == 3) {
+        mov::Status s = mov::openMovieFile(argv[2], movie);
+        if (!s)
+            return fail(s);
+        std::cout << movieJson(movie);
+        return 0;
+    }
+    if (command == "save" && argc == 5) {
+        const std::string mode = argv[4];
+        if (mode != "--reference" && mode != "--self-contained")
+            return usage();
+        mov::Status s = mov::openMovieFile(argv[2], movie);
+        if (!s)
+            return fail(s);
+        s = mode == "--reference" ? mov::saveReferenceMovie(movie, argv[3])
+                                  : mov::saveSelfContainedMovie(movie, argv[3]);
+        return s ? 0 : fail(s);
+    }
+    return usage();
+}
