@@ -213,17 +213,25 @@ void AudioDecoder::decodePcm(uint32_t first, uint32_t end, std::vector<float>& o
             while (from < to) {
                 const size_t frames = size_t(std::min<uint64_t>(to - from, framesPerPiece));
                 bytes.resize(frames * size_t(codec_.bytesPerFrame));
-                uint64_t offset =
+                const uint64_t offset =
                     table.chunkOffsets[chunk - 1] + (from - chunkFirst) * uint64_t(codec_.bytesPerFrame);
-                mov::Status read = opened ? file.readAt(offset, bytes.data(), bytes.size()) : opened;
-                if (!read) {
-                    if (opened)
-                        reportSoundError("sound sample " + std::to_string(from) +
-                                         " cannot be read: " + read.message);
-                    out.resize(out.size() + frames * size_t(channels_), 0.0f);
-                } else {
-                    sendPacket(bytes.data(), bytes.size(), frames, out);
-                }
+                // A file cut short still plays up to where it ends.
+                const uint64_t available = opened && offset < file.size() ? file.size() - offset : 0;
+                const size_t readable =
+                    size_t(std::min<uint64_t>(frames, available / uint64_t(codec_.bytesPerFrame)));
+                const size_t readBytes = readable * size_t(codec_.bytesPerFrame);
+                mov::Status read = opened;
+                if (read && readable > 0)
+                    read = file.readAt(offset, bytes.data(), readBytes);
+                const size_t played = read ? readable : 0;
+                if (played > 0)
+                    sendPacket(bytes.data(), readBytes, played, out);
+                if (read && played < frames)
+                    read = mov::Status::error(mov::eofErr, "the file ends before the sound does");
+                if (!read && opened)
+                    reportSoundError("sound sample " + std::to_string(from + played) +
+                                     " cannot be read: " + read.message);
+                out.resize(out.size() + (frames - played) * size_t(channels_), 0.0f);
                 from += frames;
             }
             chunkFirst = chunkEnd;

@@ -58,7 +58,8 @@ void AudioMixer::mixTrack(const Source& source, int64_t firstFrame, std::vector<
     const float volume = track.header.volume / 256.0f;
     if (volume == 0)
         return;
-    for (const mov::EditSegment& segment : mov::EditMap(track, movie_.header.timeScale).segments()) {
+    const mov::EditMap edits(track, movie_.header.timeScale);
+    for (const mov::EditSegment& segment : edits.segments()) {
         if (segment.empty())
             continue;
         const int64_t segmentFirst = av_rescale(segment.movieStart, rate_, movie_.header.timeScale);
