@@ -9,7 +9,7 @@ struct SwsContext;
 namespace av {
 
 class FrameImage {
-public:
+  public:
     FrameImage() = default;
     ~FrameImage();
     FrameImage(const FrameImage&) = delete;
@@ -19,7 +19,7 @@ public:
     // A null image when the frame cannot be converted.
     QImage convert(const AVFrame& frame, bool highQuality);
 
-private:
+  private:
     SwsContext* context_ = nullptr;
 };
 

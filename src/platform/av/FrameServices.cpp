@@ -17,7 +17,8 @@ bool drawsPicture(const mov::Track& track) {
 std::optional<size_t> lastAtOrBefore(const PresentationIndex& index, int64_t mediaTime) {
     auto after = index.firstAfter(mediaTime);
     size_t end = after ? *after : index.size();
-    if (end == 0) return std::nullopt;
+    if (end == 0)
+        return std::nullopt;
     return end - 1;
 }
 
@@ -32,28 +33,36 @@ int64_t FrameServices::secondsToMovieTime(double seconds) const {
 }
 
 std::optional<QImage> FrameServices::pictureAt(double seconds, QSize size, bool highQuality) {
-    if (!(seconds >= 0)) return std::nullopt;
-    return pictureAtTime(secondsToMovieTime(seconds), size, highQuality);
+    const double movieTime = seconds * movie_.header.timeScale;
+    if (!(movieTime >= 0) || movieTime >= double(movie_.header.duration))
+        return std::nullopt;
+    return picture_.render(movie_, movieTime, size, highQuality);
 }
 
 std::optional<QImage> FrameServices::pictureAtTime(int64_t movieTime, QSize size, bool highQuality) {
-    if (movieTime < 0 || uint64_t(movieTime) >= movie_.header.duration) return std::nullopt;
+    if (movieTime < 0 || uint64_t(movieTime) >= movie_.header.duration)
+        return std::nullopt;
     return picture_.render(movie_, movieTime, size, highQuality);
 }
 
 std::optional<int64_t> FrameServices::nextIn(const mov::Track& track, int64_t movieTime) {
     const PresentationIndex* index = picture_.indexOf(track);
-    if (!index) return std::nullopt;
+    if (!index)
+        return std::nullopt;
     const mov::EditMap map(track, movie_.header.timeScale);
     const auto& segments = map.segments();
     for (size_t i = 0; i < segments.size(); ++i) {
         const mov::EditSegment& s = segments[i];
-        if (s.movieDuration <= 0 || s.movieEnd() <= movieTime) continue;
-        if (s.movieStart > movieTime) return s.movieStart;
-        if (s.empty()) continue;
+        if (s.movieDuration <= 0 || s.movieEnd() <= movieTime)
+            continue;
+        if (s.movieStart > movieTime)
+            return s.movieStart;
+        if (s.empty())
+            continue;
         if (auto next = index->firstAfter(map.mediaTimeIn(i, movieTime))) {
             const int64_t at = map.movieTimeIn(i, (*index)[*next].time);
-            if (at < s.movieEnd()) return at;
+            if (at < s.movieEnd())
+                return at;
         }
     }
     return std::nullopt;
@@ -61,12 +70,14 @@ std::optional<int64_t> FrameServices::nextIn(const mov::Track& track, int64_t mo
 
 std::optional<int64_t> FrameServices::previousIn(const mov::Track& track, int64_t movieTime) {
     const PresentationIndex* index = picture_.indexOf(track);
-    if (!index) return std::nullopt;
+    if (!index)
+        return std::nullopt;
     const mov::EditMap map(track, movie_.header.timeScale);
     const auto& segments = map.segments();
     for (size_t i = segments.size(); i-- > 0;) {
         const mov::EditSegment& s = segments[i];
-        if (s.movieDuration <= 0 || s.movieStart >= movieTime) continue;
+        if (s.movieDuration <= 0 || s.movieStart >= movieTime)
+            continue;
         if (!s.empty()) {
             const int64_t last = std::min(movieTime, s.movieEnd()) - 1;
             if (auto shown = lastAtOrBefore(*index, map.mediaTimeIn(i, last)))
@@ -80,20 +91,25 @@ std::optional<int64_t> FrameServices::previousIn(const mov::Track& track, int64_
 std::optional<int64_t> FrameServices::nextInterestingTime(int64_t movieTime) {
     std::optional<int64_t> best;
     for (const mov::Track& track : movie_.tracks) {
-        if (!drawsPicture(track)) continue;
+        if (!drawsPicture(track))
+            continue;
         auto t = nextIn(track, movieTime);
-        if (t && (!best || *t < *best)) best = t;
+        if (t && (!best || *t < *best))
+            best = t;
     }
-    if (best && uint64_t(*best) >= movie_.header.duration) return std::nullopt;
+    if (best && uint64_t(*best) >= movie_.header.duration)
+        return std::nullopt;
     return best;
 }
 
 std::optional<int64_t> FrameServices::previousInterestingTime(int64_t movieTime) {
     std::optional<int64_t> best;
     for (const mov::Track& track : movie_.tracks) {
-        if (!drawsPicture(track)) continue;
+        if (!drawsPicture(track))
+            continue;
         auto t = previousIn(track, movieTime);
-        if (t && (!best || *t > *best)) best = t;
+        if (t && (!best || *t > *best))
+            best = t;
     }
     return best;
 }

@@ -12,7 +12,7 @@
 namespace av {
 
 class FrameServices {
-public:
+  public:
     explicit FrameServices(const mov::Movie& movie, MoviePicture::Settings settings = {});
 
     // The picture at `seconds`; none when the time lies outside the movie or nothing shows.
@@ -28,7 +28,7 @@ public:
 
     int64_t secondsToMovieTime(double seconds) const;
 
-private:
+  private:
     std::optional<int64_t> nextIn(const mov::Track& track, int64_t movieTime);
     std::optional<int64_t> previousIn(const mov::Track& track, int64_t movieTime);
 

@@ -7,10 +7,13 @@ extern "C" {
 #include <libavutil/frame.h>
 }
 
+#include "platform/av/TextPicture.h"
 #include "platform/av/TrackPicture.h"
 #include "platform/av/VideoLog.h"
 #include "platform/mov/ClipMask.h"
 #include "platform/mov/EditMap.h"
+#include "platform/mov/SampleLocator.h"
+#include "platform/mov/TextMedia.h"
 
 namespace av {
 
@@ -18,7 +21,9 @@ namespace {
 
 enum GraphicsMode : uint16_t { Copy = 0x0, Blend = 0x20, Transparent = 0x24, DitherCopy = 0x40 };
 
-bool drawsAlpha(uint16_t mode) { return mode >= 0x100 && mode <= 0x104; }
+bool drawsAlpha(uint16_t mode) {
+    return mode >= 0x100 && mode <= 0x104;
+}
 
 // Pixels of the key colour become see-through.
 QImage keyedOut(const QImage& image, const mov::RGBColor& key) {
@@ -27,7 +32,8 @@ QImage keyedOut(const QImage& image, const mov::RGBColor& key) {
     for (int y = 0; y < keyed.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(keyed.scanLine(y));
         for (int x = 0; x < keyed.width(); ++x)
-            if ((row[x] & 0xffffff) == colour) row[x] = 0;
+            if ((row[x] & 0xffffff) == colour)
+                row[x] = 0;
     }
     return keyed;
 }
@@ -44,7 +50,8 @@ QImage masked(const QImage& image, const mov::Bitmap& mask, bool highQuality) {
     for (int y = 0; y < mask.height; ++y) {
         auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < mask.width; ++x)
-            if (!mask.at(x, y)) row[x] = 0;
+            if (!mask.at(x, y))
+                row[x] = 0;
     }
     return out;
 }
@@ -73,7 +80,8 @@ MoviePicture::~MoviePicture() = default;
 
 MoviePicture::TrackState* MoviePicture::stateOf(const mov::Track& track) {
     auto& state = tracks_[track.header.trackId];
-    if (state && state->video && !state->video->matches(track)) state.reset();
+    if (state && state->video && !state->video->matches(track))
+        state.reset();
     if (!state) {
         state = std::make_unique<TrackState>();
         state->video = std::make_unique<TrackFrames>(track, settings_.threads, settings_.keptFrames);
@@ -82,59 +90,97 @@ MoviePicture::TrackState* MoviePicture::stateOf(const mov::Track& track) {
 }
 
 const PresentationIndex* MoviePicture::indexOf(const mov::Track& track) {
-    if (!isVisual(track)) return nullptr;
+    if (!isVisual(track))
+        return nullptr;
     return &stateOf(track)->video->index();
 }
 
-std::optional<MoviePicture::Layer> MoviePicture::videoLayer(const mov::Movie& movie, const mov::Track& track,
-                                                            int64_t movieTime, bool highQuality) {
+QImage MoviePicture::sampleImage(const mov::Movie& movie, const mov::Track& track, size_t position,
+                                 bool highQuality) {
+    TrackState* state = stateOf(track);
+    if (track.media.type() == mov::fourcc("text")) {
+        const uint32_t sample = state->video->index()[position].sample;
+        mov::TextSample text;
+        mov::TextDescription description;
+        mov::Status s = mov::readTextSample(movie, track, sample, text);
+        if (s) {
+            mov::SampleLocator locator(track.media.samples);
+            const uint32_t index = locator.locate(sample).descriptionIndex;
+            s = index >= 1 && index <= track.media.samples.descriptions.size()
+                    ? mov::decodeTextDescription(track.media.samples.descriptions[index - 1], description)
+                    : mov::Status::error(mov::invalidSampleDescIndex, "the text sample has no description");
+        }
+        if (!s) {
+            qCWarning(lcVideo).noquote()
+                << "track" << track.header.trackId << ":" << QString::fromStdString(s.message);
+            return {};
+        }
+        return drawTextSample(description, text, trackSize(track).toSize());
+    }
+    FramePtr frame = state->video->frameAt(movie, track, position);
+    return frame ? state->converter.convert(*frame, highQuality) : QImage();
+}
+
+std::optional<MoviePicture::Layer> MoviePicture::layerOf(const mov::Movie& movie, const mov::Track& track,
+                                                         double movieTime, bool highQuality) {
     const auto mediaTime = mov::EditMap(track, movie.header.timeScale).mediaTimeAt(movieTime);
-    if (!mediaTime) return std::nullopt;
+    if (!mediaTime)
+        return std::nullopt;
     TrackState* state = stateOf(track);
     const auto position = state->video->index().shownAt(*mediaTime);
-    if (!position) return std::nullopt;
+    if (!position)
+        return std::nullopt;
     const uint32_t sample = state->video->index()[*position].sample;
     if (sample != state->imageSample || highQuality != state->imageHighQuality) {
         state->imageSample = UINT32_MAX;
-        FramePtr frame = state->video->frameAt(movie, track, *position);
-        if (!frame) return std::nullopt;
-        state->image = state->converter.convert(*frame, highQuality);
-        if (state->image.isNull()) return std::nullopt;
+        state->image = sampleImage(movie, track, *position, highQuality);
+        if (state->image.isNull())
+            return std::nullopt;
         state->imageSample = sample;
         state->imageHighQuality = highQuality;
     }
     Layer layer;
     layer.image = state->image;
     layer.size = trackSize(track);
-    if (layer.size.isEmpty()) layer.size = layer.image.size();
+    if (layer.size.isEmpty())
+        layer.size = layer.image.size();
     layer.toMovie = trackToMovie(movie, track);
     layer.mode = track.media.infoHeader.graphicsMode;
     layer.opColor = track.media.infoHeader.opColor;
     layer.layer = track.header.layer;
 
-    // Only the alpha modes use a picture's own alpha channel.
-    if (!drawsAlpha(layer.mode) && layer.image.hasAlphaChannel())
+    // Only the alpha modes use a video frame's own alpha channel; text keeps its see-through parts.
+    const bool video = track.media.type() == mov::fourcc("vide");
+    if (video && !drawsAlpha(layer.mode) && layer.image.hasAlphaChannel())
         layer.image = layer.image.convertToFormat(QImage::Format_RGB32);
-    if (layer.mode == Transparent) layer.image = keyedOut(layer.image, layer.opColor);
+    if (layer.mode == Transparent)
+        layer.image = keyedOut(layer.image, layer.opColor);
     std::optional<mov::Bitmap> mask;
     if (mov::Status s = mov::trackClipMask(track, mask); !s)
-        qCWarning(lcVideo).noquote() << "track" << track.header.trackId << ":" << QString::fromStdString(s.message);
-    if (mask && mask->width > 0 && mask->height > 0) layer.image = masked(layer.image, *mask, highQuality);
+        qCWarning(lcVideo).noquote() << "track" << track.header.trackId << ":"
+                                     << QString::fromStdString(s.message);
+    if (mask && mask->width > 0 && mask->height > 0)
+        layer.image = masked(layer.image, *mask, highQuality);
     return layer;
 }
 
-std::optional<QImage> MoviePicture::render(const mov::Movie& movie, int64_t movieTime, QSize size, bool highQuality) {
+std::optional<QImage> MoviePicture::render(const mov::Movie& movie, double movieTime, QSize size,
+                                           bool highQuality) {
     std::vector<Layer> layers;
     for (const mov::Track& track : movie.tracks) {
-        if (!(track.header.flags & mov::TrackHeader::Enabled) || !isVisual(track)) continue;
-        if (track.media.type() != mov::fourcc("vide")) continue;
-        if (auto layer = videoLayer(movie, track, movieTime, highQuality)) layers.push_back(std::move(*layer));
+        if (!(track.header.flags & mov::TrackHeader::Enabled) || !isVisual(track))
+            continue;
+        if (auto layer = layerOf(movie, track, movieTime, highQuality))
+            layers.push_back(std::move(*layer));
     }
-    if (layers.empty()) return std::nullopt;
+    if (layers.empty())
+        return std::nullopt;
 
     const QSize natural = naturalSize(movie);
-    if (size.isEmpty()) size = natural;
-    if (size.isEmpty()) return std::nullopt;
+    if (size.isEmpty())
+        size = natural;
+    if (size.isEmpty())
+        return std::nullopt;
     const QTransform toOutput = QTransform::fromScale(double(size.width()) / natural.width(),
                                                       double(size.height()) / natural.height());
 
@@ -149,7 +195,8 @@ std::optional<QImage> MoviePicture::render(const mov::Movie& movie, int64_t movi
             return only.image;
     }
 
-    std::stable_sort(layers.begin(), layers.end(), [](const Layer& a, const Layer& b) { return a.layer > b.layer; });
+    std::stable_sort(layers.begin(), layers.end(),
+                     [](const Layer& a, const Layer& b) { return a.layer > b.layer; });
     QImage out(size, QImage::Format_RGB32);
     out.fill(Qt::black);
     QPainter p(&out);
@@ -165,7 +212,8 @@ std::optional<QImage> MoviePicture::render(const mov::Movie& movie, int64_t movi
                         continue;
                     }
                     int start = x;
-                    while (x < clip.width && clip.at(x, y)) ++x;
+                    while (x < clip.width && clip.at(x, y))
+                        ++x;
                     visible += QRect(start, y, x - start, 1);
                 }
             p.setClipRegion(toOutput.map(visible));
@@ -179,7 +227,8 @@ std::optional<QImage> MoviePicture::render(const mov::Movie& movie, int64_t movi
             p.setOpacity((int(c.red) + c.green + c.blue) / (3.0 * 65535.0));
         }
         const bool opaque = layer.mode != Blend && !layer.image.hasAlphaChannel();
-        p.setCompositionMode(opaque ? QPainter::CompositionMode_Source : QPainter::CompositionMode_SourceOver);
+        p.setCompositionMode(opaque ? QPainter::CompositionMode_Source
+                                    : QPainter::CompositionMode_SourceOver);
         p.drawImage(QRectF(QPointF(0, 0), layer.size), layer.image, layer.image.rect());
     }
     return out;

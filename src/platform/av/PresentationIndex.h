@@ -11,7 +11,7 @@
 namespace av {
 
 class PresentationIndex {
-public:
+  public:
     struct Entry {
         int64_t time = 0;     // composition time, media units
         uint32_t sample = 0;  // 0-based, decode order
@@ -34,7 +34,7 @@ public:
     // The last sync sample at or before `sample` (decode order).
     uint32_t syncAtOrBefore(uint32_t sample) const;
 
-private:
+  private:
     std::vector<Entry> shown_;
     std::vector<int64_t> composition_;  // by decode order
     std::vector<uint32_t> sync_;        // 0-based, sorted; empty when every sample is a sync sample

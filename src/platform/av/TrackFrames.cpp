@@ -28,13 +28,15 @@ bool TrackFrames::matches(const mov::Track& track) const {
 }
 
 void TrackFrames::logOnce(const std::string& message) {
-    if (message == lastLogged_) return;
+    if (message == lastLogged_)
+        return;
     lastLogged_ = message;
     qCWarning(lcVideo).noquote() << "track" << trackId_ << ":" << QString::fromStdString(message);
 }
 
 bool TrackFrames::useDescription(const mov::Track& track, uint32_t descriptionIndex) {
-    if (decoder_ && decoderDescription_ == descriptionIndex) return true;
+    if (decoder_ && decoderDescription_ == descriptionIndex)
+        return true;
     decoder_.reset();
     decoderDescription_ = 0;
     running_ = false;
@@ -45,7 +47,8 @@ bool TrackFrames::useDescription(const mov::Track& track, uint32_t descriptionIn
     }
     std::string error;
     auto codec = videoCodecFor(descriptions[descriptionIndex - 1], error);
-    if (codec) decoder_ = VideoDecoder::open(*codec, threads_, error);
+    if (codec)
+        decoder_ = VideoDecoder::open(*codec, threads_, error);
     if (!decoder_) {
         logOnce(error);
         return false;
@@ -55,22 +58,27 @@ bool TrackFrames::useDescription(const mov::Track& track, uint32_t descriptionIn
 }
 
 void TrackFrames::keep(uint32_t sample, FramePtr frame) {
-    if (kept(sample)) return;
+    if (kept(sample))
+        return;
     kept_.emplace_back(sample, std::move(frame));
-    while (kept_.size() > keptFrames_) kept_.pop_front();
+    while (kept_.size() > keptFrames_)
+        kept_.pop_front();
 }
 
 FramePtr TrackFrames::kept(uint32_t sample) const {
     for (auto it = kept_.rbegin(); it != kept_.rend(); ++it)
-        if (it->first == sample) return it->second;
+        if (it->first == sample)
+            return it->second;
     return nullptr;
 }
 
 FramePtr TrackFrames::frameAt(const mov::Movie& movie, const mov::Track& track, size_t position) {
-    if (position >= index_.size() || !matches(track)) return nullptr;
+    if (position >= index_.size() || !matches(track))
+        return nullptr;
     const uint32_t target = index_[position].sample;
     const int64_t targetTime = index_[position].time;
-    if (FramePtr f = kept(target)) return f;
+    if (FramePtr f = kept(target))
+        return f;
 
     if (mov::Status s = mov::validateSampleTable(track.media.samples); !s) {
         logOnce(s.message);
@@ -78,7 +86,8 @@ FramePtr TrackFrames::frameAt(const mov::Movie& movie, const mov::Track& track, 
     }
     mov::SampleLocator locator(track.media.samples);
     const uint32_t description = locator.locate(target).descriptionIndex;
-    if (!useDescription(track, description)) return nullptr;
+    if (!useDescription(track, description))
+        return nullptr;
 
     // Go on with the running decoder when the target lies ahead of it in the same run;
     // otherwise start again from the sync sample before the target.
@@ -97,8 +106,10 @@ FramePtr TrackFrames::frameAt(const mov::Movie& movie, const mov::Track& track, 
         while (FramePtr frame = decoder_->receive(error)) {
             lastShownTime_ = frame->pts;
             auto shown = index_.shownAt(frame->pts);
-            if (shown && index_[*shown].time == frame->pts) keep(index_[*shown].sample, frame);
-            if (frame->pts == targetTime) return frame;
+            if (shown && index_[*shown].time == frame->pts)
+                keep(index_[*shown].sample, frame);
+            if (frame->pts == targetTime)
+                return frame;
             if (frame->pts > targetTime) {
                 logOnce("the frame of sample " + std::to_string(target + 1) + " could not be decoded");
                 return nullptr;
@@ -110,7 +121,8 @@ FramePtr TrackFrames::frameAt(const mov::Movie& movie, const mov::Track& track, 
         }
         if (nextToSend_ < sampleCount_) {
             const uint32_t sample = nextToSend_++;
-            if (locator.locate(sample).descriptionIndex != description) continue;
+            if (locator.locate(sample).descriptionIndex != description)
+                continue;
             if (mov::Status s = mov::readSample(movie, track, sample, buffer_); !s) {
                 logOnce("sample " + std::to_string(sample + 1) + " cannot be read: " + s.message);
                 continue;

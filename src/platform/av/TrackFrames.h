@@ -14,7 +14,7 @@
 namespace av {
 
 class TrackFrames {
-public:
+  public:
     TrackFrames(const mov::Track& track, int threads, size_t keptFrames);
     ~TrackFrames();
 
@@ -26,7 +26,7 @@ public:
     // (the reason is logged).
     FramePtr frameAt(const mov::Movie& movie, const mov::Track& track, size_t position);
 
-private:
+  private:
     bool useDescription(const mov::Track& track, uint32_t descriptionIndex);
     void keep(uint32_t sample, FramePtr frame);
     FramePtr kept(uint32_t sample) const;

@@ -7,8 +7,8 @@ namespace av {
 
 QTransform toTransform(const mov::Matrix& m) {
     constexpr double fixed = 65536.0, fract = 1073741824.0;
-    return QTransform(m.a / fixed, m.b / fixed, m.u / fract, m.c / fixed, m.d / fixed, m.v / fract, m.tx / fixed,
-                      m.ty / fixed, m.w / fract);
+    return QTransform(m.a / fixed, m.b / fixed, m.u / fract, m.c / fixed, m.d / fixed, m.v / fract,
+                      m.tx / fixed, m.ty / fixed, m.w / fract);
 }
 
 bool isVisual(const mov::Track& track) {
@@ -18,9 +18,11 @@ bool isVisual(const mov::Track& track) {
 
 QSizeF trackSize(const mov::Track& track) {
     QSizeF size(track.header.width / 65536.0, track.header.height / 65536.0);
-    if (size.width() > 0 && size.height() > 0) return size;
+    if (size.width() > 0 && size.height() > 0)
+        return size;
     const auto& descriptions = track.media.samples.descriptions;
-    if (!descriptions.empty() && track.media.type() == mov::fourcc("vide") && descriptions[0].body.size() >= 28) {
+    if (!descriptions.empty() && track.media.type() == mov::fourcc("vide") &&
+        descriptions[0].body.size() >= 28) {
         const mov::Bytes& b = descriptions[0].body;
         return QSizeF((b[24] << 8) | b[25], (b[26] << 8) | b[27]);
     }
@@ -34,9 +36,11 @@ QTransform trackToMovie(const mov::Movie& movie, const mov::Track& track) {
 QSize naturalSize(const mov::Movie& movie) {
     double right = 0, bottom = 0;
     for (const mov::Track& track : movie.tracks) {
-        if (!(track.header.flags & mov::TrackHeader::Enabled) || !isVisual(track)) continue;
+        if (!(track.header.flags & mov::TrackHeader::Enabled) || !isVisual(track))
+            continue;
         const QSizeF size = trackSize(track);
-        if (size.isEmpty()) continue;
+        if (size.isEmpty())
+            continue;
         const QRectF box = trackToMovie(movie, track).mapRect(QRectF(QPointF(0, 0), size));
         right = std::max(right, box.right());
         bottom = std::max(bottom, box.bottom());

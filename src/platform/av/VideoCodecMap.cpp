@@ -12,12 +12,16 @@ using mov::FourCC;
 // Offsets in the description's body, which starts after the entry's size and format.
 constexpr size_t kWidth = 24, kHeight = 26, kDepth = 74, kExtensions = 78;
 
-uint16_t be16(const mov::Bytes& b, size_t at) { return uint16_t(b[at] << 8 | b[at + 1]); }
+uint16_t be16(const mov::Bytes& b, size_t at) {
+    return uint16_t(b[at] << 8 | b[at + 1]);
+}
 uint32_t be32(const mov::Bytes& b, size_t at) {
     return uint32_t(b[at]) << 24 | uint32_t(b[at + 1]) << 16 | uint32_t(b[at + 2]) << 8 | b[at + 3];
 }
 
-uint32_t libavTag(FourCC f) { return (f >> 24) | ((f >> 8) & 0xff00) | ((f << 8) & 0xff0000) | (f << 24); }
+uint32_t libavTag(FourCC f) {
+    return (f >> 24) | ((f >> 8) & 0xff00) | ((f << 8) & 0xff0000) | (f << 24);
+}
 
 struct Mapping {
     FourCC format;
@@ -69,21 +73,25 @@ bool isMpeg2Family(FourCC f) {
     const FourCC prefix = f & 0xffffff00;
     const char last = char(f & 0xff);
     const bool digitOrLetter = (last >= '1' && last <= '9') || (last >= 'a' && last <= 'f');
-    return (digitOrLetter && (prefix == (fourcc("hdv0") & 0xffffff00) || prefix == (fourcc("xdv0") & 0xffffff00) ||
-                              prefix == (fourcc("xd50") & 0xffffff00))) ||
+    return (digitOrLetter &&
+            (prefix == (fourcc("hdv0") & 0xffffff00) || prefix == (fourcc("xdv0") & 0xffffff00) ||
+             prefix == (fourcc("xd50") & 0xffffff00))) ||
            f == fourcc("xdhd");
 }
 
 // An MPEG-4 descriptor's header: its tag and its length (up to four 7-bit groups).
 bool readDescriptor(const mov::Bytes& b, size_t& at, uint8_t& tag, size_t& length) {
-    if (at >= b.size()) return false;
+    if (at >= b.size())
+        return false;
     tag = b[at++];
     length = 0;
     for (int i = 0; i < 4; ++i) {
-        if (at >= b.size()) return false;
+        if (at >= b.size())
+            return false;
         uint8_t c = b[at++];
         length = length << 7 | (c & 0x7f);
-        if (!(c & 0x80)) break;
+        if (!(c & 0x80))
+            break;
     }
     return at + length <= b.size();
 }
@@ -93,30 +101,48 @@ bool readEsds(const mov::Bytes& esds, uint8_t& objectType, mov::Bytes& config) {
     size_t at = 4;
     uint8_t tag;
     size_t length;
-    if (!readDescriptor(esds, at, tag, length) || tag != 3 || length < 3) return false;
+    if (!readDescriptor(esds, at, tag, length) || tag != 3 || length < 3)
+        return false;
     size_t end = at + length;
     uint8_t flags = esds[at + 2];
     at += 3;
-    if (flags & 0x80) at += 2;
-    if ((flags & 0x40) && at < end) at += 1 + esds[at];
-    if (flags & 0x20) at += 2;
-    if (at >= end || !readDescriptor(esds, at, tag, length) || tag != 4 || length < 13) return false;
+    if (flags & 0x80)
+        at += 2;
+    if ((flags & 0x40) && at < end)
+        at += 1 + esds[at];
+    if (flags & 0x20)
+        at += 2;
+    if (at >= end || !readDescriptor(esds, at, tag, length) || tag != 4 || length < 13)
+        return false;
     objectType = esds[at];
     end = at + length;
     at += 13;
-    if (at < end && readDescriptor(esds, at, tag, length) && tag == 5) config.assign(esds.begin() + at, esds.begin() + at + length);
+    if (at < end && readDescriptor(esds, at, tag, length) && tag == 5)
+        config.assign(esds.begin() + at, esds.begin() + at + length);
     return true;
 }
 
 AVCodecID codecForObjectType(uint8_t objectType) {
     switch (objectType) {
-        case 0x20: return AV_CODEC_ID_MPEG4;
-        case 0x21: return AV_CODEC_ID_H264;
-        case 0x23: return AV_CODEC_ID_HEVC;
-        case 0x60: case 0x61: case 0x62: case 0x63: case 0x64: case 0x65: return AV_CODEC_ID_MPEG2VIDEO;
-        case 0x6A: return AV_CODEC_ID_MPEG1VIDEO;
-        case 0x6C: return AV_CODEC_ID_MJPEG;
-        default: return AV_CODEC_ID_NONE;
+        case 0x20:
+            return AV_CODEC_ID_MPEG4;
+        case 0x21:
+            return AV_CODEC_ID_H264;
+        case 0x23:
+            return AV_CODEC_ID_HEVC;
+        case 0x60:
+        case 0x61:
+        case 0x62:
+        case 0x63:
+        case 0x64:
+        case 0x65:
+            return AV_CODEC_ID_MPEG2VIDEO;
+        case 0x6A:
+            return AV_CODEC_ID_MPEG1VIDEO;
+        case 0x6C:
+            return AV_CODEC_ID_MJPEG;
+        default:
+            return AV_CODEC_ID_NONE;
     }
 }
 
@@ -128,8 +154,10 @@ std::optional<mov::Bytes> imageDescriptionExtension(const mov::SampleDescription
     while (at + 8 <= b.size()) {
         uint32_t size = be32(b, at);
         FourCC t = be32(b, at + 4);
-        if (size < 8 || size > b.size() - at) break;  // the optional four zero bytes, or damage
-        if (t == type) return mov::Bytes(b.begin() + at + 8, b.begin() + at + size);
+        if (size < 8 || size > b.size() - at)
+            break;  // the optional four zero bytes, or damage
+        if (t == type)
+            return mov::Bytes(b.begin() + at + 8, b.begin() + at + size);
         at += size;
     }
     return std::nullopt;
@@ -143,11 +171,14 @@ std::optional<VideoCodec> videoCodecFor(const mov::SampleDescription& descriptio
     for (const Mapping& m : kMappings) {
         if (m.format == format) {
             codec.id = m.id;
-            if (m.config) config = m.config;
+            if (m.config)
+                config = m.config;
         }
     }
-    if (codec.id == AV_CODEC_ID_NONE && isMpeg2Family(format)) codec.id = AV_CODEC_ID_MPEG2VIDEO;
-    if (codec.id != AV_CODEC_ID_NONE && description.body.size() < kExtensions) codec.id = AV_CODEC_ID_NONE;
+    if (codec.id == AV_CODEC_ID_NONE && isMpeg2Family(format))
+        codec.id = AV_CODEC_ID_MPEG2VIDEO;
+    if (codec.id != AV_CODEC_ID_NONE && description.body.size() < kExtensions)
+        codec.id = AV_CODEC_ID_NONE;
     if (codec.id != AV_CODEC_ID_NONE && format == fourcc("mp4v")) {
         uint8_t objectType = 0x20;
         if (auto esds = imageDescriptionExtension(description, fourcc("esds")))
@@ -159,7 +190,8 @@ std::optional<VideoCodec> videoCodecFor(const mov::SampleDescription& descriptio
         return std::nullopt;
     }
     if (config) {
-        if (auto record = imageDescriptionExtension(description, *config)) codec.extradata = std::move(*record);
+        if (auto record = imageDescriptionExtension(description, *config))
+            codec.extradata = std::move(*record);
     }
     codec.tag = libavTag(format);
     codec.width = be16(description.body, kWidth);

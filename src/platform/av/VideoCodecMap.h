@@ -26,6 +26,7 @@ std::optional<VideoCodec> videoCodecFor(const mov::SampleDescription& descriptio
 
 // The payload of the first extension atom of that type after the image description's fixed
 // part; none when there is no such atom.
-std::optional<mov::Bytes> imageDescriptionExtension(const mov::SampleDescription& description, mov::FourCC type);
+std::optional<mov::Bytes> imageDescriptionExtension(const mov::SampleDescription& description,
+                                                    mov::FourCC type);
 
 }  // namespace av

@@ -40,7 +40,8 @@ std::unique_ptr<VideoDecoder> VideoDecoder::open(const VideoCodec& codec, int th
     c->bits_per_coded_sample = codec.depth;
     c->thread_count = threads;
     if (!codec.extradata.empty()) {
-        c->extradata = static_cast<uint8_t*>(av_mallocz(codec.extradata.size() + AV_INPUT_BUFFER_PADDING_SIZE));
+        c->extradata =
+            static_cast<uint8_t*>(av_mallocz(codec.extradata.size() + AV_INPUT_BUFFER_PADDING_SIZE));
         if (!c->extradata) {
             error = "out of memory";
             return nullptr;
@@ -69,7 +70,8 @@ bool VideoDecoder::send(const uint8_t* data, size_t size, int64_t pts, bool sync
     std::memcpy(packet_->data, data, size);
     packet_->pts = pts;
     packet_->dts = AV_NOPTS_VALUE;
-    if (sync) packet_->flags |= AV_PKT_FLAG_KEY;
+    if (sync)
+        packet_->flags |= AV_PKT_FLAG_KEY;
     int r = avcodec_send_packet(context_, packet_);
     av_packet_unref(packet_);
     if (r < 0 && r != AVERROR(EAGAIN)) {
@@ -79,22 +81,28 @@ bool VideoDecoder::send(const uint8_t* data, size_t size, int64_t pts, bool sync
     return true;
 }
 
-void VideoDecoder::sendEnd() { avcodec_send_packet(context_, nullptr); }
+void VideoDecoder::sendEnd() {
+    avcodec_send_packet(context_, nullptr);
+}
 
 FramePtr VideoDecoder::receive(std::string& error) {
     FramePtr frame(av_frame_alloc(), [](AVFrame* f) { av_frame_free(&f); });
-    if (!frame) return nullptr;
+    if (!frame)
+        return nullptr;
     int r = avcodec_receive_frame(context_, frame.get());
-    if (r == AVERROR(EAGAIN) || r == AVERROR_EOF) return nullptr;
+    if (r == AVERROR(EAGAIN) || r == AVERROR_EOF)
+        return nullptr;
     if (r < 0) {
         error = ffmpegError(r);
         return nullptr;
     }
-    if (frame->pts == AV_NOPTS_VALUE) frame->pts = frame->best_effort_timestamp;
+    if (frame->pts == AV_NOPTS_VALUE)
+        frame->pts = frame->best_effort_timestamp;
     return frame;
 }
 
-void VideoDecoder::reset() { avcodec_flush_buffers(context_); }
+void VideoDecoder::reset() {
+    avcodec_flush_buffers(context_);
+}
 
 }  // namespace av
-

@@ -15,7 +15,7 @@ namespace av {
 using FramePtr = std::shared_ptr<AVFrame>;
 
 class VideoDecoder {
-public:
+  public:
     // `threads` 0 lets libavcodec choose. None, with `error` set, when the codec cannot be opened.
     static std::unique_ptr<VideoDecoder> open(const VideoCodec& codec, int threads, std::string& error);
     ~VideoDecoder();
@@ -32,7 +32,7 @@ public:
     // Forgets every sample sent, to start again from a sync sample.
     void reset();
 
-private:
+  private:
     VideoDecoder() = default;
     AVCodecContext* context_ = nullptr;
     AVPacket* packet_ = nullptr;

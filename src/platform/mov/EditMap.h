@@ -22,7 +22,7 @@ struct EditSegment {
 };
 
 class EditMap {
-public:
+  public:
     EditMap(const Track& track, uint32_t movieTimeScale);
 
     const std::vector<EditSegment>& segments() const { return segments_; }
@@ -33,6 +33,9 @@ public:
     // The media time (media units, rounded down) shown at the movie time; none in an empty edit
     // or outside the track.
     std::optional<int64_t> mediaTimeAt(int64_t movieTime) const;
+    // The same for a time between two movie units (a time in seconds times the movie's time
+    // scale), so that a time that falls between movie units still finds its media time.
+    std::optional<int64_t> mediaTimeAt(double movieTime) const;
     // Within segment `index`: the media time at the movie time, rounded down.
     int64_t mediaTimeIn(size_t index, int64_t movieTime) const;
     // Within segment `index`: the first movie time whose media time reaches `mediaTime`
@@ -41,7 +44,7 @@ public:
     // The media time at the end of segment `index` (exclusive, rounded up).
     int64_t mediaEndOf(size_t index) const;
 
-private:
+  private:
     std::vector<EditSegment> segments_;
     uint32_t movieScale_;
     uint32_t mediaScale_;
