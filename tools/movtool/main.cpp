@@ -1,11 +1,13 @@
 // movtool: runs the movie engine's file functions from the shell.
 //   movtool info FILE
 //   movtool save FILE OUT --reference|--self-contained
+//   movtool audio FILE FROM TO OUT.wav
 
 #include <cstdio>
 #include <iostream>
 #include <string>
 
+#include "AudioCommand.h"
 #include "MovieJson.h"
 #include "platform/mov/MovieFile.h"
 
@@ -13,7 +15,8 @@ namespace {
 
 int usage() {
     std::cerr << "usage: movtool info FILE\n"
-                 "       movtool save FILE OUT --reference|--self-contained\n";
+                 "       movtool save FILE OUT --reference|--self-contained\n"
+                 "       movtool audio FILE FROM TO OUT.wav   (seconds; 48 kHz stereo float)\n";
     return 2;
 }
 
@@ -47,5 +50,7 @@ int main(int argc, char** argv) {
                                   : mov::saveSelfContainedMovie(movie, argv[3]);
         return s ? 0 : fail(s);
     }
+    if (command == "audio" && argc == 6)
+        return audioCommand(argv[2], argv[3], argv[4], argv[5]);
     return usage();
 }

@@ -12,6 +12,27 @@ extern "C" {
 #include "platform/mov/EditMap.h"
 
 namespace av {
+namespace {
+
+// Mono sound plays unchanged on the front left and right channels (the centre of an output
+// without them), as a player plays it, rather than 3 dB down as the resampler would.
+bool duplicateMono(SwrContext* swr, const AVChannelLayout& out) {
+    std::vector<double> matrix(size_t(out.nb_channels), 0.0);
+    int placed = 0;
+    for (AVChannel channel : {AV_CHAN_FRONT_LEFT, AV_CHAN_FRONT_RIGHT}) {
+        int index = av_channel_layout_index_from_channel(&out, channel);
+        if (index < 0)
+            continue;
+        matrix[size_t(index)] = 1.0;
+        ++placed;
+        matrix[size_t(index)] = 1.0, ++placed;
+    }
+    if (placed == 0)
+        matrix[size_t(std::max(0, av_channel_layout_index_from_channel(&out, AV_CHAN_FRONT_CENTER)))] = 1.0;
+    return swr_set_matrix(swr, matrix.data(), 1) >= 0;
+}
+
+}  // namespace
 AudioMixer::AudioMixer(const mov::Movie& movie, int sampleRate, const AVChannelLayout& layout)
     : movie_(movie), rate_(sampleRate) {
     av_channel_layout_copy(&layout_, &layout);
@@ -105,7 +126,7 @@ void AudioMixer::addResampled(const DecodedSound& sound, int32_t editRate, float
     SwrContext* swr = nullptr;
     if (swr_alloc_set_opts2(&swr, &layout_, AV_SAMPLE_FMT_FLT, int(outRate), &inLayout, AV_SAMPLE_FMT_FLT,
                             int(inRate), 0, nullptr) < 0 ||
-        swr_init(swr) < 0) {
+        (sound.channels == 1 && !duplicateMono(swr, layout_)) || swr_init(swr) < 0) {
         reportSoundError("the sound cannot be converted to the output rate and channels");
         swr_free(&swr);
         return;

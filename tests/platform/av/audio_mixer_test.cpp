@@ -83,6 +83,7 @@ TEST(AudioMixer, OutputRateAndChannelsChosenByTheCaller) {
     Peak p = peakOf(out, 2);
     EXPECT_NEAR(double(p.frame), 44100.0, 2.0);
     EXPECT_NEAR(out[p.frame * 2], out[p.frame * 2 + 1], 1e-6f) << "mono reaches both channels";
+    EXPECT_GT(std::fabs(p.value), 0.8f) << "at full level";
 }
 
 // Ranges asked one after another join into the whole without a gap or an overlap.
