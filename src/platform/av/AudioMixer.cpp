@@ -25,7 +25,6 @@ bool duplicateMono(SwrContext* swr, const AVChannelLayout& out) {
             continue;
         matrix[size_t(index)] = 1.0;
         ++placed;
-        matrix[size_t(index)] = 1.0, ++placed;
     }
     if (placed == 0)
         matrix[size_t(std::max(0, av_channel_layout_index_from_channel(&out, AV_CHAN_FRONT_CENTER)))] = 1.0;
