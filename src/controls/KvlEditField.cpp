@@ -82,21 +82,18 @@ void KvlEditField::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
 }
 
-namespace {
-// Switching windows or opening a pop-up is not the user leaving the field.
-bool MovesBetweenFields(Qt::FocusReason reason) {
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-}
-}  // namespace
-
+// Switching to another window or opening a pop-up is not the user leaving the field: the focus
+// comes back to it without a new start.
 void KvlEditField::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    if (MovesBetweenFields(event->reason()))
+    if (!logic_.hasFocus())
         logic_.gotFocus();
 }
 
 void KvlEditField::focusOutEvent(QFocusEvent* event) {
-    if (MovesBetweenFields(event->reason()))
+    const bool leavesField =
+        event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+    if (leavesField)
         logic_.lostFocus();
     QLineEdit::focusOutEvent(event);
 }
