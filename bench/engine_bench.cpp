@@ -126,24 +126,38 @@ int main(int argc, char** argv) {
         return std::fprintf(stderr, "%s\n", s.message.c_str()), 1;
     std::printf("%-34s %10.3f ms (goal <= 50 ms)\n", "reference save", reference * 1000);
 
-    // Flattening a large movie, each writer reading it from the disk and its output synced.
+    // Flattening a large movie: each writer reads it from the disk (its pages dropped first),
+    // in interleaved rounds; the median of each. Timed once up to the end of the command (the
+    // page cache holds the output) and once up to the end of a following sync (on the disk).
     const double mib = double(fs::file_size(large)) / (1 << 20);
     const std::string out = work + "/large_out.mov";
-    auto timed = [&](const std::string& command) {
-        fs::remove(out);
-        shell("sync");
-        uncache(large);
-        double t = seconds([&] { shell(command + " && sync"); });
-        fs::remove(out);
-        return mib / t;
-    };
-    const double cp = timed("cp " + quoted(large) + " " + quoted(out));
-    const double ffmpeg =
-        timed("ffmpeg -nostdin -v error -y -i " + quoted(large) + " -map 0 -c copy " + quoted(out));
-    const double ours =
-        timed(quoted(movtool) + " save " + quoted(large) + " " + quoted(out) + " --self-contained");
+    const std::vector<std::pair<const char*, std::string>> writers = {
+        {"cp", "cp " + quoted(large) + " " + quoted(out)},
+        {"ffmpeg -c copy",
+         "ffmpeg -nostdin -v error -y -i " + quoted(large) + " -map 0 -c copy " + quoted(out)},
+        {"movtool save --self-contained",
+         quoted(movtool) + " save " + quoted(large) + " " + quoted(out) + " --self-contained"}};
+    std::vector<std::vector<double>> cached(writers.size()), synced(writers.size());
+    for (int round = 0; round < 5; ++round) {
+        for (size_t w = 0; w < writers.size(); ++w) {
+            fs::remove(out);
+            shell("sync");
+            uncache(large);
+            auto start = Clock::now();
+            shell(writers[w].second);
+            cached[w].push_back(std::chrono::duration<double>(Clock::now() - start).count());
+            shell("sync");
+            synced[w].push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        }
+    }
+    fs::remove(out);
     std::printf("large movie: %s, %.0f MiB\n", large.c_str(), mib);
-    row("self-contained save", ours, "MiB/s", "cp", cp, ">= 0.8");
-    row("self-contained save", ours, "MiB/s", "ffmpeg -c copy", ffmpeg, "> 1");
+    const char* goals[] = {">= 0.8", "> 1"};
+    for (size_t peer = 0; peer < 2; ++peer) {
+        row("self-contained save (page cache)", mib / median(cached[2]), "MiB/s", writers[peer].first,
+            mib / median(cached[peer]), goals[peer]);
+        row("self-contained save (synced)", mib / median(synced[2]), "MiB/s", writers[peer].first,
+            mib / median(synced[peer]), goals[peer]);
+    }
     return 0;
 }

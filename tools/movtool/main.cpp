@@ -1,19 +1,34 @@
 // movtool: runs the movie engine's file functions from the shell.
 //   movtool info FILE
 //   movtool save FILE OUT --reference|--self-contained
+//   movtool edit IN OUT [operations...] --reference|--self-contained
+//   movtool timecode FILE SECONDS
+//   movtool frame FILE SECONDS OUT.png
+//   movtool audio FILE FROM TO OUT.wav
 
 #include <cstdio>
 #include <iostream>
 #include <string>
 
+#include "AudioCommand.h"
+#include "EditCommands.h"
+#include "FrameCommand.h"
 #include "MovieJson.h"
 #include "platform/mov/MovieFile.h"
 
 namespace {
 
 int usage() {
-    std::cerr << "usage: movtool info FILE\n"
-                 "       movtool save FILE OUT --reference|--self-contained\n";
+    std::cerr
+        << "usage: movtool info FILE\n"
+           "       movtool save FILE OUT --reference|--self-contained\n"
+           "       movtool edit IN OUT [--offset T=UNITS] [--scale T=START,OLD,NEW] [--delete-track T]\n"
+           "                    [--add-track SRC:T] [--matrix T=a,b,c,d,tx,ty] [--dimensions T=W,H]\n"
+           "                    [--clip T=LEFT,TOP,RIGHT,BOTTOM|none] [--text-track OUT.mov,FPS]\n"
+           "                    --reference|--self-contained\n"
+           "       movtool timecode FILE SECONDS\n"
+           "       movtool frame FILE SECONDS OUT.png\n"
+           "       movtool audio FILE FROM TO OUT.wav   (seconds; 48 kHz stereo float)\n";
     return 2;
 }
 
@@ -47,5 +62,17 @@ int main(int argc, char** argv) {
                                   : mov::saveSelfContainedMovie(movie, argv[3]);
         return s ? 0 : fail(s);
     }
+    if (command == "edit") {
+        const int r = runEdit(argc, argv);
+        return r == 2 ? usage() : r;
+    }
+    if (command == "timecode") {
+        const int r = runTimecode(argc, argv);
+        return r == 2 ? usage() : r;
+    }
+    if (command == "frame" && argc == 5)
+        return frameCommand(argv[2], argv[3], argv[4]);
+    if (command == "audio" && argc == 6)
+        return audioCommand(argv[2], argv[3], argv[4], argv[5]);
     return usage();
 }

@@ -42,7 +42,7 @@ const AtomHandler table[] = {
     {fourcc("trak"), fourcc("matt"), same, false, readMatt, single<writeMatt>,
      [](const WriteContext& c) { return oneIf(c.track->matte.has_value()); }},
     {fourcc("trak"), fourcc("edts"), same, false, readEdts, single<writeEdts>,
-     [](const WriteContext& c) { return oneIf(c.track->hasEditList || !c.track->keptEdts.order.empty()); }},
+     [](const WriteContext& c) { return oneIf(c.track->hasEditList || !c.track->keptEdts.unknown.empty()); }},
     {fourcc("trak"), fourcc("tref"), same, false, readTref, single<writeTref>,
      [](const WriteContext& c) { return oneIf(!c.track->references.empty()); }},
     {fourcc("trak"), fourcc("load"), same, false, readLoad, single<writeLoad>,
@@ -72,7 +72,7 @@ const AtomHandler table[] = {
     {fourcc("minf"), fourcc("dinf"), same, false, readDinf, single<writeDinf>,
      [](const WriteContext& c) {
          const Media& m = c.track->media;
-         return oneIf(!m.dataReferences.empty() || !m.keptDinf.order.empty());
+         return oneIf(!m.dataReferences.empty() || !m.keptDinf.unknown.empty());
      }},
     {fourcc("minf"), fourcc("stbl"), same, false, readStbl, single<writeStbl>, one},
 

@@ -98,6 +98,8 @@ Status OutputFile::create(const std::string& target) {
         temporary_.clear();
         return s;
     }
+    // The writers hand over whole blocks; a stream buffer would only split them.
+    std::setvbuf(file_, nullptr, _IONBF, 0);
     written_ = 0;
     return Status::success();
 }

@@ -139,8 +139,10 @@ Status Planner::planTrack(uint32_t index) {
         for (size_t chunk = entry.firstChunk - 1; chunk < lastChunk && sample < table.sampleCount; ++chunk) {
             uint64_t offset = table.chunkOffsets[chunk];
             uint32_t inChunk = std::min(entry.samplesPerChunk, table.sampleCount - sample);
-            // Sound counted in frames moves in whole packets; other media sample by sample.
-            uint32_t step = packing ? packing->framesPerPacket : 1;
+            // Sound counted in frames keeps its chunks whole: readers cut its packets at the
+            // chunk boundaries, so new boundaries would change the packets. Other media moves
+            // sample by sample.
+            uint32_t step = packing ? inChunk : 1;
             for (uint32_t done = 0; done < inChunk;) {
                 uint32_t n = std::min(step, inChunk - done);
                 uint64_t size = 0;
@@ -153,7 +155,8 @@ Status Planner::planTrack(uint32_t index) {
                 else
                     break;
                 uint64_t slot = slotOf(decodeTime);
-                if (chunks_.empty() || chunks_.back().track != index || chunks_.back().slot != slot ||
+                if (packing || chunks_.empty() || chunks_.back().track != index ||
+                    chunks_.back().slot != slot ||
                     chunks_.back().descriptionIndex != entry.descriptionIndex) {
                     chunks_.push_back({index, slot, 0, entry.descriptionIndex, plan_.copies.size(), 0, 0});
                 }
@@ -173,9 +176,9 @@ Status Planner::planTrack(uint32_t index) {
     return Status::success();
 }
 
-Bytes fileTypeAndMediaHeader(uint64_t mediaBytes) {
+Bytes headOf(const Movie& movie, uint64_t mediaBytes) {
     ByteWriter w;
-    w.bytes(quickTimeFileType());
+    w.bytes(fileStart(movie));
     if (mediaBytes + 8 > 0xFFFFFFFFu) {
         w.u32(1);
         w.u32(fourcc("mdat"));
@@ -201,7 +204,7 @@ void Planner::layOut(const std::string& target) {
     plan_.mediaBytes = 0;
     for (const auto& c : plan_.copies)
         plan_.mediaBytes += c.size;
-    plan_.head = fileTypeAndMediaHeader(plan_.mediaBytes);
+    plan_.head = headOf(movie_, plan_.mediaBytes);
 
     std::vector<CopyRange> copies;
     copies.reserve(plan_.copies.size());

@@ -23,7 +23,7 @@ struct FlattenPlan {
     Movie movie;                       // the new movie: self references, new chunks and offsets
     std::vector<std::string> sources;  // files the samples are read from
     std::vector<CopyRange> copies;     // in the order they are written, back to back
-    Bytes head;                        // ftyp and the mdat header
+    Bytes head;                        // ftyp, kept top-level atoms and the mdat header
     uint64_t mediaBytes = 0;           // the sum of the copies
 };
 

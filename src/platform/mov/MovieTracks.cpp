@@ -65,7 +65,8 @@ Status insertMovie(Movie& dst, const Movie& srcIn, double startSeconds, double d
 
         size_t target = 0;
         for (size_t i = 0; i < result.tracks.size() && !target; ++i)
-            if (!used[i] && result.tracks[i].media.type() == s.media.type())
+            if (!used[i] && result.tracks[i].media.type() == s.media.type() &&
+                result.tracks[i].media.timeScale == s.media.timeScale)
                 target = i + 1;
         if (!target) {
             if (Status st = addEmptyTrackToMovie(s, result, target); !st)

@@ -19,9 +19,10 @@ Status deleteTrack(Movie& movie, size_t index);
 
 // Appends [startSeconds, startSeconds+durationSeconds) of `src` at the end of `dst`
 // (a negative duration means to the end of `src`). Each source track goes into the first
-// destination track of its media type not yet used by this call, which is first padded with
-// empty time up to the end of the movie; a source track without such a partner gets a new
-// track whose offset is the old end of the movie. Samples are shared by reference.
+// destination track of its media type and media time scale not yet used by this call, which
+// is first padded with empty time up to the end of the movie; a source track without such a
+// partner gets a new track whose offset is the old end of the movie. Samples are shared by
+// reference.
 Status insertMovie(Movie& dst, const Movie& src, double startSeconds = 0, double durationSeconds = -1);
 
 }  // namespace mov

@@ -51,7 +51,7 @@ Status saveReferenceMovie(const Movie& movie, const std::string& target) {
     Status s = file.create(absoluteTarget);
     if (!s)
         return s;
-    Bytes head = quickTimeFileType();
+    Bytes head = fileStart(movie);
     Bytes moov = writeMovieAtom(out);
     s = file.write(head.data(), head.size());
     if (s)

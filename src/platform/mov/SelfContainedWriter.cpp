@@ -15,32 +15,39 @@ namespace mov {
 
 namespace {
 
-constexpr size_t kCopyBlock = 8 << 20;
+// Small enough that a block read is still in the processor's cache when it is written.
+constexpr size_t kCopyBlock = 128 << 10;
 
 Status cancelled() {
     return Status::error(userCanceledErr, "The save was cancelled by the user");
 }
 
-// Copies the plan's ranges in order, joining neighbours that are contiguous in one source so
-// that the reads are as large as the block allows.
+// Writes the head and the plan's ranges in order, joining neighbours that are contiguous in one
+// source. Every write is one whole block at a block boundary of the new file: unaligned writes
+// cost the page cache far more than unaligned reads.
 class Copier {
   public:
     Copier(const FlattenPlan& plan, OutputFile& out, const Progress& progress)
-        : plan_(plan), out_(out), progress_(progress), files_(plan.sources.size()), buffer_(kCopyBlock) {}
+        : plan_(plan), out_(out), progress_(progress), files_(plan.sources.size()), block_(kCopyBlock) {}
 
     Status run() {
         if (progress_ && !progress_(0.0))
             return cancelled();
+        std::copy(plan_.head.begin(), plan_.head.end(), block_.begin());
+        filled_ = plan_.head.size();
         for (size_t i = 0; i < plan_.copies.size();) {
             CopyRange run = plan_.copies[i++];
             while (i < plan_.copies.size() && plan_.copies[i].source == run.source &&
-                   plan_.copies[i].offset == run.offset + run.size && run.size < kCopyBlock) {
+                   plan_.copies[i].offset == run.offset + run.size) {
                 run.size += plan_.copies[i++].size;
             }
             Status s = copy(run);
             if (!s)
                 return s;
         }
+        Status s = out_.write(block_.data(), filled_);
+        if (!s)
+            return s;
         if (progress_ && !progress_(1.0))
             return cancelled();
         return Status::success();
@@ -56,15 +63,21 @@ class Copier {
                 return s;
         }
         for (uint64_t done = 0; done < range.size;) {
-            size_t n = size_t(std::min<uint64_t>(kCopyBlock, range.size - done));
-            Status s = file->readAt(range.offset + done, buffer_.data(), n);
-            if (s)
-                s = out_.write(buffer_.data(), n);
+            size_t n = size_t(std::min<uint64_t>(kCopyBlock - filled_, range.size - done));
+            Status s = file->readAt(range.offset + done, block_.data() + filled_, n);
             if (!s)
                 return s;
             done += n;
-            copied_ += n;
-            if (progress_ && !progress_(plan_.mediaBytes ? double(copied_) / double(plan_.mediaBytes) : 1.0))
+            filled_ += n;
+            if (filled_ < kCopyBlock)
+                continue;
+            s = out_.write(block_.data(), filled_);
+            if (!s)
+                return s;
+            copied_ += filled_;
+            filled_ = 0;
+            if (progress_ &&
+                !progress_(std::min(1.0, double(copied_) / double(plan_.head.size() + plan_.mediaBytes))))
                 return cancelled();
         }
         return Status::success();
@@ -74,7 +87,8 @@ class Copier {
     OutputFile& out_;
     const Progress& progress_;
     std::vector<std::unique_ptr<InputFile>> files_;
-    std::vector<uint8_t> buffer_;
+    std::vector<uint8_t> block_;
+    size_t filled_ = 0;
     uint64_t copied_ = 0;
 };
 
@@ -90,9 +104,7 @@ Status saveSelfContainedMovie(const Movie& movie, const std::string& target, con
     s = out.create(absoluteTarget);
     if (!s)
         return s;
-    s = out.write(plan.head.data(), plan.head.size());
-    if (s)
-        s = Copier(plan, out, progress).run();
+    s = Copier(plan, out, progress).run();
     if (!s)
         return s;  // the temporary file goes with `out`
     Bytes moov = writeMovieAtom(plan.movie);

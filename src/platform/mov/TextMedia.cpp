@@ -1,6 +1,7 @@
 #include "platform/mov/TextMedia.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/mov/ByteIO.h"
 #include "platform/mov/FileIO.h"
@@ -198,16 +199,25 @@ void TextTrackBuilder::addSample(std::string_view text, uint32_t duration) {
     if (duration == 0)
         duration = 24;
     const size_t length = std::min<size_t>(text.size(), 0xFFFF);
-    data_.push_back(uint8_t(length >> 8));
-    data_.push_back(uint8_t(length));
-    data_.insert(data_.end(), text.begin(), text.begin() + ptrdiff_t(length));
-    data_.insert(data_.end(), styleTail_.begin(), styleTail_.end());
-    sizes_.push_back(uint32_t(2 + length + styleTail_.size()));
+    const size_t size = 2 + length + styleTail_.size();
+    const size_t at = data_.size();
+    data_.resize(at + size);
+    uint8_t* out = data_.data() + at;
+    out[0] = uint8_t(length >> 8);
+    out[1] = uint8_t(length);
+    std::memcpy(out + 2, text.data(), length);
+    std::memcpy(out + 2 + length, styleTail_.data(), styleTail_.size());
+    sizes_.push_back(uint32_t(size));
     if (!durations_.empty() && durations_.back().delta == duration)
         ++durations_.back().count;
     else
         durations_.push_back({1, duration});
     mediaDuration_ += duration;
+}
+
+void TextTrackBuilder::reserve(uint32_t samples, size_t textLength) {
+    data_.reserve(data_.size() + size_t(samples) * (2 + textLength + styleTail_.size()));
+    sizes_.reserve(sizes_.size() + samples);
 }
 
 Movie TextTrackBuilder::buildMovie(const std::string& path, uint64_t dataStart) const {
@@ -272,7 +282,7 @@ Movie TextTrackBuilder::buildMovie(const std::string& path, uint64_t dataStart) 
 
 Status TextTrackBuilder::save(const std::string& path, Movie& movie) const {
     ByteWriter head;
-    head.bytes(quickTimeFileType());
+    head.bytes(fileStart(Movie{}));
     if (data_.size() + 8 > 0xFFFFFFFFu) {
         head.u32(1);
         head.u32(fourcc("mdat"));

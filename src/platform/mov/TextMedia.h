@@ -95,6 +95,8 @@ class TextTrackBuilder {
     // Appends a sample showing `text` in the description's style for `duration` media units
     // (a duration of 0 is taken as 24).
     void addSample(std::string_view text, uint32_t duration);
+    // Room for `samples` more samples of about `textLength` characters, for a caller that knows.
+    void reserve(uint32_t samples, size_t textLength);
     uint32_t sampleCount() const { return uint32_t(sizes_.size()); }
     // Writes ftyp, the samples and the movie atom. The file is written beside the target and
     // renamed over it; on failure nothing is left behind. `movie` receives the model written.

@@ -33,18 +33,18 @@ Status readFileType(InputFile& file, uint64_t offset, uint64_t size, Movie& movi
 
 }  // namespace
 
-bool isIsoBrand(FourCC brand) {
-    return brand == fourcc("isom") || brand == fourcc("mp41") || brand == fourcc("mp42") ||
-           brand == fourcc("M4V ") || brand == fourcc("M4A ") || (brand >> 8) == (fourcc("3gp ") >> 8);
-}
-
-Bytes quickTimeFileType() {
+Bytes fileStart(const Movie& movie) {
     ByteWriter w;
     size_t start = w.beginAtom(fourcc("ftyp"));
     w.u32(fourcc("qt  "));
     w.u32(0x200);
     w.u32(fourcc("qt  "));
     w.endAtom(start);
+    for (const RawAtom& atom : movie.keptTopLevel.unknown) {
+        start = w.beginAtom(atom.type);
+        w.bytes(atom.payload);
+        w.endAtom(start);
+    }
     return w.take();
 }
 
@@ -84,6 +84,8 @@ Status scanTopLevelAtoms(InputFile& file, Movie& movie, TopLevelScan& scan) {
             return damaged("atom '" + fourccText(type) + "'" + at(offset) +
                            " runs past the end of the file (" + std::to_string(size) + " bytes, " +
                            std::to_string(end - offset) + " left)");
+        if (type == fourcc("moof"))
+            return Status::error(featureUnsupported, "Fragmented movies cannot be opened");
         if (type == fourcc("ftyp") && count == 0) {
             s = readFileType(file, offset, size, movie);
             if (!s)

@@ -20,10 +20,8 @@ struct TopLevelScan {
 // Reads the top-level atoms: fills the movie's file type and kept atoms and finds 'moov'.
 Status scanTopLevelAtoms(InputFile& file, Movie& movie, TopLevelScan& scan);
 
-// Whether a major brand marks an ISO base media file rather than a QuickTime movie.
-bool isIsoBrand(FourCC brand);
-
-// The 'ftyp' of the files the engine writes: QuickTime.
-Bytes quickTimeFileType();
+// The start of the files the engine writes: a QuickTime 'ftyp', then the top-level atoms the
+// movie was read with that the engine does not model.
+Bytes fileStart(const Movie& movie);
 
 }  // namespace mov

@@ -121,8 +121,9 @@ TEST_P(DamagedFile, GivesAnErrorAndLeavesTheFileAlone) {
     Movie movie;
     Status s = openMovieFile(path, movie);
     EXPECT_FALSE(s.ok());
-    if (GetParam().code != 0)
+    if (GetParam().code != 0) {
         EXPECT_EQ(s.code, GetParam().code) << s.message;
+    }
     EXPECT_FALSE(s.message.empty());
     EXPECT_EQ(movtest::readWholeFile(path), bytes);
     EXPECT_EQ(fs::last_write_time(path), written);

@@ -88,6 +88,18 @@ std::string probePackets(const std::string& file, const std::string& options) {
     return groupedByStream(out, '|');
 }
 
+std::string probeStreams(const std::string& file, const std::string& options) {
+    bool ok = false;
+    std::string out =
+        runCommand("ffprobe -v error " + options +
+                       " -show_entries stream=index,codec_type,codec_tag_string,time_base,start_pts,"
+                       "duration_ts:stream_tags=handler_name -of compact=p=0 " +
+                       quoted(file),
+                   &ok);
+    EXPECT_TRUE(ok) << "ffprobe failed on " << file;
+    return out;
+}
+
 std::string decodedFrames(const std::string& file, const std::string& options) {
     bool ok = false;
     std::string out = runCommand("ffmpeg -nostdin -v error " + options + " -i " + quoted(file) +

@@ -30,6 +30,8 @@ std::string runCommand(const std::string& command, bool* ok = nullptr);
 // ffprobe's packets of every stream (timestamps, sizes, flags and MD5 of the data), grouped by
 // stream so that a different interleave compares equal. `options` go before the input.
 std::string probePackets(const std::string& file, const std::string& options = "");
+// ffprobe's streams: kind, codec tag, time base, start, duration and handler name.
+std::string probeStreams(const std::string& file, const std::string& options = "");
 // ffmpeg's decoded frames of the video and sound streams, grouped by stream.
 std::string decodedFrames(const std::string& file, const std::string& options = "");
 

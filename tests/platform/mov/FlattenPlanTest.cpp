@@ -77,22 +77,22 @@ TEST(FlattenPlan, InterleavesHalfSecondChunksOfEveryTrackAndCopiesEachByteOnce) 
 
     EXPECT_EQ(plan.sources.size(), 2u);
     EXPECT_EQ(plan.mediaBytes, 40u * 1000 + 2u * 48000 * 4);
-    // Four half-second slots, video then sound in each.
+    // Video in four half-second chunks; the sound keeps its one-second chunks (readers cut its
+    // packets at chunk boundaries), each after the video of the slot it starts in.
     const SampleTable& v = plan.movie.tracks[0].media.samples;
     const SampleTable& a = plan.movie.tracks[1].media.samples;
     ASSERT_EQ(v.chunkOffsets.size(), 4u);
-    ASSERT_EQ(a.chunkOffsets.size(), 4u);
+    ASSERT_EQ(a.chunkOffsets.size(), 2u);
     ASSERT_EQ(v.sampleToChunk.size(), 1u);
     EXPECT_EQ(v.sampleToChunk[0].samplesPerChunk, 10u);
-    EXPECT_EQ(a.sampleToChunk[0].samplesPerChunk, 24000u);
-    uint64_t position = plan.head.size();
-    for (size_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(v.chunkOffsets[i], position);
-        position += 10u * 1000;
-        EXPECT_EQ(a.chunkOffsets[i], position);
-        position += 24000u * 4;
-    }
-    EXPECT_EQ(position, plan.head.size() + plan.mediaBytes);
+    ASSERT_EQ(a.sampleToChunk.size(), 1u);
+    EXPECT_EQ(a.sampleToChunk[0].samplesPerChunk, 48000u);
+    const uint64_t videoChunk = 10 * 1000, soundChunk = 48000 * 4, start = plan.head.size();
+    EXPECT_EQ(v.chunkOffsets, (std::vector<uint64_t>{start, start + videoChunk + soundChunk,
+                                                     start + 2 * videoChunk + soundChunk,
+                                                     start + 3 * videoChunk + 2 * soundChunk}));
+    EXPECT_EQ(a.chunkOffsets,
+              (std::vector<uint64_t>{start + videoChunk, start + 3 * videoChunk + soundChunk}));
     uint64_t copied = 0;
     for (const auto& c : plan.copies)
         copied += c.size;

@@ -51,6 +51,53 @@ TEST_P(FixtureMovie, ShowsTheTracksFfprobeSees) {
     }
 }
 
+class EditedMovie : public FixtureMovie {};
+
+// A removed atom leaves its place in the file order, so restoring it gives the original bytes.
+TEST_P(EditedMovie, RestoredEditListGoesBackInItsPlace) {
+    Track& track = movie.tracks[0];
+    ASSERT_TRUE(track.hasEditList);
+    const std::vector<Edit> edits = track.edits;
+    track.hasEditList = false;
+    track.edits.clear();
+    const Bytes without = writeMovieAtom(movie);
+    EXPECT_EQ(without.size(), atom.size() - (8 + 8 + 8 + 12 * edits.size()));
+    track.hasEditList = true;
+    track.edits = edits;
+    EXPECT_TRUE(writeMovieAtom(movie) == atom);
+}
+
+// A track built in memory has no file order: its atoms are written in the usual order and read
+// back into the same fields.
+TEST_P(EditedMovie, NewTrackIsWrittenAndReadBack) {
+    Track track = movie.tracks[0];
+    for (KeptChildren* k : {&track.kept, &track.keptEdts, &track.media.keptMdia, &track.media.keptMinf,
+                            &track.media.keptDinf, &track.media.samples.kept})
+        *k = {};
+    track.header.trackId = 99;
+    track.edits.push_back({100, -1, 0x10000});
+    movie.tracks.push_back(track);
+    const Bytes written = writeMovieAtom(movie);
+    Movie again;
+    Status status = readMovieAtom(written.data(), written.size(), again);
+    ASSERT_TRUE(status.ok()) << status.message;
+    ASSERT_EQ(again.tracks.size(), movie.tracks.size());
+    const Track& back = again.tracks.back();
+    EXPECT_EQ(back.header.trackId, 99u);
+    EXPECT_EQ(back.edits, track.edits);
+    EXPECT_EQ(back.media.samples.sampleSizes, track.media.samples.sampleSizes);
+    EXPECT_EQ(back.media.samples.chunkOffsets, track.media.samples.chunkOffsets);
+    EXPECT_EQ(back.media.handler.name, track.media.handler.name);
+    // These writers use the usual order too.
+    EXPECT_EQ(back.kept.order, movie.tracks[0].kept.order);
+    EXPECT_EQ(back.media.keptMinf.order, movie.tracks[0].media.keptMinf.order);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixture, EditedMovie, testing::Values("h264_aac_tc25.mov", "iso.mp4"),
+                         [](const auto& info) {
+                             return std::string(info.param == "iso.mp4" ? "iso" : "mov");
+                         });
+
 INSTANTIATE_TEST_SUITE_P(Fixtures, FixtureMovie, testing::ValuesIn(movtest::fixtureMovies()),
                          [](const auto& info) {
                              std::string name = info.param;

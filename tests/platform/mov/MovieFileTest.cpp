@@ -140,3 +140,108 @@ TEST(MovieFile, ReferenceMovieNeverReplacesItsOwnMedia) {
 }
 
 }  // namespace
+
+namespace {
+
+void putU32(Bytes& file, size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+        file[at + size_t(i)] = uint8_t(v >> (24 - 8 * i));
+}
+
+size_t topLevelAtom(const Bytes& file, const char (&type)[5]) {
+    size_t offset = 0;
+    while (offset + 8 <= file.size()) {
+        if (std::equal(type, type + 4, file.begin() + long(offset) + 4))
+            return offset;
+        offset += size_t(file[offset]) << 24 | size_t(file[offset + 1]) << 16 |
+                  size_t(file[offset + 2]) << 8 | file[offset + 3];
+    }
+    ADD_FAILURE() << "no top-level " << type;
+    return 0;
+}
+
+// Variants of one movie (ftyp, wide, mdat, moov) that other writers make, each with its samples
+// where they were.
+struct LayoutCase {
+    const char* name;
+    void (*change)(Bytes&);
+};
+
+const LayoutCase kLayouts[] = {
+    {"movie_atom_sized_to_the_end", [](Bytes& f) { putU32(f, topLevelAtom(f, "moov"), 0); }},
+    {"no_file_type", [](Bytes& f) { std::copy_n("free", 4, f.begin() + 4); }},
+    {"sixty_four_bit_media_header",
+     [](Bytes& f) {
+         // The 'wide' before 'mdat' makes room for the extended size.
+         size_t wide = topLevelAtom(f, "wide");
+         uint64_t size = uint64_t(f[wide + 8]) << 24 | f[wide + 9] << 16 | f[wide + 10] << 8 | f[wide + 11];
+         putU32(f, wide, 1);
+         std::copy_n("mdat", 4, f.begin() + long(wide) + 4);
+         putU32(f, wide + 8, 0);
+         putU32(f, wide + 12, uint32_t(size + 8));
+     }},
+    {"unknown_top_level_atom",
+     [](Bytes& f) { std::copy_n("junk", 4, f.begin() + long(topLevelAtom(f, "wide")) + 4); }},
+};
+
+class MovieLayout : public testing::TestWithParam<LayoutCase> {};
+
+TEST_P(MovieLayout, OpensWithTheSameSamples) {
+    movtest::ScratchFolder scratch;
+    const std::string source = movtest::fixture("two_video.mov");
+    Bytes file = movtest::readWholeFile(source);
+    GetParam().change(file);
+    const std::string variant = scratch.file("variant.mov");
+    movtest::writeWholeFile(variant, file);
+    Movie movie = opened(variant);
+    expectSameSamples(opened(source), movie);
+    // And both writers carry it over.
+    ASSERT_TRUE(saveSelfContainedMovie(movie, scratch.file("flat.mov")));
+    ASSERT_TRUE(saveReferenceMovie(movie, scratch.file("ref.mov")));
+    EXPECT_EQ(movtest::probePackets(scratch.file("flat.mov")), movtest::probePackets(source));
+    EXPECT_EQ(movtest::probePackets(scratch.file("ref.mov"), "-enable_drefs 1"),
+              movtest::probePackets(source));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, MovieLayout, testing::ValuesIn(kLayouts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MovieFile, MovieAtomBeforeTheMediaData) {
+    movtest::ScratchFolder scratch;
+    const std::string source = movtest::fixture("two_video.mov");
+    const std::string faststart = scratch.file("faststart.mov");
+    bool ok = false;
+    movtest::runCommand("ffmpeg -nostdin -v error -i " + movtest::quoted(source) +
+                            " -map 0 -c copy -movflags faststart " + movtest::quoted(faststart),
+                        &ok);
+    ASSERT_TRUE(ok);
+    ASSERT_LT(topLevelAtom(movtest::readWholeFile(faststart), "moov"),
+              topLevelAtom(movtest::readWholeFile(faststart), "mdat"));
+    expectSameSamples(opened(source), opened(faststart));
+}
+
+TEST(MovieFile, UnknownTopLevelAtomsAreWrittenBack) {
+    movtest::ScratchFolder scratch;
+    Bytes file = movtest::readWholeFile(movtest::fixture("video_23976.mov"));
+    std::copy_n("junk", 4, file.begin() + long(topLevelAtom(file, "wide")) + 4);
+    movtest::writeWholeFile(scratch.file("junk.mov"), file);
+    Movie movie = opened(scratch.file("junk.mov"));
+    ASSERT_TRUE(saveSelfContainedMovie(movie, scratch.file("flat.mov")));
+    ASSERT_TRUE(saveReferenceMovie(movie, scratch.file("ref.mov")));
+    EXPECT_TRUE(movtest::containsAtom(movtest::readWholeFile(scratch.file("flat.mov")), "junk"));
+    EXPECT_TRUE(movtest::containsAtom(movtest::readWholeFile(scratch.file("ref.mov")), "junk"));
+}
+
+TEST(MovieFile, FragmentedMoviesAreRefused) {
+    movtest::ScratchFolder scratch;
+    const std::string fragmented = scratch.file("fragmented.mp4");
+    bool ok = false;
+    movtest::runCommand("ffmpeg -nostdin -v error -i " + movtest::quoted(movtest::fixture("iso.mp4")) +
+                            " -c copy -movflags frag_keyframe+empty_moov " + movtest::quoted(fragmented),
+                        &ok);
+    ASSERT_TRUE(ok);
+    Movie movie;
+    EXPECT_EQ(openMovieFile(fragmented, movie).code, featureUnsupported);
+}
+
+}  // namespace

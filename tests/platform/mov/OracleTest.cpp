@@ -49,6 +49,7 @@ TEST_P(WrittenMovie, SelfContainedCopyHasTheSamePacketsAndFrames) {
     Status s = saveSelfContainedMovie(movie, out);
     ASSERT_TRUE(s) << s.message;
     EXPECT_EQ(majorBrand(out), "qt  ");
+    EXPECT_EQ(movtest::probeStreams(out), movtest::probeStreams(source));
     EXPECT_EQ(movtest::probePackets(out), movtest::probePackets(source));
     EXPECT_EQ(movtest::decodedFrames(out), movtest::decodedFrames(source));
 
@@ -83,6 +84,7 @@ TEST_P(WrittenMovie, ReferenceMovieIsFollowedFromSiblingFoldersAndAfterAMove) {
     EXPECT_EQ(majorBrand(ref), "qt  ");
     const std::string expected = movtest::probePackets(source);
     EXPECT_EQ(movtest::probePackets(ref, "-enable_drefs 1"), expected);
+    EXPECT_EQ(movtest::probeStreams(ref, "-enable_drefs 1"), movtest::probeStreams(source));
 
     fs::rename(scratch.path() / "project", scratch.path() / "moved");
     const std::string movedRef = scratch.file("moved/refs/ref.mov");
@@ -111,8 +113,7 @@ TEST(ReferenceMovie, SavedBesideItsMediaAndFromAReferenceMovie) {
     ASSERT_TRUE(saveReferenceMovie(first, scratch.file("sub/second.mov")));
     const std::string expected = movtest::probePackets(media);
     EXPECT_EQ(movtest::probePackets(scratch.file("first.mov"), "-enable_drefs 1"), expected);
-    EXPECT_EQ(movtest::probePackets(scratch.file("sub/second.mov"), "-enable_drefs 1 -use_absolute_path 1"),
-              expected);
+    EXPECT_EQ(movtest::probePackets(scratch.file("sub/second.mov"), "-enable_drefs 1"), expected);
     // And flattening the reference movie brings the media back into one file.
     ASSERT_TRUE(openMovieFile(scratch.file("sub/second.mov"), first));
     ASSERT_TRUE(saveSelfContainedMovie(first, scratch.file("flat.mov")));

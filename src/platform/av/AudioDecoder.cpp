@@ -1,0 +1,301 @@
+#include "platform/av/AudioDecoder.h"
+
+#include <algorithm>
+#include <cstring>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavutil/mathematics.h>
+}
+
+#include "platform/av/SoundErrors.h"
+#include "platform/mov/FileIO.h"
+#include "platform/mov/MovieFile.h"
+
+namespace av {
+namespace {
+
+// Packets decoded before the first one asked for, so that decoders that carry state from
+// packet to packet (overlapped transforms, the MP3 bit reservoir) are settled by then.
+constexpr uint32_t kPrerollPackets = 3;
+// Uncompressed sound is read and decoded in pieces of at most this many bytes.
+constexpr size_t kPcmPieceBytes = 256 * 1024;
+
+float sampleAsFloat(const uint8_t* p, AVSampleFormat format) {
+    switch (format) {
+        case AV_SAMPLE_FMT_U8:
+        case AV_SAMPLE_FMT_U8P:
+            return (p[0] - 128) / 128.0f;
+        case AV_SAMPLE_FMT_S16:
+        case AV_SAMPLE_FMT_S16P: {
+            int16_t v;
+            std::memcpy(&v, p, sizeof v);
+            return v / 32768.0f;
+        }
+        case AV_SAMPLE_FMT_S32:
+        case AV_SAMPLE_FMT_S32P: {
+            int32_t v;
+            std::memcpy(&v, p, sizeof v);
+            return float(v / 2147483648.0);
+        }
+        case AV_SAMPLE_FMT_S64:
+        case AV_SAMPLE_FMT_S64P: {
+            int64_t v;
+            std::memcpy(&v, p, sizeof v);
+            return float(double(v) / 9223372036854775808.0);
+        }
+        case AV_SAMPLE_FMT_FLT:
+        case AV_SAMPLE_FMT_FLTP: {
+            float v;
+            std::memcpy(&v, p, sizeof v);
+            return v;
+        }
+        case AV_SAMPLE_FMT_DBL:
+        case AV_SAMPLE_FMT_DBLP: {
+            double v;
+            std::memcpy(&v, p, sizeof v);
+            return float(v);
+        }
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<AudioDecoder> AudioDecoder::open(const mov::Movie& movie, const mov::Track& track,
+                                                 std::string& error) {
+    const mov::SampleTable& table = track.media.samples;
+    if (mov::Status valid = mov::validateSampleTable(table); !valid) {
+        error = valid.message;
+        return nullptr;
+    }
+    if (table.descriptions.empty()) {
+        error = "the sound track has no sample description";
+        return nullptr;
+    }
+    if (track.media.timeScale == 0) {
+        error = "the sound track has no time scale";
+        return nullptr;
+    }
+    auto codec = soundCodecFor(table.descriptions.front(), error);
+    if (!codec)
+        return nullptr;
+    std::unique_ptr<AudioDecoder> decoder(new AudioDecoder(movie, track, std::move(*codec)));
+    if (!decoder->openContext(error))
+        return nullptr;
+    return decoder;
+}
+
+AudioDecoder::AudioDecoder(const mov::Movie& movie, const mov::Track& track, SoundCodec codec)
+    : movie_(movie), track_(track), codec_(std::move(codec)), locator_(track.media.samples) {}
+
+AudioDecoder::~AudioDecoder() {
+    av_frame_free(&frame_);
+    avcodec_free_context(&context_);
+}
+
+bool AudioDecoder::openContext(std::string& error) {
+    const AVCodec* decoder = avcodec_find_decoder(codec_.id);
+    context_ = avcodec_alloc_context3(decoder);
+    frame_ = av_frame_alloc();
+    if (!decoder || !context_ || !frame_) {
+        error = "no decoder for '" + mov::fourccText(track_.media.samples.descriptions.front().format) + "'";
+        return false;
+    }
+    context_->sample_rate =
+        codec_.sampleRate >= 1 ? int(codec_.sampleRate + 0.5) : int(track_.media.timeScale);
+    av_channel_layout_default(&context_->ch_layout, codec_.channels);
+    if (codec_.uncompressed)
+        context_->block_align = codec_.bytesPerFrame;
+    if (!codec_.extradata.empty()) {
+        context_->extradata =
+            static_cast<uint8_t*>(av_mallocz(codec_.extradata.size() + AV_INPUT_BUFFER_PADDING_SIZE));
+        if (!context_->extradata) {
+            error = "out of memory";
+            return false;
+        }
+        std::memcpy(context_->extradata, codec_.extradata.data(), codec_.extradata.size());
+        context_->extradata_size = int(codec_.extradata.size());
+    }
+    if (int e = avcodec_open2(context_, decoder, nullptr); e < 0) {
+        char text[AV_ERROR_MAX_STRING_SIZE];
+        av_strerror(e, text, sizeof text);
+        error = "the decoder for '" + mov::fourccText(track_.media.samples.descriptions.front().format) +
+                "' refused the sound description: " + text;
+        return false;
+    }
+    rate_ = context_->sample_rate > 0 ? context_->sample_rate : int(track_.media.timeScale);
+    channels_ = context_->ch_layout.nb_channels > 0 ? context_->ch_layout.nb_channels : codec_.channels;
+    return true;
+}
+
+int64_t AudioDecoder::framesAt(int64_t mediaTime) const {
+    return av_rescale(mediaTime, rate_, int64_t(track_.media.timeScale));
+}
+
+std::string AudioDecoder::samplesPath() const {
+    const mov::Media& media = track_.media;
+    uint16_t index = media.samples.descriptions.front().dataReferenceIndex();
+    if (index == 0 || index > media.dataReferences.size())
+        return {};
+    return media.dataReferences[index - 1].resolvedPath;
+}
+
+DecodedSound AudioDecoder::decode(int64_t mediaStart, int64_t mediaEnd) {
+    DecodedSound out{rate_, channels_, {}};
+    if (mediaEnd <= mediaStart)
+        return out;
+    const size_t wanted = size_t(framesAt(mediaEnd) - framesAt(mediaStart));
+    out.samples.assign(wanted * size_t(channels_), 0.0f);
+    const uint32_t count = locator_.count();
+    if (count == 0)
+        return out;
+
+    // The first sample whose interval holds `t`, or `count` past the end.
+    auto sampleAt = [&](int64_t t) -> uint32_t {
+        if (t <= 0)
+            return 0;
+        uint32_t last = count - 1;
+        if (uint64_t(t) >= locator_.decodeTime(last) + locator_.duration(last))
+            return count;
+        return locator_.sampleAtDecodeTime(uint64_t(t));
+    };
+    const uint32_t startSample = sampleAt(mediaStart);
+    if (startSample >= count)
+        return out;
+
+    std::vector<float> decoded;
+    uint32_t first = startSample;
+    if (codec_.uncompressed) {
+        decodePcm(first, sampleAt(mediaEnd), decoded);
+    } else {
+        first = startSample > kPrerollPackets ? startSample - kPrerollPackets : 0;
+        decodePackets(first, std::min(count, sampleAt(mediaEnd - 1) + 1), decoded);
+    }
+    // Where the asked range starts among the decoded frames.
+    int64_t skip = framesAt(mediaStart) - framesAt(int64_t(locator_.decodeTime(first)));
+    const size_t decodedFrames = decoded.size() / size_t(channels_);
+    for (size_t i = 0; i < wanted; ++i) {
+        int64_t from = skip + int64_t(i);
+        if (from < 0)
+            continue;
+        if (size_t(from) >= decodedFrames)
+            break;
+        std::copy_n(decoded.begin() + from * channels_, channels_,
+                    out.samples.begin() + int64_t(i) * channels_);
+    }
+    return out;
+}
+
+void AudioDecoder::decodePcm(uint32_t first, uint32_t end, std::vector<float>& out) {
+    const mov::SampleTable& table = track_.media.samples;
+    const std::string path = samplesPath();
+    mov::InputFile file;
+    mov::Status opened =
+        path.empty() ? mov::Status::error(mov::couldNotResolveDataRef, "the file of the sound was not found")
+                     : file.open(path);
+    if (!opened)
+        reportSoundError(opened.message);
+    const size_t framesPerPiece = std::max<size_t>(1, kPcmPieceBytes / size_t(codec_.bytesPerFrame));
+    std::vector<uint8_t> bytes;
+
+    const uint32_t chunkCount = uint32_t(table.chunkOffsets.size());
+    uint64_t chunkFirst = 0;  // the first sample of the chunk
+    for (size_t e = 0; e < table.sampleToChunk.size() && chunkFirst < end; ++e) {
+        const mov::SampleToChunk& entry = table.sampleToChunk[e];
+        uint32_t nextChunk =
+            e + 1 < table.sampleToChunk.size() ? table.sampleToChunk[e + 1].firstChunk : chunkCount + 1;
+        for (uint32_t chunk = entry.firstChunk; chunk < nextChunk && chunkFirst < end; ++chunk) {
+            const uint64_t chunkEnd = chunkFirst + entry.samplesPerChunk;
+            uint64_t from = std::max<uint64_t>(first, chunkFirst);
+            const uint64_t to = std::min<uint64_t>(end, chunkEnd);
+            while (from < to) {
+                const size_t frames = size_t(std::min<uint64_t>(to - from, framesPerPiece));
+                bytes.resize(frames * size_t(codec_.bytesPerFrame));
+                const uint64_t offset =
+                    table.chunkOffsets[chunk - 1] + (from - chunkFirst) * uint64_t(codec_.bytesPerFrame);
+                // A file cut short still plays up to where it ends.
+                const uint64_t available = opened && offset < file.size() ? file.size() - offset : 0;
+                const size_t readable =
+                    size_t(std::min<uint64_t>(frames, available / uint64_t(codec_.bytesPerFrame)));
+                const size_t readBytes = readable * size_t(codec_.bytesPerFrame);
+                mov::Status read = opened;
+                if (read && readable > 0)
+                    read = file.readAt(offset, bytes.data(), readBytes);
+                const size_t played = read ? readable : 0;
+                if (played > 0)
+                    sendPacket(bytes.data(), readBytes, played, out);
+                if (read && played < frames)
+                    read = mov::Status::error(mov::eofErr, "the file ends before the sound does");
+                if (!read && opened)
+                    reportSoundError("sound sample " + std::to_string(from + played) +
+                                     " cannot be read: " + read.message);
+                out.resize(out.size() + (frames - played) * size_t(channels_), 0.0f);
+                from += frames;
+            }
+            chunkFirst = chunkEnd;
+        }
+    }
+}
+
+void AudioDecoder::decodePackets(uint32_t first, uint32_t end, std::vector<float>& out) {
+    avcodec_flush_buffers(context_);
+    mov::Bytes bytes;
+    for (uint32_t sample = first; sample < end; ++sample) {
+        const size_t silence =
+            size_t(framesAt(int64_t(locator_.decodeTime(sample) + locator_.duration(sample))) -
+                   framesAt(int64_t(locator_.decodeTime(sample))));
+        mov::Status read = mov::readSample(movie_, track_, sample, bytes);
+        if (!read) {
+            reportSoundError("sound sample " + std::to_string(sample) + " cannot be read: " + read.message);
+            out.resize(out.size() + silence * size_t(channels_), 0.0f);
+            continue;
+        }
+        sendPacket(bytes.data(), bytes.size(), silence, out);
+    }
+}
+
+void AudioDecoder::sendPacket(const uint8_t* data, size_t size, size_t silenceOnError,
+                              std::vector<float>& out) {
+    AVPacket* packet = av_packet_alloc();
+    int e = packet ? av_new_packet(packet, int(size)) : AVERROR(ENOMEM);
+    if (e >= 0) {
+        std::memcpy(packet->data, data, size);
+        e = avcodec_send_packet(context_, packet);
+    }
+    av_packet_free(&packet);
+    const size_t before = out.size();
+    while (e >= 0) {
+        e = avcodec_receive_frame(context_, frame_);
+        if (e >= 0) {
+            appendFrame(*frame_, out);
+            av_frame_unref(frame_);
+        }
+    }
+    if (e != AVERROR(EAGAIN) && e != AVERROR_EOF) {
+        char text[AV_ERROR_MAX_STRING_SIZE];
+        av_strerror(e, text, sizeof text);
+        reportSoundError(std::string("a damaged sound sample was played as silence: ") + text);
+        out.resize(before + silenceOnError * size_t(channels_), 0.0f);
+        avcodec_flush_buffers(context_);
+    }
+}
+
+void AudioDecoder::appendFrame(const AVFrame& frame, std::vector<float>& out) {
+    const auto format = AVSampleFormat(frame.format);
+    const int frameChannels = frame.ch_layout.nb_channels;
+    const bool planar = av_sample_fmt_is_planar(format);
+    const int bytes = av_get_bytes_per_sample(format);
+    const size_t start = out.size();
+    out.resize(start + size_t(frame.nb_samples) * size_t(channels_), 0.0f);
+    for (int c = 0; c < std::min(frameChannels, channels_); ++c) {
+        for (int i = 0; i < frame.nb_samples; ++i) {
+            const uint8_t* p = planar ? frame.extended_data[c] + size_t(i) * bytes
+                                      : frame.extended_data[0] + (size_t(i) * frameChannels + c) * bytes;
+            out[start + size_t(i) * channels_ + c] = sampleAsFloat(p, format);
+        }
+    }
+}
+
+}  // namespace av

@@ -1,0 +1,33 @@
+#pragma once
+// Decoded frames as Qt images: colour conversion through libswscale.
+
+#include <QImage>
+
+struct AVFrame;
+struct SwsContext;
+
+namespace av {
+
+class FrameImage {
+  public:
+    // `threads` for the conversion; 0 lets libswscale choose.
+    explicit FrameImage(int threads = 0) : threads_(threads) {}
+    ~FrameImage();
+    FrameImage(const FrameImage&) = delete;
+    FrameImage& operator=(const FrameImage&) = delete;
+
+    // The frame at its decoded size: Format_ARGB32 when it carries alpha, else Format_RGB32.
+    // A null image when the frame cannot be converted. The image's pixels are reused for the
+    // next frame once no one else holds the image.
+    QImage convert(const AVFrame& frame, bool highQuality);
+
+  private:
+    bool prepare(const AVFrame& frame, int flags);
+
+    int threads_;
+    SwsContext* context_ = nullptr;
+    int width_ = 0, height_ = 0, format_ = -1, flags_ = 0, colourMatrix_ = -1, fullRange_ = -1;
+    QImage buffer_;
+};
+
+}  // namespace av

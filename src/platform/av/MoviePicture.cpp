@@ -1,0 +1,239 @@
+#include "platform/av/MoviePicture.h"
+
+#include <QPainter>
+#include <algorithm>
+
+extern "C" {
+#include <libavutil/frame.h>
+}
+
+#include "platform/av/TextPicture.h"
+#include "platform/av/TrackPicture.h"
+#include "platform/av/VideoLog.h"
+#include "platform/mov/ClipMask.h"
+#include "platform/mov/EditMap.h"
+#include "platform/mov/SampleLocator.h"
+#include "platform/mov/TextMedia.h"
+
+namespace av {
+
+namespace {
+
+enum GraphicsMode : uint16_t { Copy = 0x0, Blend = 0x20, Transparent = 0x24, DitherCopy = 0x40 };
+
+bool drawsAlpha(uint16_t mode) {
+    return mode >= 0x100 && mode <= 0x104;
+}
+
+// Pixels of the key colour become see-through.
+QImage keyedOut(const QImage& image, const mov::RGBColor& key) {
+    QImage keyed = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb colour = qRgb(key.red >> 8, key.green >> 8, key.blue >> 8) & 0xffffff;
+    for (int y = 0; y < keyed.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(keyed.scanLine(y));
+        for (int x = 0; x < keyed.width(); ++x)
+            if ((row[x] & 0xffffff) == colour)
+                row[x] = 0;
+    }
+    return keyed;
+}
+
+// The picture drawn at the mask's size with the hidden pixels see-through.
+QImage masked(const QImage& image, const mov::Bitmap& mask, bool highQuality) {
+    QImage out(mask.width, mask.height, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    {
+        QPainter p(&out);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, highQuality);
+        p.drawImage(QRectF(0, 0, mask.width, mask.height), image, image.rect());
+    }
+    for (int y = 0; y < mask.height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < mask.width; ++x)
+            if (!mask.at(x, y))
+                row[x] = 0;
+    }
+    return out;
+}
+
+}  // namespace
+
+struct MoviePicture::TrackState {
+    explicit TrackState(int threads) : converter(threads) {}
+    std::unique_ptr<TrackFrames> video;
+    FrameImage converter;
+    QImage image;  // the last frame converted
+    uint32_t imageSample = UINT32_MAX;
+    bool imageHighQuality = false;
+};
+
+struct MoviePicture::Layer {
+    QImage image;
+    QSizeF size;  // the track's dimensions, which the image fills
+    QTransform toMovie;
+    uint16_t mode = Copy;
+    mov::RGBColor opColor;
+    int16_t layer = 0;
+};
+
+MoviePicture::MoviePicture(Settings settings) : settings_(settings) {}
+MoviePicture::~MoviePicture() = default;
+
+MoviePicture::TrackState* MoviePicture::stateOf(const mov::Track& track) {
+    auto& state = tracks_[track.header.trackId];
+    if (state && state->video && !state->video->matches(track))
+        state.reset();
+    if (!state) {
+        state = std::make_unique<TrackState>(settings_.threads);
+        state->video = std::make_unique<TrackFrames>(track, settings_.threads, settings_.keptFrames);
+    }
+    return state.get();
+}
+
+const PresentationIndex* MoviePicture::indexOf(const mov::Track& track) {
+    if (!isVisual(track))
+        return nullptr;
+    return &stateOf(track)->video->index();
+}
+
+QImage MoviePicture::sampleImage(const mov::Movie& movie, const mov::Track& track, size_t position,
+                                 bool highQuality) {
+    TrackState* state = stateOf(track);
+    if (track.media.type() == mov::fourcc("text")) {
+        const uint32_t sample = state->video->index()[position].sample;
+        mov::TextSample text;
+        mov::TextDescription description;
+        mov::Status s = mov::readTextSample(movie, track, sample, text);
+        if (s) {
+            mov::SampleLocator locator(track.media.samples);
+            const uint32_t index = locator.locate(sample).descriptionIndex;
+            s = index >= 1 && index <= track.media.samples.descriptions.size()
+                    ? mov::decodeTextDescription(track.media.samples.descriptions[index - 1], description)
+                    : mov::Status::error(mov::invalidSampleDescIndex, "the text sample has no description");
+        }
+        if (!s) {
+            qCWarning(lcVideo).noquote()
+                << "track" << track.header.trackId << ":" << QString::fromStdString(s.message);
+            return {};
+        }
+        return drawTextSample(description, text, trackSize(track).toSize());
+    }
+    FramePtr frame = state->video->frameAt(movie, track, position);
+    return frame ? state->converter.convert(*frame, highQuality) : QImage();
+}
+
+std::optional<MoviePicture::Layer> MoviePicture::layerOf(const mov::Movie& movie, const mov::Track& track,
+                                                         double movieTime, bool highQuality) {
+    const auto mediaTime = mov::EditMap(track, movie.header.timeScale).mediaTimeAt(movieTime);
+    if (!mediaTime)
+        return std::nullopt;
+    TrackState* state = stateOf(track);
+    const auto position = state->video->index().shownAt(*mediaTime);
+    if (!position)
+        return std::nullopt;
+    const uint32_t sample = state->video->index()[*position].sample;
+    if (sample != state->imageSample || highQuality != state->imageHighQuality) {
+        state->imageSample = UINT32_MAX;
+        state->image = QImage();  // lets the converter reuse its pixels
+        state->image = sampleImage(movie, track, *position, highQuality);
+        if (state->image.isNull())
+            return std::nullopt;
+        state->imageSample = sample;
+        state->imageHighQuality = highQuality;
+    }
+    Layer layer;
+    layer.image = state->image;
+    layer.size = trackSize(track);
+    if (layer.size.isEmpty())
+        layer.size = layer.image.size();
+    layer.toMovie = trackToMovie(movie, track);
+    layer.mode = track.media.infoHeader.graphicsMode;
+    layer.opColor = track.media.infoHeader.opColor;
+    layer.layer = track.header.layer;
+
+    // Only the alpha modes use a video frame's own alpha channel; text keeps its see-through parts.
+    const bool video = track.media.type() == mov::fourcc("vide");
+    if (video && !drawsAlpha(layer.mode) && layer.image.hasAlphaChannel())
+        layer.image = layer.image.convertToFormat(QImage::Format_RGB32);
+    if (layer.mode == Transparent)
+        layer.image = keyedOut(layer.image, layer.opColor);
+    std::optional<mov::Bitmap> mask;
+    if (mov::Status s = mov::trackClipMask(track, mask); !s)
+        qCWarning(lcVideo).noquote() << "track" << track.header.trackId << ":"
+                                     << QString::fromStdString(s.message);
+    if (mask && mask->width > 0 && mask->height > 0)
+        layer.image = masked(layer.image, *mask, highQuality);
+    return layer;
+}
+
+std::optional<QImage> MoviePicture::render(const mov::Movie& movie, double movieTime, QSize size,
+                                           bool highQuality) {
+    std::vector<Layer> layers;
+    for (const mov::Track& track : movie.tracks) {
+        if (!(track.header.flags & mov::TrackHeader::Enabled) || !isVisual(track))
+            continue;
+        if (auto layer = layerOf(movie, track, movieTime, highQuality))
+            layers.push_back(std::move(*layer));
+    }
+    if (layers.empty())
+        return std::nullopt;
+
+    const QSize natural = naturalSize(movie);
+    if (size.isEmpty())
+        size = natural;
+    if (size.isEmpty())
+        return std::nullopt;
+    const QTransform toOutput = QTransform::fromScale(double(size.width()) / natural.width(),
+                                                      double(size.height()) / natural.height());
+
+    // The common case of one plain picture at its own size needs no drawing.
+    if (layers.size() == 1 && !movie.clip) {
+        const Layer& only = layers.front();
+        const QTransform whole = QTransform::fromScale(only.size.width() / only.image.width(),
+                                                       only.size.height() / only.image.height()) *
+                                 only.toMovie * toOutput;
+        if (whole.isIdentity() && only.image.size() == size && !only.image.hasAlphaChannel() &&
+            (only.mode == Copy || only.mode == DitherCopy))
+            return only.image;
+    }
+
+    std::stable_sort(layers.begin(), layers.end(),
+                     [](const Layer& a, const Layer& b) { return a.layer > b.layer; });
+    QImage out(size, QImage::Format_RGB32);
+    out.fill(Qt::black);
+    QPainter p(&out);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, highQuality);
+    if (movie.clip) {
+        mov::Bitmap clip;
+        if (mov::regionToBitmap(*movie.clip, natural.width(), natural.height(), clip)) {
+            QRegion visible;
+            for (int y = 0; y < clip.height; ++y)
+                for (int x = 0; x < clip.width;) {
+                    if (!clip.at(x, y)) {
+                        ++x;
+                        continue;
+                    }
+                    int start = x;
+                    while (x < clip.width && clip.at(x, y))
+                        ++x;
+                    visible += QRect(start, y, x - start, 1);
+                }
+            p.setClipRegion(toOutput.map(visible));
+        }
+    }
+    for (const Layer& layer : layers) {
+        p.setTransform(layer.toMovie * toOutput);
+        p.setOpacity(1.0);
+        if (layer.mode == Blend) {
+            const mov::RGBColor& c = layer.opColor;
+            p.setOpacity((int(c.red) + c.green + c.blue) / (3.0 * 65535.0));
+        }
+        const bool opaque = layer.mode != Blend && !layer.image.hasAlphaChannel();
+        p.setCompositionMode(opaque ? QPainter::CompositionMode_Source
+                                    : QPainter::CompositionMode_SourceOver);
+        p.drawImage(QRectF(QPointF(0, 0), layer.size), layer.image, layer.image.rect());
+    }
+    return out;
+}
+
+}  // namespace av

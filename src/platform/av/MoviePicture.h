@@ -1,0 +1,51 @@
+#pragma once
+// The movie's picture at a movie time: every enabled visual track at that time through its
+// edit list, drawn in layer order (lower layers on top) through its dimensions, its matrix and
+// the movie's, masked by its clip mask, with its graphics mode. Text tracks need the
+// application's font database (a QGuiApplication).
+
+#include <QImage>
+#include <QSize>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "platform/av/FrameImage.h"
+#include "platform/av/TrackFrames.h"
+#include "platform/mov/Model.h"
+
+namespace av {
+
+class MoviePicture {
+  public:
+    struct Settings {
+        int threads = 0;         // decoder threads; 0 lets libavcodec choose
+        size_t keptFrames = 16;  // decoded frames kept per track for stepping and scrubbing
+    };
+    explicit MoviePicture(Settings settings);
+    MoviePicture() : MoviePicture(Settings{}) {}
+    ~MoviePicture();
+
+    // The picture at `movieTime` (movie units, fractions allowed) at `size` (the natural size when empty);
+    // none when no track shows anything there. `highQuality` picks the better scaling filters.
+    std::optional<QImage> render(const mov::Movie& movie, double movieTime, QSize size = {},
+                                 bool highQuality = false);
+
+    // The showing order of a visual track's samples, built on first use; null for a track
+    // that draws nothing.
+    const PresentationIndex* indexOf(const mov::Track& track);
+
+  private:
+    struct TrackState;
+    struct Layer;
+    TrackState* stateOf(const mov::Track& track);
+    std::optional<Layer> layerOf(const mov::Movie& movie, const mov::Track& track, double movieTime,
+                                 bool highQuality);
+    QImage sampleImage(const mov::Movie& movie, const mov::Track& track, size_t position, bool highQuality);
+
+    Settings settings_;
+    std::map<uint32_t, std::unique_ptr<TrackState>> tracks_;  // by track ID
+};
+
+}  // namespace av

@@ -1,0 +1,24 @@
+#pragma once
+// Text samples drawn as their text media describes them: box, font, size, face, colours,
+// justification and clipping. Needs the application's font database (a QGuiApplication).
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include "platform/mov/TextMedia.h"
+
+namespace av {
+
+// The installed family that stands in for `name`: the family itself when it is installed,
+// else the one the system picks as nearest.
+QString nearestFontFamily(const QString& name);
+
+// Sample text as the media stores it (Mac Roman).
+QString textFromMacRoman(const std::string& bytes);
+
+// The sample at the track's size (track coordinates), see-through where nothing is drawn.
+QImage drawTextSample(const mov::TextDescription& description, const mov::TextSample& sample,
+                      QSize trackSize);
+
+}  // namespace av

@@ -1,0 +1,145 @@
+#include "platform/av/TrackFrames.h"
+
+#include <limits>
+
+extern "C" {
+#include <libavutil/frame.h>
+}
+
+#include "platform/av/VideoLog.h"
+#include "platform/mov/MovieFile.h"
+#include "platform/mov/SampleLocator.h"
+
+namespace av {
+
+TrackFrames::TrackFrames(const mov::Track& track, int threads, size_t keptFrames)
+    : index_(track.media.samples),
+      trackId_(track.header.trackId),
+      sampleCount_(track.media.samples.sampleCount),
+      descriptionCount_(track.media.samples.descriptions.size()),
+      threads_(threads),
+      keptFrames_(keptFrames ? keptFrames : 1) {}
+
+TrackFrames::~TrackFrames() = default;
+
+bool TrackFrames::matches(const mov::Track& track) const {
+    return track.header.trackId == trackId_ && track.media.samples.sampleCount == sampleCount_ &&
+           track.media.samples.descriptions.size() == descriptionCount_;
+}
+
+void TrackFrames::logOnce(const std::string& message) {
+    if (message == lastLogged_)
+        return;
+    lastLogged_ = message;
+    qCWarning(lcVideo).noquote() << "track" << trackId_ << ":" << QString::fromStdString(message);
+}
+
+bool TrackFrames::useDescription(const mov::Track& track, uint32_t descriptionIndex) {
+    if (decoder_ && decoderDescription_ == descriptionIndex)
+        return true;
+    decoder_.reset();
+    decoderDescription_ = 0;
+    running_ = false;
+    const auto& descriptions = track.media.samples.descriptions;
+    if (descriptionIndex < 1 || descriptionIndex > descriptions.size()) {
+        logOnce("sample description " + std::to_string(descriptionIndex) + " does not exist");
+        return false;
+    }
+    std::string error;
+    auto codec = videoCodecFor(descriptions[descriptionIndex - 1], error);
+    if (codec)
+        decoder_ = VideoDecoder::open(*codec, threads_, error);
+    if (!decoder_) {
+        logOnce(error);
+        return false;
+    }
+    decoderDescription_ = descriptionIndex;
+    return true;
+}
+
+void TrackFrames::keep(uint32_t sample, FramePtr frame) {
+    if (kept(sample))
+        return;
+    kept_.emplace_back(sample, std::move(frame));
+    while (kept_.size() > keptFrames_)
+        kept_.pop_front();
+}
+
+FramePtr TrackFrames::kept(uint32_t sample) const {
+    for (auto it = kept_.rbegin(); it != kept_.rend(); ++it)
+        if (it->first == sample)
+            return it->second;
+    return nullptr;
+}
+
+FramePtr TrackFrames::frameAt(const mov::Movie& movie, const mov::Track& track, size_t position) {
+    if (position >= index_.size() || !matches(track))
+        return nullptr;
+    const uint32_t target = index_[position].sample;
+    const int64_t targetTime = index_[position].time;
+    if (FramePtr f = kept(target))
+        return f;
+
+    if (mov::Status s = mov::validateSampleTable(track.media.samples); !s) {
+        logOnce(s.message);
+        return nullptr;
+    }
+    mov::SampleLocator locator(track.media.samples);
+    const uint32_t description = locator.locate(target).descriptionIndex;
+    if (!useDescription(track, description))
+        return nullptr;
+
+    // Go on with the running decoder when the target lies ahead of it in the same run;
+    // otherwise start again from the sync sample before the target.
+    const uint32_t sync = index_.syncAtOrBefore(target);
+    const bool goOn = running_ && !drained_ && nextToSend_ >= sync && lastShownTime_ < targetTime;
+    if (!goOn) {
+        decoder_->reset();
+        running_ = true;
+        drained_ = false;
+        nextToSend_ = sync;
+        lastShownTime_ = std::numeric_limits<int64_t>::min();
+    }
+
+    std::string error;
+    for (;;) {
+        while (FramePtr frame = decoder_->receive(error)) {
+            lastShownTime_ = frame->pts;
+            auto shown = index_.shownAt(frame->pts);
+            if (shown && index_[*shown].time == frame->pts)
+                keep(index_[*shown].sample, frame);
+            if (frame->pts == targetTime)
+                return frame;
+            if (frame->pts > targetTime) {
+                logOnce("the frame of sample " + std::to_string(target + 1) + " could not be decoded");
+                return nullptr;
+            }
+        }
+        if (!error.empty()) {
+            logOnce("sample decoding failed: " + error);
+            error.clear();
+        }
+        if (nextToSend_ < sampleCount_) {
+            const uint32_t sample = nextToSend_++;
+            if (locator.locate(sample).descriptionIndex != description)
+                continue;
+            if (mov::Status s = mov::readSample(movie, track, sample, buffer_); !s) {
+                logOnce("sample " + std::to_string(sample + 1) + " cannot be read: " + s.message);
+                continue;
+            }
+            if (!decoder_->send(buffer_.data(), buffer_.size(), index_.compositionTime(sample),
+                                sample == index_.syncAtOrBefore(sample), error)) {
+                logOnce("sample " + std::to_string(sample + 1) + " is damaged: " + error);
+                error.clear();
+            }
+        } else if (!drained_) {
+            decoder_->sendEnd();
+            drained_ = true;
+        } else {
+            logOnce("the frame of sample " + std::to_string(target + 1) + " could not be decoded");
+            return nullptr;
+        }
+    }
+}
+
+}  // namespace av

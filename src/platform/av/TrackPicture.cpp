@@ -1,0 +1,52 @@
+#include "platform/av/TrackPicture.h"
+
+#include <QRectF>
+#include <cmath>
+
+namespace av {
+
+QTransform toTransform(const mov::Matrix& m) {
+    constexpr double fixed = 65536.0, fract = 1073741824.0;
+    return QTransform(m.a / fixed, m.b / fixed, m.u / fract, m.c / fixed, m.d / fixed, m.v / fract,
+                      m.tx / fixed, m.ty / fixed, m.w / fract);
+}
+
+bool isVisual(const mov::Track& track) {
+    const mov::FourCC type = track.media.type();
+    return type == mov::fourcc("vide") || type == mov::fourcc("text");
+}
+
+QSizeF trackSize(const mov::Track& track) {
+    QSizeF size(track.header.width / 65536.0, track.header.height / 65536.0);
+    if (size.width() > 0 && size.height() > 0)
+        return size;
+    const auto& descriptions = track.media.samples.descriptions;
+    if (!descriptions.empty() && track.media.type() == mov::fourcc("vide") &&
+        descriptions[0].body.size() >= 28) {
+        const mov::Bytes& b = descriptions[0].body;
+        return QSizeF((b[24] << 8) | b[25], (b[26] << 8) | b[27]);
+    }
+    return {};
+}
+
+QTransform trackToMovie(const mov::Movie& movie, const mov::Track& track) {
+    return toTransform(track.header.matrix) * toTransform(movie.header.matrix);
+}
+
+QSize naturalSize(const mov::Movie& movie) {
+    double right = 0, bottom = 0;
+    for (const mov::Track& track : movie.tracks) {
+        if (!(track.header.flags & mov::TrackHeader::Enabled) || !isVisual(track))
+            continue;
+        const QSizeF size = trackSize(track);
+        if (size.isEmpty())
+            continue;
+        const QRectF box = trackToMovie(movie, track).mapRect(QRectF(QPointF(0, 0), size));
+        right = std::max(right, box.right());
+        bottom = std::max(bottom, box.bottom());
+    }
+    // Coordinates a hair above a whole number come from fixed-point rounding.
+    return QSize(int(std::ceil(right - 1e-6)), int(std::ceil(bottom - 1e-6)));
+}
+
+}  // namespace av

@@ -1,0 +1,24 @@
+#pragma once
+// Where a visual track's picture goes: its size, its matrix and the movie's matrix as Qt
+// transforms, and the movie's natural size that they span.
+
+#include <QSize>
+#include <QSizeF>
+#include <QTransform>
+
+#include "platform/mov/Model.h"
+
+namespace av {
+
+QTransform toTransform(const mov::Matrix& m);
+
+// Video and text tracks draw a picture; others do not.
+bool isVisual(const mov::Track& track);
+// The track's dimensions; the first sample description's when the header gives none.
+QSizeF trackSize(const mov::Track& track);
+// Track coordinates to movie picture coordinates: the track's matrix, then the movie's.
+QTransform trackToMovie(const mov::Movie& movie, const mov::Track& track);
+// The box from the origin that holds every enabled visual track's picture; empty without one.
+QSize naturalSize(const mov::Movie& movie);
+
+}  // namespace av

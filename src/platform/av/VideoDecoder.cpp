@@ -1,0 +1,108 @@
+#include "platform/av/VideoDecoder.h"
+
+#include <cstring>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavutil/error.h>
+#include <libavutil/mem.h>
+}
+
+namespace av {
+
+namespace {
+
+std::string ffmpegError(int code) {
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(code, text, sizeof text);
+    return text;
+}
+
+}  // namespace
+
+std::unique_ptr<VideoDecoder> VideoDecoder::open(const VideoCodec& codec, int threads, std::string& error) {
+    const AVCodec* decoder = avcodec_find_decoder(codec.id);
+    if (!decoder) {
+        error = std::string("no decoder for ") + avcodec_get_name(codec.id) + " in this build";
+        return nullptr;
+    }
+    std::unique_ptr<VideoDecoder> d(new VideoDecoder);
+    d->context_ = avcodec_alloc_context3(decoder);
+    d->packet_ = av_packet_alloc();
+    if (!d->context_ || !d->packet_) {
+        error = "out of memory";
+        return nullptr;
+    }
+    AVCodecContext* c = d->context_;
+    c->codec_tag = codec.tag;
+    c->width = codec.width;
+    c->height = codec.height;
+    c->bits_per_coded_sample = codec.depth;
+    c->thread_count = threads;
+    if (!codec.extradata.empty()) {
+        c->extradata =
+            static_cast<uint8_t*>(av_mallocz(codec.extradata.size() + AV_INPUT_BUFFER_PADDING_SIZE));
+        if (!c->extradata) {
+            error = "out of memory";
+            return nullptr;
+        }
+        std::memcpy(c->extradata, codec.extradata.data(), codec.extradata.size());
+        c->extradata_size = int(codec.extradata.size());
+    }
+    if (int r = avcodec_open2(c, decoder, nullptr); r < 0) {
+        error = std::string("cannot open the ") + decoder->name + " decoder: " + ffmpegError(r);
+        return nullptr;
+    }
+    return d;
+}
+
+VideoDecoder::~VideoDecoder() {
+    av_packet_free(&packet_);
+    avcodec_free_context(&context_);
+}
+
+bool VideoDecoder::send(const uint8_t* data, size_t size, int64_t pts, bool sync, std::string& error) {
+    // The decoder may read a little past the end of the data, so it gets a padded copy.
+    if (int r = av_new_packet(packet_, int(size)); r < 0) {
+        error = ffmpegError(r);
+        return false;
+    }
+    std::memcpy(packet_->data, data, size);
+    packet_->pts = pts;
+    packet_->dts = AV_NOPTS_VALUE;
+    if (sync)
+        packet_->flags |= AV_PKT_FLAG_KEY;
+    int r = avcodec_send_packet(context_, packet_);
+    av_packet_unref(packet_);
+    if (r < 0 && r != AVERROR(EAGAIN)) {
+        error = ffmpegError(r);
+        return false;
+    }
+    return true;
+}
+
+void VideoDecoder::sendEnd() {
+    avcodec_send_packet(context_, nullptr);
+}
+
+FramePtr VideoDecoder::receive(std::string& error) {
+    FramePtr frame(av_frame_alloc(), [](AVFrame* f) { av_frame_free(&f); });
+    if (!frame)
+        return nullptr;
+    int r = avcodec_receive_frame(context_, frame.get());
+    if (r == AVERROR(EAGAIN) || r == AVERROR_EOF)
+        return nullptr;
+    if (r < 0) {
+        error = ffmpegError(r);
+        return nullptr;
+    }
+    if (frame->pts == AV_NOPTS_VALUE)
+        frame->pts = frame->best_effort_timestamp;
+    return frame;
+}
+
+void VideoDecoder::reset() {
+    avcodec_flush_buffers(context_);
+}
+
+}  // namespace av

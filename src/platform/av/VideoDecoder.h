@@ -1,0 +1,41 @@
+#pragma once
+// One libavcodec video decoder: samples in, frames out, in the decoder's own order.
+
+#include <memory>
+#include <string>
+
+#include "platform/av/VideoCodecMap.h"
+
+struct AVCodecContext;
+struct AVFrame;
+struct AVPacket;
+
+namespace av {
+
+using FramePtr = std::shared_ptr<AVFrame>;
+
+class VideoDecoder {
+  public:
+    // `threads` 0 lets libavcodec choose. None, with `error` set, when the codec cannot be opened.
+    static std::unique_ptr<VideoDecoder> open(const VideoCodec& codec, int threads, std::string& error);
+    ~VideoDecoder();
+    VideoDecoder(const VideoDecoder&) = delete;
+    VideoDecoder& operator=(const VideoDecoder&) = delete;
+
+    // Hands one sample to the decoder; `pts` comes back on its frame. False with `error` when
+    // the decoder rejects the data (the decoder stays usable).
+    bool send(const uint8_t* data, size_t size, int64_t pts, bool sync, std::string& error);
+    // Tells the decoder that no more samples follow, so that it gives out the frames it holds.
+    void sendEnd();
+    // The next frame, or null when the decoder needs more input or has given out everything.
+    FramePtr receive(std::string& error);
+    // Forgets every sample sent, to start again from a sync sample.
+    void reset();
+
+  private:
+    VideoDecoder() = default;
+    AVCodecContext* context_ = nullptr;
+    AVPacket* packet_ = nullptr;
+};
+
+}  // namespace av

@@ -1,0 +1,3 @@
+#include "platform/av/VideoLog.h"
+
+Q_LOGGING_CATEGORY(lcVideo, "korvel.video")

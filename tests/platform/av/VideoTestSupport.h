@@ -1,0 +1,75 @@
+#pragma once
+// Shared pieces of the picture tests: the fixtures, the frame-number bar code, and a record
+// of the warnings the picture code logs.
+
+#include <QImage>
+#include <QStringList>
+#include <QtGlobal>
+#include <cstdlib>
+#include <string>
+
+#include "platform/mov/Model.h"
+#include "platform/mov/MovieFile.h"
+
+inline std::string fixture(const std::string& name) {
+    const char* dir = std::getenv("KORVEL_FIXTURES");
+    return std::string(dir ? dir : ".") + "/" + name;
+}
+
+inline mov::Movie openFixture(const std::string& path) {
+    mov::Movie movie;
+    mov::Status s = mov::openMovieFile(path, movie);
+    if (!s)
+        throw std::runtime_error(path + ": " + s.message);
+    return movie;
+}
+
+// The frame number that the bar code of the fixtures shows in `area` of the image: 16 stripes
+// of equal width, stripe i white when bit i is set. -1 when a stripe is neither white nor black.
+inline int frameNumber(const QImage& image, QRect area = {}) {
+    if (area.isNull())
+        area = image.rect();
+    int number = 0;
+    const int y = area.top() + area.height() / 2;
+    for (int bit = 0; bit < 16; ++bit) {
+        const int x = area.left() + (2 * bit + 1) * area.width() / 32;
+        const int grey = qGray(image.pixel(x, y));
+        if (grey > 180)
+            number |= 1 << bit;
+        else if (grey > 60)
+            return -1;
+    }
+    return number;
+}
+
+// Collects the messages logged while it lives.
+class LogCapture {
+  public:
+    LogCapture() {
+        current() = this;
+        previous_ = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& text) { current()->messages << text; });
+    }
+    ~LogCapture() {
+        qInstallMessageHandler(previous_);
+        current() = nullptr;
+    }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    QStringList messages;
+
+  private:
+    static LogCapture*& current() {
+        static LogCapture* instance = nullptr;
+        return instance;
+    }
+    QtMessageHandler previous_;
+};
+
+inline const mov::Track* firstTrackOfType(const mov::Movie& movie, const char (&type)[5]) {
+    for (const mov::Track& t : movie.tracks)
+        if (t.media.type() == mov::fourcc(type))
+            return &t;
+    return nullptr;
+}

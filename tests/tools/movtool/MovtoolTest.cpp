@@ -1,0 +1,96 @@
+// movtool against ffprobe: the model it prints agrees with what ffprobe reads from the file, and
+// its save commands write movies ffprobe reads as the source.
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "FileTools.h"
+
+namespace {
+
+// The values of every `"key": number` in the text, in order.
+std::vector<std::string> values(const std::string& text, const std::string& key) {
+    std::vector<std::string> out;
+    std::regex pattern("\"" + key + "\": (-?[0-9.]+)");
+    for (std::sregex_iterator i(text.begin(), text.end(), pattern), end; i != end; ++i)
+        out.push_back((*i)[1]);
+    return out;
+}
+
+std::string movtool(const std::string& arguments, bool* ok) {
+    return movtest::runCommand(std::string(MOVTOOL) + " " + arguments + " 2>&1", ok);
+}
+
+const char* const kMovies[] = {"h264_aac_tc25.mov", "mjpeg_pcm_2997df.mov", "two_video.mov",
+                               "h264_bframes.mov", "iso.mp4"};
+
+class Movtool : public testing::TestWithParam<const char*> {};
+
+TEST_P(Movtool, InfoAgreesWithFfprobe) {
+    const std::string movie = movtest::fixture(GetParam());
+    bool ok = false;
+    const std::string info = movtool("info " + movtest::quoted(movie), &ok);
+    ASSERT_TRUE(ok) << info;
+    const std::string probe = movtest::runCommand(
+        "ffprobe -v error -show_entries stream=codec_type,time_base,nb_frames:format=duration -of json " +
+        movtest::quoted(movie));
+
+    std::vector<std::string> scales = values(info, "media_time_scale"), counts = values(info, "sample_count");
+    std::vector<std::string> types;
+    std::regex typePattern("\"media_type\": \"(....)\"");
+    for (std::sregex_iterator i(info.begin(), info.end(), typePattern), end; i != end; ++i)
+        types.push_back((*i)[1]);
+    std::regex streamPattern(
+        "\"codec_type\": \"(\\w+)\",\\s*\"time_base\": \"1/(\\d+)\",\\s*\"nb_frames\": \"(\\d+)\"");
+    size_t stream = 0;
+    for (std::sregex_iterator i(probe.begin(), probe.end(), streamPattern), end; i != end; ++i, ++stream) {
+        ASSERT_LT(stream, scales.size());
+        EXPECT_EQ(scales[stream], (*i)[2]) << "stream " << stream;
+        if ((*i)[1] == "video") {
+            EXPECT_EQ(types[stream], "vide");
+            EXPECT_EQ(counts[stream], (*i)[3]) << "stream " << stream;
+        }
+    }
+    EXPECT_EQ(stream, scales.size());
+
+    std::vector<std::string> movieScale = values(info, "time_scale"),
+                             movieDuration = values(info, "duration");
+    std::smatch format;
+    ASSERT_TRUE(std::regex_search(probe, format, std::regex("\"duration\": \"([0-9.]+)\"")));
+    EXPECT_NEAR(std::stod(movieDuration[0]) / std::stod(movieScale[0]), std::stod(format[1]), 0.001);
+}
+
+TEST_P(Movtool, SavesMoviesFfprobeReadsAsTheSource) {
+    movtest::ScratchFolder scratch;
+    const std::string movie = movtest::fixture(GetParam());
+    const std::string expected = movtest::probePackets(movie);
+    for (const char* mode : {"--reference", "--self-contained"}) {
+        bool ok = false;
+        const std::string out = scratch.file("out.mov");
+        std::string said = movtool("save " + movtest::quoted(movie) + " " + out + " " + mode, &ok);
+        ASSERT_TRUE(ok) << said;
+        EXPECT_EQ(movtest::probePackets(out, "-enable_drefs 1"), expected) << mode;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, Movtool, testing::ValuesIn(kMovies), [](const auto& info) {
+    std::string name = info.param;
+    for (char& c : name)
+        if (!isalnum(uint8_t(c)))
+            c = '_';
+    return name;
+});
+
+TEST(Movtool, ReportsErrorsWithTheirCode) {
+    movtest::ScratchFolder scratch;
+    bool ok = true;
+    std::string said = movtool("info " + scratch.file("absent.mov"), &ok);
+    EXPECT_FALSE(ok);
+    EXPECT_NE(said.find("(-43)"), std::string::npos) << said;
+    said = movtool("save a b --sideways", &ok);
+    EXPECT_FALSE(ok);
+    EXPECT_NE(said.find("usage"), std::string::npos) << said;
+}
+
+}  // namespace
