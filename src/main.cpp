@@ -1,6 +1,8 @@
 #include "app/App.h"
+#include "app/KvlGlobals.h"
 #include "app/MediaTypes.h"
 #include "app/MenuBarWindow.h"
+#include "controls/Blink.h"
 #include "platform/fw/Application.h"
 
 int main(int argc, char** argv) {
@@ -10,6 +12,7 @@ int main(int argc, char** argv) {
     MediaTypes::_Initialize();
     UtilFileTypes::_Initialize();
     App app;
+    KvlGlobals::SetBlinkHook(KvlGlobals::FlashMenuBar);
     // No desktop menu bar here: a small window carries the program's menus.
     fw::Instance<MenuBarWindow>().Show();
     return app.Run(fw::Runtime::arguments().mid(1));

@@ -42,7 +42,7 @@ QList<QMenuBar*> ShownMenuBars() {
 
 }  // namespace
 
-void Blink() {
+void FlashMenuBar() {
     if (FlashOn())
         return;
     FlashOn() = true;

@@ -1,6 +1,7 @@
 #pragma once
 // Small interface functions that windows of many subsystems share. The text helpers
-// (commaTOpoint, FillWith) are in KvlGlobalsText.h.
+// (commaTOpoint, FillWith) are in KvlGlobalsText.h; Blink is the shared controls', which call
+// FlashMenuBar once the program has installed it as their hook.
 
 #include <cstdint>
 #include <optional>
@@ -11,8 +12,9 @@
 
 namespace KvlGlobals {
 
-// The cue for rejected input: the menu bar of every window that shows one flashes once.
-void Blink();
+// The cue for rejected input (the shared controls' Blink hook): the menu bar of every window
+// that shows one flashes once.
+void FlashMenuBar();
 // Whether a flash is showing now.
 bool Blinking();
 

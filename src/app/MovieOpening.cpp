@@ -2,32 +2,18 @@
 
 #include "app/Globals.h"
 #include "platform/fw/Application.h"
+#include "platform/kits/MovieFiles.h"
 #include "platform/kits/QTPlugin.h"
-#include "platform/mov/MovieFile.h"
 
 namespace Globals {
-namespace {
-
-ReadOnlyMovieReader& Reader() {
-    static ReadOnlyMovieReader reader;
-    return reader;
-}
-
-}  // namespace
-
 std::shared_ptr<mov::Movie> OpenEditableMovie(const fw::FolderItem& file) {
-    auto movie = std::make_shared<mov::Movie>();
-    if (!mov::openMovieFile(file.Path().string(), *movie))
-        return nullptr;
-    return movie;
-}
-
-ReadOnlyMovieReader SetReadOnlyMovieReader(ReadOnlyMovieReader reader) {
-    return std::exchange(Reader(), std::move(reader));
+    return kits::OpenEditableMovie(file.Path().string());
 }
 
 std::shared_ptr<mov::Movie> OpenReadOnlyMovie(const fw::FolderItem& file) {
-    return Reader() ? Reader()(file) : nullptr;
+    if (!TempFolder)
+        return nullptr;
+    return kits::OpenReadOnlyMovie(file.Path().string(), TempFolder->Path().string());
 }
 
 fw::FolderItem WorkingCopyFile() {

@@ -3,7 +3,6 @@
 // place.
 
 #include <QString>
-#include <functional>
 #include <memory>
 
 #include "platform/fw/FolderItem.h"
@@ -17,10 +16,7 @@ inline constexpr int32_t MaxTracks = 21;
 // The file as an editable movie, or null when the engine cannot open it.
 std::shared_ptr<mov::Movie> OpenEditableMovie(const fw::FolderItem& file);
 
-// Opens a file that the engine cannot open for editing as a movie to be copied (a foreign
-// file through the media import). Null until a reader is given.
-using ReadOnlyMovieReader = std::function<std::shared_ptr<mov::Movie>(const fw::FolderItem& file)>;
-ReadOnlyMovieReader SetReadOnlyMovieReader(ReadOnlyMovieReader reader);
+// The file opened read-only through the media import (files of other formats), or null.
 std::shared_ptr<mov::Movie> OpenReadOnlyMovie(const fw::FolderItem& file);
 
 // The working copy's file in the temporary folder: "kvltemp.mov", else "kvltemp" with the

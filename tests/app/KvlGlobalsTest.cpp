@@ -6,6 +6,7 @@
 #include "AppFixture.h"
 #include "app/KvlGlobals.h"
 #include "app/MenuBar1.h"
+#include "controls/Blink.h"
 #include "platform/fw/Exceptions.h"
 
 namespace {
@@ -46,6 +47,7 @@ TEST_F(KvlGlobalsTest, SmoothResizeEndsAtTheExactBoundsAroundTheAnchor) {
 }
 
 TEST_F(KvlGlobalsTest, BlinkFlashesTheShownMenuBarOnceAndRestoresIt) {
+    const KvlGlobals::BlinkHook previous = KvlGlobals::SetBlinkHook(KvlGlobals::FlashMenuBar);
     struct WithMenu : fw::Window {
         WithMenu() { SetMenuBar(&MenuBar1()); }
     };
@@ -61,6 +63,7 @@ TEST_F(KvlGlobalsTest, BlinkFlashesTheShownMenuBarOnceAndRestoresIt) {
     while (KvlGlobals::Blinking() && waited.elapsed() < 5000)
         fw::DoEvents();
     EXPECT_EQ(w.menuBar()->palette().color(QPalette::Window), normal);
+    KvlGlobals::SetBlinkHook(previous);
 }
 
 TEST_F(KvlGlobalsTest, SystemVersionPassesTheStartUpCheck) {

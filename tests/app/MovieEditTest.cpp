@@ -147,6 +147,56 @@ TEST_F(MovieEditTest, OnlyTheTextTrackThatAChapterReferenceNamesIsAChapterTrack)
     EXPECT_EQ(Globals::GetCodecString(*movie, 5), "Text Track");
 }
 
+TEST_F(MovieEditTest, UncropRefusesACroppedMovieWithATextTrackAndKeepsTheMasks) {
+    open("h264_aac_tc25.mov");
+    std::optional<kits::QTTrackMBS> video = kits::GetTrackIndexMBS(*Globals::em, 1);
+    ASSERT_EQ(video->SetTrackClipMask(Globals::MaskBitmap(*Globals::CreateTrackMask(160, 120, 0, 0, 80, 60))),
+              0);
+    track(3).media.handler.subtype = mov::fourcc("text");
+    EXPECT_FALSE(Globals::UnCrop(true));
+    EXPECT_EQ(messages.texts(),
+              QStringList{
+                  "A movie with a Text Track can not be uncropped.\n\nRemove the Text Track and try again."});
+    EXPECT_TRUE(video->TrackClipMask());
+}
+
+struct Layers {
+    std::vector<int16_t> before, after;
+};
+
+TEST(RemoveNegativeLayerNumbersTest, RaisesAllLayersKeepingTheirOrderOnlyWhenOneIsNegative) {
+    const std::vector<Layers> cases{{{-2, 0, 3}, {0, 2, 5}}, {{0, 1, 4}, {0, 1, 4}}, {{}, {}}};
+    for (const Layers& c : cases) {
+        mov::Movie movie;
+        for (size_t i = 0; i < c.before.size(); ++i) {
+            mov::Track t;
+            t.header.trackId = uint32_t(i + 1);
+            t.header.layer = c.before[i];
+            movie.tracks.push_back(t);
+        }
+        EXPECT_TRUE(Globals::RemoveNegativeLayerNumbers(movie));
+        for (size_t i = 0; i < c.after.size(); ++i)
+            EXPECT_EQ(movie.tracks[i].header.layer, c.after[i]);
+    }
+    EXPECT_FALSE(Globals::RemoveMovieAperture(nullptr));
+}
+
+TEST_F(MovieEditTest, DeletingATrackMovesTheLaterDurationsDown) {
+    open("h264_aac_tc25.mov");
+    const double third = Globals::emTracksOriginalDuration(3);
+    ASSERT_TRUE(Globals::DeleteTrack(*Globals::em, 2));
+    Globals::InfoupdateAFTER("DELETE", 2);
+    EXPECT_EQ(Globals::emTracksOriginalDuration(2), third);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(Globals::Changes_Made());
+}
+
+TEST_F(MovieEditTest, DocumentFromTheDesktopOpensWhileNoMovieIsShown) {
+    app->OpenDocument(fw::FolderItem::FromNativePath(Fixture("video_23976.mov")));
+    ASSERT_TRUE(Globals::em);
+    EXPECT_EQ(Globals::emMovieName, "video_23976.mov");
+}
+
 TEST(FontNumberTest, FindsAnInstalledFontIgnoringCase) {
     const QString name = fw::Font(0);
     ASSERT_FALSE(name.isEmpty());
