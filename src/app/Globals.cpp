@@ -2,7 +2,6 @@
 
 #include "app/MovieInfo.h"
 #include "app/OffsetUnits.h"
-#include "app/TextCase.h"
 #include "app/TrackKinds.h"
 #include "app/WindowLookup.h"
 #include "app/stubs/Windows.h"
@@ -15,14 +14,16 @@
 namespace Globals {
 namespace {
 
+// Lengthens the array to hold the track, as a read or a write past its end does.
 template <class T>
-T& Slot(std::vector<T>& array, int32_t track) {
+void Reach(std::vector<T>& array, int32_t track) {
     if (track < 0)
         throw fw::OutOfBoundsException("per-track index " + std::to_string(track));
     if (array.size() <= size_t(track))
         array.resize(size_t(track) + 1);
-    return array[size_t(track)];
 }
+
+}  // namespace
 
 void ArmFirstTrackWhenAsked() {
     if (KvlPrefsManager::GetPref(QStringLiteral("NewMovieAutoArming")).toBoolean() && em &&
@@ -30,28 +31,24 @@ void ArmFirstTrackWhenAsked() {
         emTracksArmed(1, true);
 }
 
-}  // namespace
-
 bool emTracksArmed(int32_t track) {
-    std::vector<bool>& a = memTracksArmed;
-    if (track < 0)
-        throw fw::OutOfBoundsException("per-track index " + std::to_string(track));
-    if (a.size() <= size_t(track))
-        a.resize(size_t(track) + 1);
-    return a[size_t(track)];
+    Reach(memTracksArmed, track);
+    return memTracksArmed[size_t(track)];
 }
 void emTracksArmed(int32_t track, bool value) {
-    emTracksArmed(track);
+    Reach(memTracksArmed, track);
     memTracksArmed[size_t(track)] = value;
 }
 void emTracksArmed_Reset() {
     memTracksArmed.clear();
 }
 double emTracksOriginalDuration(int32_t track) {
-    return Slot(memTracksOriginalDuration, track);
+    Reach(memTracksOriginalDuration, track);
+    return memTracksOriginalDuration[size_t(track)];
 }
 void emTracksOriginalDuration(int32_t track, double value) {
-    Slot(memTracksOriginalDuration, track) = value;
+    Reach(memTracksOriginalDuration, track);
+    memTracksOriginalDuration[size_t(track)] = value;
 }
 void emTracksOriginalDuration_Reset() {
     memTracksOriginalDuration.clear();

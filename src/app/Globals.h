@@ -47,6 +47,9 @@ void emTracksArmed_Reset();
 double emTracksOriginalDuration(int32_t track);
 void emTracksOriginalDuration(int32_t track, double value);
 void emTracksOriginalDuration_Reset();
+// Arms track 1 when the preference NewMovieAutoArming asks for it and the movie has more
+// than one track.
+void ArmFirstTrackWhenAsked();
 
 // Fills steps and stepsdesc.
 void StepsDim();

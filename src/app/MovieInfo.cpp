@@ -10,7 +10,6 @@
 #include "platform/kits/QuickTime.h"
 #include "platform/mov/TrackGeometry.h"
 #include "platform/mov/TrackTime.h"
-#include "prefs/KvlPrefsManager.h"
 
 namespace Globals {
 namespace {
@@ -59,8 +58,7 @@ void Infoget(const fw::FolderItem& file) {
         }
     }
     Changes_SaveOriginalValues();
-    if (KvlPrefsManager::GetPref(QStringLiteral("NewMovieAutoArming")).toBoolean() && count > 1)
-        emTracksArmed(1, true);
+    ArmFirstTrackWhenAsked();
 }
 
 float Infogetfps(int32_t track, const QString& mediaType) {
