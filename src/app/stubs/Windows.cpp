@@ -94,13 +94,6 @@ bool Mov::CancelClose() {
     return false;
 }
 
-Info::Info() {
-    AddMenuHandler(QStringLiteral("MenuClose"), [this] {
-        WinClose();
-        return true;
-    });
-}
-
 void PrefsWin::WinClose() {
     KvlPrefsManager::SavePrefs();
     Close();

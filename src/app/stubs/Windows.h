@@ -6,6 +6,9 @@
 #include <QLabel>
 #include <memory>
 
+#include "movie/Info.h"
+#include "movie/TextInsert.h"
+#include "movie/TimeInsert.h"
 #include "platform/fw/Window.h"
 #include "platform/mov/Model.h"
 
@@ -56,21 +59,6 @@ class Con : public fw::Window {
     Q_OBJECT
 };
 
-class Info : public fw::Window {
-    Q_OBJECT
-  public:
-    Info();
-    void ShowInfo() { ++ShowInfoCount; }
-    void WinClose() { Close(); }
-    int ShowInfoCount = 0;
-};
-
-class TextInsert : public fw::Window {
-    Q_OBJECT
-};
-class TimeInsert : public fw::Window {
-    Q_OBJECT
-};
 class TCgen : public fw::Window {
     Q_OBJECT
 };
