@@ -1,7 +1,23 @@
 #include "movie/MovieExporterPort.h"
 
+#include "platform/kits/QTMovieExporterMBS.h"
+
 namespace movie {
 namespace {
+
+// The program's exporter.
+class KitExporter : public MovieExporterPort {
+  public:
+    bool ConvertMovieToFile(const mov::Movie& movie, const fw::FolderItem& file, const QString& fileType,
+                            const QString& fileCreator, int32_t flags) override {
+        exporter_.Progress = Progress;
+        return exporter_.ConvertMovieToFile(movie, file, fileType, fileCreator, flags);
+    }
+    int32_t Lasterror() const override { return exporter_.Lasterror; }
+
+  private:
+    QTMovieExporterMBS exporter_;
+};
 
 ExporterFactory& Factory() {
     static ExporterFactory factory;
@@ -17,7 +33,7 @@ ExporterFactory SetExporterFactory(ExporterFactory factory) {
 }
 
 std::unique_ptr<MovieExporterPort> MakeExporter() {
-    return Factory() ? Factory()() : nullptr;
+    return Factory() ? Factory()() : std::make_unique<KitExporter>();
 }
 
 }  // namespace movie

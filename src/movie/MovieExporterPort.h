@@ -1,7 +1,7 @@
 #pragma once
 // What an export needs of the movie exporter: convert the movie into a file after the
-// exporter's own settings dialog, and the error code of that conversion. The exporter of the
-// media layer fills it through the factory.
+// exporter's own settings dialog, and the error code of that conversion. The program's
+// exporter (the second kit's QTMovieExporterMBS) fills it unless a factory replaces it.
 
 #include <QString>
 #include <cstdint>
@@ -25,7 +25,7 @@ class MovieExporterPort {
     virtual int32_t Lasterror() const = 0;
 };
 
-// Makes the exporter of an export; null when the program has none.
+// Replaces the exporter an export makes; an empty factory restores the program's own.
 using ExporterFactory = std::function<std::unique_ptr<MovieExporterPort>()>;
 ExporterFactory SetExporterFactory(ExporterFactory factory);
 std::unique_ptr<MovieExporterPort> MakeExporter();

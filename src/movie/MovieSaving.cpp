@@ -129,10 +129,6 @@ bool WriteSelfContained(const fw::FolderItem& file, const mov::Movie& movie) {
 
 bool WriteExport(const fw::FolderItem& file, const mov::Movie& movie) {
     std::unique_ptr<MovieExporterPort> exporter = MakeExporter();
-    if (!exporter) {
-        fw::MsgBox(SaveErrorText(mov::featureUnsupported));
-        return false;
-    }
     exporter->Progress = true;
     const bool converted = exporter->ConvertMovieToFile(movie, file, QString(), QString(), kExportFlags);
     const int32_t error = exporter->Lasterror();

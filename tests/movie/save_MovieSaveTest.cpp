@@ -8,6 +8,8 @@
 
 #include "SaveFixture.h"
 #include "movie/MovieExporterPort.h"
+#include "platform/fw/ExportProgressWindow.h"
+#include "platform/fw/ExportSettingsDialog.h"
 #include "platform/mov/MovieFile.h"
 #include "platform/mov/TrackSound.h"
 #include "platform/mov/TrackTime.h"
@@ -83,6 +85,10 @@ struct FailureCase {
     QString expectedMessage;  // empty: no message at all
     bool needsPermissions = false;
 };
+
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SaveFailureTest : public MovieSaveTest, public ::testing::WithParamInterface<FailureCase> {};
 
@@ -243,17 +249,20 @@ class FakeExporter : public movie::MovieExporterPort {
 
 class ExportTest : public MovieSaveTest {
   protected:
-    void useExporter(int32_t error) {
+    void SetUp() override {
+        MovieSaveTest::SetUp();
         previous_ =
-            movie::SetExporterFactory([this, error] { return std::make_unique<FakeExporter>(calls, error); });
+            movie::SetExporterFactory([this] { return std::make_unique<FakeExporter>(calls, error_); });
     }
     void TearDown() override {
         movie::SetExporterFactory(std::move(previous_));
         MovieSaveTest::TearDown();
     }
+    void useExporter(int32_t error) { error_ = error; }
     FakeExporter::Calls calls;
 
   private:
+    int32_t error_ = 0;
     movie::ExporterFactory previous_;
 };
 
@@ -316,6 +325,55 @@ TEST_F(ExportTest, ExporterFailuresLeaveAnOldFileAsItWas) {
         EXPECT_EQ(readAll(work(QStringLiteral("Clip_Export"))), QByteArray("old")) << c.error;
         EXPECT_TRUE(leftovers(work()).isEmpty()) << c.error;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The program's own exporter, its dialog and progress window answered by the test.
+class RealExportTest : public MovieSaveTest {
+  protected:
+    void SetUp() override {
+        MovieSaveTest::SetUp();
+        previousSettings_ = fw::SetExportSettingsHandler([](QSize, const av::ExportSettings& initial) {
+            av::ExportSettings settings = initial;
+            settings.format = av::ExportFormat::Wave;
+            return std::optional<av::ExportSettings>(settings);
+        });
+        previousProgress_ =
+            fw::SetExportProgressHandler([this](int64_t done, int64_t) { return !(stop && done > 0); });
+    }
+    void TearDown() override {
+        fw::SetExportSettingsHandler(std::move(previousSettings_));
+        fw::SetExportProgressHandler(std::move(previousProgress_));
+        MovieSaveTest::TearDown();
+    }
+    bool stop = false;
+
+  private:
+    fw::ExportSettingsHandler previousSettings_;
+    fw::ExportProgressHandler previousProgress_;
+};
+
+TEST_F(RealExportTest, TheExporterWritesTheTargetAndAStopLeavesTheOldFile) {
+    writeText(work(QStringLiteral("Clip_Export")), "old");
+    stop = true;
+    messages.answers = {0};  // Replace
+    EXPECT_FALSE(movie::MovieSave(QStringLiteral("Export"), window));
+    EXPECT_EQ(messages.shown.size(), 1u);  // the question; a stop needs no message
+    EXPECT_EQ(readAll(work(QStringLiteral("Clip_Export"))), QByteArray("old"));
+    EXPECT_TRUE(leftovers(work()).isEmpty());
+
+    stop = false;
+    messages.answers = {0};
+    ASSERT_TRUE(movie::MovieSave(QStringLiteral("Export"), window));
+    const std::string probe = movtest::runCommand(
+        "ffprobe -v error -show_entries format=format_name:stream=codec_type -of compact=p=0 " +
+        movtest::quoted(work(QStringLiteral("Clip_Export")).toStdString()));
+    EXPECT_NE(probe.find("codec_type=audio"), std::string::npos) << probe;
+    EXPECT_NE(probe.find("format_name=wav"), std::string::npos) << probe;
+    EXPECT_EQ(readAll(inTempFolder(QStringLiteral("Clip_Export"))), QByteArray("old"));
 }
 
 }  // namespace

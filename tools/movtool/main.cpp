@@ -5,6 +5,7 @@
 //   movtool timecode FILE SECONDS
 //   movtool frame FILE SECONDS OUT.png
 //   movtool audio FILE FROM TO OUT.wav
+//   movtool export IN OUT --format F [--size half|WxH] [--quality Q]
 
 #include <cstdio>
 #include <iostream>
@@ -12,6 +13,7 @@
 
 #include "AudioCommand.h"
 #include "EditCommands.h"
+#include "ExportCommand.h"
 #include "FrameCommand.h"
 #include "MovieJson.h"
 #include "platform/mov/MovieFile.h"
@@ -28,7 +30,9 @@ int usage() {
            "                    --reference|--self-contained\n"
            "       movtool timecode FILE SECONDS\n"
            "       movtool frame FILE SECONDS OUT.png\n"
-           "       movtool audio FILE FROM TO OUT.wav   (seconds; 48 kHz stereo float)\n";
+           "       movtool audio FILE FROM TO OUT.wav   (seconds; 48 kHz stereo float)\n"
+           "       movtool export IN OUT --format mov-h264|mp4-h264|mov-prores|wav\n"
+           "                      [--size original|half|WxH] [--quality low|medium|high|best]\n";
     return 2;
 }
 
@@ -74,5 +78,9 @@ int main(int argc, char** argv) {
         return frameCommand(argv[2], argv[3], argv[4]);
     if (command == "audio" && argc == 6)
         return audioCommand(argv[2], argv[3], argv[4], argv[5]);
+    if (command == "export") {
+        const int r = exportCommand(argc, argv);
+        return r == 2 ? usage() : r;
+    }
     return usage();
 }

@@ -1,0 +1,198 @@
+#include "platform/av/MovieExporter.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "platform/av/AudioEncoder.h"
+#include "platform/av/AudioMixer.h"
+#include "platform/av/ExportFile.h"
+#include "platform/av/FrameServices.h"
+#include "platform/av/TrackPicture.h"
+#include "platform/av/VideoEncoder.h"
+
+namespace av {
+
+namespace {
+
+constexpr int kSampleRate = 48000;
+constexpr int kChannels = 2;
+
+const mov::Track* firstVideoTrack(const mov::Movie& movie) {
+    for (const mov::Track& track : movie.tracks)
+        if (track.media.type() == mov::fourcc("vide") && (track.header.flags & mov::TrackHeader::Enabled))
+            return &track;
+    return nullptr;
+}
+
+bool hasSound(const mov::Movie& movie) {
+    for (const mov::Track& track : movie.tracks)
+        if (track.media.type() == mov::fourcc("soun") && (track.header.flags & mov::TrackHeader::Enabled))
+            return true;
+    return false;
+}
+
+// The sample duration most samples have, in media units; 0 without samples.
+uint32_t commonSampleDuration(const mov::Track& track) {
+    std::map<uint32_t, uint64_t> counts;
+    for (const mov::TimeToSample& entry : track.media.samples.timeToSample)
+        if (entry.delta > 0)
+            counts[entry.delta] += entry.count;
+    uint32_t best = 0;
+    uint64_t most = 0;
+    for (const auto& [delta, count] : counts)
+        if (count > most)
+            best = delta, most = count;
+    return best;
+}
+
+// The encoders of an export and the file they write into.
+class Export {
+  public:
+    Export(const mov::Movie& movie, const ExportSettings& settings)
+        : movie_(movie), format_(formatInfo(settings.format)), timing_(exportTiming(movie)), frames_(movie) {
+        natural_ = naturalSize(movie);
+        size_ = format_.videoEncoder.empty() ? QSize() : exportPictureSize(settings, natural_);
+    }
+
+    mov::Status run(const std::string& target, const ExportSettings& settings,
+                    const ExportProgress& progress) {
+        const bool wantsVideo = !format_.videoEncoder.empty() && !natural_.isEmpty();
+        const bool wantsSound = format_.videoEncoder.empty() || hasSound(movie_);
+        if (movie_.header.duration == 0 || movie_.header.timeScale == 0 || (!wantsVideo && !wantsSound))
+            return mov::Status::error(mov::invalidMovie, "The movie has nothing to export");
+        if (wantsVideo && size_.isEmpty())
+            return mov::Status::error(mov::paramErr, "The picture size of the export is empty");
+
+        if (mov::Status s = file_.create(target, format_.container); !s)
+            return s;
+        if (wantsVideo)
+            if (mov::Status s = openVideo(settings); !s)
+                return s;
+        if (wantsSound)
+            if (mov::Status s = openSound(settings); !s)
+                return s;
+        if (mov::Status s = file_.begin(); !s)
+            return s;
+
+        const int64_t total = timing_.frameCount;
+        for (int64_t k = 0; k < total; ++k) {
+            if (mov::Status s = exportFrameTime(k); !s)
+                return s;
+            if (progress && !progress(k + 1, total))
+                return mov::Status::error(mov::progressProcAborted, "The export was stopped");
+        }
+        if (video_)
+            if (mov::Status s = video_->finish(videoSink_); !s)
+                return s;
+        if (sound_)
+            if (mov::Status s = sound_->finish(soundSink_); !s)
+                return s;
+        return file_.commit();
+    }
+
+  private:
+    mov::Status openVideo(const ExportSettings& settings) {
+        VideoEncoderSettings v;
+        v.encoder = format_.videoEncoder;
+        v.size = size_;
+        v.frameDuration = timing_.frameDuration;
+        v.rateFactor = h264RateFactor(settings.quality);
+        v.globalHeader = file_.wantsGlobalHeader();
+        video_ = std::make_unique<VideoEncoder>();
+        if (mov::Status s = video_->open(v); !s)
+            return s;
+        int index = 0;
+        if (mov::Status s = file_.addStream(video_->context(), index); !s)
+            return s;
+        videoSink_ = [this, index](AVPacket* p) {
+            return file_.write(p, index, video_->context()->time_base);
+        };
+        black_ = QImage(natural_, QImage::Format_RGB32);
+        black_.fill(Qt::black);
+        return mov::Status::success();
+    }
+
+    mov::Status openSound(const ExportSettings& settings) {
+        AudioEncoderSettings a;
+        a.encoder = format_.audioEncoder;
+        a.sampleRate = kSampleRate;
+        a.channels = kChannels;
+        a.bitRate = aacBitRate(settings.quality);
+        a.globalHeader = file_.wantsGlobalHeader();
+        sound_ = std::make_unique<AudioEncoder>();
+        if (mov::Status s = sound_->open(a); !s)
+            return s;
+        int index = 0;
+        if (mov::Status s = file_.addStream(sound_->context(), index); !s)
+            return s;
+        soundSink_ = [this, index](AVPacket* p) {
+            return file_.write(p, index, sound_->context()->time_base);
+        };
+        AVChannelLayout layout{};
+        av_channel_layout_default(&layout, kChannels);
+        mixer_ = std::make_unique<AudioMixer>(movie_, kSampleRate, layout);
+        return mov::Status::success();
+    }
+
+    // The movie time at which frame time `k` starts, in movie units; the duration after the last.
+    int64_t movieTimeOf(int64_t k) const {
+        const AVRational d = timing_.frameDuration;
+        const int64_t t = av_rescale(k, int64_t(d.num) * movie_.header.timeScale, d.den);
+        return std::min(t, int64_t(movie_.header.duration));
+    }
+
+    mov::Status exportFrameTime(int64_t k) {
+        if (video_) {
+            // A hair past the frame's start, so that rounding never shows the frame before.
+            const double seconds = double(k) * av_q2d(timing_.frameDuration) + 1e-9;
+            std::optional<QImage> picture = frames_.pictureAt(seconds);
+            if (mov::Status s = video_->encode(picture ? *picture : black_, k, videoSink_); !s)
+                return s;
+        }
+        if (sound_) {
+            const std::vector<float> samples = mixer_->mix(movieTimeOf(k), movieTimeOf(k + 1));
+            if (mov::Status s = sound_->encode(samples, soundSink_); !s)
+                return s;
+        }
+        return mov::Status::success();
+    }
+
+    const mov::Movie& movie_;
+    const ExportFormatInfo& format_;
+    const ExportTiming timing_;
+    FrameServices frames_;
+    QSize natural_, size_;
+    QImage black_;
+    ExportFile file_;
+    std::unique_ptr<VideoEncoder> video_;
+    std::unique_ptr<AudioEncoder> sound_;
+    std::unique_ptr<AudioMixer> mixer_;
+    PacketSink videoSink_, soundSink_;
+};
+
+}  // namespace
+
+ExportTiming exportTiming(const mov::Movie& movie) {
+    ExportTiming timing;
+    if (const mov::Track* video = firstVideoTrack(movie)) {
+        const uint32_t delta = commonSampleDuration(*video);
+        if (delta > 0 && video->media.timeScale > 0)
+            av_reduce(&timing.frameDuration.num, &timing.frameDuration.den, delta, video->media.timeScale,
+                      INT32_MAX);
+    }
+    if (movie.header.timeScale > 0) {
+        const AVRational d = timing.frameDuration;
+        timing.frameCount = av_rescale_rnd(int64_t(movie.header.duration), d.den,
+                                           int64_t(d.num) * movie.header.timeScale, AV_ROUND_UP);
+    }
+    return timing;
+}
+
+mov::Status exportMovie(const mov::Movie& movie, const std::string& target, const ExportSettings& settings,
+                        const ExportProgress& progress) {
+    Export job(movie, settings);
+    return job.run(target, settings, progress);
+}
+
+}  // namespace av

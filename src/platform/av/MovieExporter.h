@@ -1,0 +1,38 @@
+#pragma once
+// Exporting a movie: its picture (every visible track composed, text drawn in) and its mixed
+// sound, encoded into a new file of one of the export formats.
+//
+// One picture is encoded per frame time of the movie's first video track (25 per second
+// without one), so that the exported frames are the source's. The file is written beside the
+// target and renamed over it only when complete: a stopped or failed export leaves the target
+// as it was and nothing beside it.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+extern "C" {
+#include <libavutil/rational.h>
+}
+
+#include "platform/av/ExportFormats.h"
+#include "platform/mov/Model.h"
+#include "platform/mov/Status.h"
+
+namespace av {
+
+// Called after each of `total` frame times; returning false stops the export, which then ends
+// with progressProcAborted (-2019).
+using ExportProgress = std::function<bool(int64_t done, int64_t total)>;
+
+struct ExportTiming {
+    AVRational frameDuration{1, 25};  // seconds
+    int64_t frameCount = 0;           // frame times that cover the movie's duration
+};
+ExportTiming exportTiming(const mov::Movie& movie);
+
+// The sound is written at 48 kHz in stereo.
+mov::Status exportMovie(const mov::Movie& movie, const std::string& target, const ExportSettings& settings,
+                        const ExportProgress& progress = {});
+
+}  // namespace av
