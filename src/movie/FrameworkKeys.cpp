@@ -12,27 +12,27 @@ constexpr quint32 kZeroScanCode = 19;
 
 char32_t FrameworkKey(const QKeyEvent& event) {
     switch (event.key()) {
-    case Qt::Key_Space:
-        return U' ';
-    case Qt::Key_Escape:
-        return controls::KeyEscape;
-    case Qt::Key_Left:
-        return controls::KeyLeft;
-    case Qt::Key_Right:
-        return controls::KeyRight;
-    case Qt::Key_Up:
-        return controls::KeyUp;
-    case Qt::Key_Down:
-        return controls::KeyDown;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return controls::KeyTab;
-    case Qt::Key_Enter:
-        return controls::KeyEnter;
-    case Qt::Key_Return:
-        return controls::KeyReturn;
-    default:
-        break;
+        case Qt::Key_Space:
+            return U' ';
+        case Qt::Key_Escape:
+            return controls::KeyEscape;
+        case Qt::Key_Left:
+            return controls::KeyLeft;
+        case Qt::Key_Right:
+            return controls::KeyRight;
+        case Qt::Key_Up:
+            return controls::KeyUp;
+        case Qt::Key_Down:
+            return controls::KeyDown;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            return controls::KeyTab;
+        case Qt::Key_Enter:
+            return controls::KeyEnter;
+        case Qt::Key_Return:
+            return controls::KeyReturn;
+        default:
+            break;
     }
     // With Ctrl held the typed text is a control character or nothing; the key names it.
     if (event.key() >= Qt::Key_0 && event.key() <= Qt::Key_9)

@@ -39,8 +39,8 @@ void KeepAwake::Inhibit() {
     if (!screenSaver)
         return;
     const QString name = QCoreApplication::applicationName();
-    QDBusReply<uint32_t> reply = screenSaver->call(QStringLiteral("Inhibit"), name,
-                                                      QStringLiteral("A movie is playing"));
+    QDBusReply<uint32_t> reply =
+        screenSaver->call(QStringLiteral("Inhibit"), name, QStringLiteral("A movie is playing"));
     if (reply.isValid())
         cookie_ = reply.value();
 }

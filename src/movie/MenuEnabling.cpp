@@ -13,7 +13,8 @@ std::vector<std::pair<const char*, bool>> MenuEnabling(const MenuState& s) {
     set({"MenuSize0", "MenuSize1", "MenuSize2", "MenuSize3"}, true);
     if (s.fullScreen) {
         set({"playbackQuality", "MenuSizeg"}, true);
-        set({"menuprefs", "menuInfo", "menuabout", "MenuHelp", "helpupdatecheck", "helpcombinemovies"}, false);
+        set({"menuprefs", "menuInfo", "menuabout", "MenuHelp", "helpupdatecheck", "helpcombinemovies"},
+            false);
         return items;
     }
     set({"MenuSaveAs", "MenuSaveAsSelfContained", "menutcinserter"}, true);

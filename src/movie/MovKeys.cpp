@@ -55,71 +55,71 @@ bool Mov::Event_KeyDown(char32_t key, const movie::KeyContext& modifiers) {
     const float step = Globals::offsetstep;
     using movie::KeyCommand;
     switch (d.command) {
-    case KeyCommand::None:
-        break;
-    case KeyCommand::PlayOrStop:
-        for (KvlMoviePlayer* player : {&player1_, &player2_})
-            if (player->Visible) {
-                if (player->Rate == 1)
-                    player->Stop();
-                else
-                    player->Play();
+        case KeyCommand::None:
+            break;
+        case KeyCommand::PlayOrStop:
+            for (KvlMoviePlayer* player : {&player1_, &player2_})
+                if (player->Visible) {
+                    if (player->Rate == 1)
+                        player->Stop();
+                    else
+                        player->Play();
+                }
+            break;
+        case KeyCommand::LeaveFullScreen:
+            desize();
+            break;
+        case KeyCommand::Shuttle: {
+            static const char* const names[] = {"command", "commandshift", "option", "frame"};
+            shuttle(d.forward, QString::fromLatin1(names[int(d.mode)]));
+            break;
+        }
+        case KeyCommand::VolumeUp:
+            volume(QStringLiteral("up"));
+            break;
+        case KeyCommand::VolumeDown:
+            volume(QStringLiteral("down"));
+            break;
+        case KeyCommand::JumpSeconds:
+            Key0(d.back, d.shift);
+            break;
+        case KeyCommand::NextTrack:
+            KeyTAB(d.shift);
+            break;
+        case KeyCommand::OffsetEarlier:
+        case KeyCommand::OffsetLater:
+            if (checkforONEenabledtrack()) {
+                syncdelta(d.command == KeyCommand::OffsetEarlier ? -step : step);
+                if (Pref("FullScreenShowOffsetDurationDisplays"))
+                    textinsertoffset();
             }
-        break;
-    case KeyCommand::LeaveFullScreen:
-        desize();
-        break;
-    case KeyCommand::Shuttle: {
-        static const char* const names[] = {"command", "commandshift", "option", "frame"};
-        shuttle(d.forward, QString::fromLatin1(names[int(d.mode)]));
-        break;
-    }
-    case KeyCommand::VolumeUp:
-        volume(QStringLiteral("up"));
-        break;
-    case KeyCommand::VolumeDown:
-        volume(QStringLiteral("down"));
-        break;
-    case KeyCommand::JumpSeconds:
-        Key0(d.back, d.shift);
-        break;
-    case KeyCommand::NextTrack:
-        KeyTAB(d.shift);
-        break;
-    case KeyCommand::OffsetEarlier:
-    case KeyCommand::OffsetLater:
-        if (checkforONEenabledtrack()) {
-            syncdelta(d.command == KeyCommand::OffsetEarlier ? -step : step);
-            if (Pref("FullScreenShowOffsetDurationDisplays"))
-                textinsertoffset();
-        }
-        break;
-    case KeyCommand::ShowOffsets:
-        textinsertoffset();
-        break;
-    case KeyCommand::NextUnit:
-        Key4();
-        break;
-    case KeyCommand::NextStep:
-        Key5();
-        break;
-    case KeyCommand::DurationShorter:
-    case KeyCommand::DurationLonger:
-        if (checkforONEenabledtrack()) {
-            durdelta(d.command == KeyCommand::DurationShorter ? -step : step);
-            if (Pref("FullScreenShowOffsetDurationDisplays"))
-                textinsertduration();
-        }
-        break;
-    case KeyCommand::ShowDurations:
-        textinsertduration();
-        break;
-    case KeyCommand::NormalTopRight:
-        size(9);
-        break;
-    case KeyCommand::PlayTimeOverlay:
-        fw::Instance<TimeInsert>().write();
-        break;
+            break;
+        case KeyCommand::ShowOffsets:
+            textinsertoffset();
+            break;
+        case KeyCommand::NextUnit:
+            Key4();
+            break;
+        case KeyCommand::NextStep:
+            Key5();
+            break;
+        case KeyCommand::DurationShorter:
+        case KeyCommand::DurationLonger:
+            if (checkforONEenabledtrack()) {
+                durdelta(d.command == KeyCommand::DurationShorter ? -step : step);
+                if (Pref("FullScreenShowOffsetDurationDisplays"))
+                    textinsertduration();
+            }
+            break;
+        case KeyCommand::ShowDurations:
+            textinsertduration();
+            break;
+        case KeyCommand::NormalTopRight:
+            size(9);
+            break;
+        case KeyCommand::PlayTimeOverlay:
+            fw::Instance<TimeInsert>().write();
+            break;
     }
     return d.consumed;
 }

@@ -40,9 +40,10 @@ QRect Mov::ContentBounds() const {
 }
 
 void Mov::SetContentBounds(const movie::Bounds& b) {
+    // The window's own menu bar lies above the player area.
     const int bar = menuBar()->isHidden() ? 0 : menuBar()->sizeHint().height();
     setFixedSize(b.width, b.height + bar);
-    setGeometry(b.left, b.top, b.width, b.height + bar);
+    setGeometry(b.left, b.top - bar, b.width, b.height + bar);
 }
 
 void Mov::size(int mode) {

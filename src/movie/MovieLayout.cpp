@@ -19,31 +19,31 @@ std::optional<WindowedLayout> LayoutWindowed(int mode, int pictureWidth, int pic
     WindowedLayout layout;
     Bounds& b = layout.window;
     switch (mode) {
-    case 0:
-        b.height = int(h * 0.5 + ControllerHeight);
-        b.width = int(w * 0.5);
-        break;
-    case 1:
-    case 9:
-        b.height = int(h) + ControllerHeight;
-        b.width = int(w);
-        break;
-    case 2:
-        b.height = int(2 * h) + ControllerHeight;
-        b.width = int(2 * w);
-        break;
-    case 3:
-        layout.consoleMode = ConsoleFillScreen;
-        if (h / w < double(freeHeight) / freeWidth) {
-            b.height = int(h * (freeWidth / w)) + ControllerHeight;
-            b.width = freeWidth;
-        } else {
-            b.height = freeHeight + ControllerHeight;
-            b.width = int(w * (freeHeight / h));
-        }
-        break;
-    default:
-        return std::nullopt;
+        case 0:
+            b.height = int(h * 0.5 + ControllerHeight);
+            b.width = int(w * 0.5);
+            break;
+        case 1:
+        case 9:
+            b.height = int(h) + ControllerHeight;
+            b.width = int(w);
+            break;
+        case 2:
+            b.height = int(2 * h) + ControllerHeight;
+            b.width = int(2 * w);
+            break;
+        case 3:
+            layout.consoleMode = ConsoleFillScreen;
+            if (h / w < double(freeHeight) / freeWidth) {
+                b.height = int(h * (freeWidth / w)) + ControllerHeight;
+                b.width = freeWidth;
+            } else {
+                b.height = freeHeight + ControllerHeight;
+                b.width = int(w * (freeHeight / h));
+            }
+            break;
+        default:
+            return std::nullopt;
     }
     const int topGap = screen.main ? 44 : 22;
     if (mode == 9) {

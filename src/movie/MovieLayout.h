@@ -32,7 +32,8 @@ struct WindowedLayout {
 
 // Windowed modes: 0 half, 1 normal, 2 double, 3 fill the screen, 9 normal at the top right.
 // Nothing for another mode. A picture 0 wide is laid out 300 wide.
-std::optional<WindowedLayout> LayoutWindowed(int mode, int pictureWidth, int pictureHeight, const ScreenFree& screen);
+std::optional<WindowedLayout> LayoutWindowed(int mode, int pictureWidth, int pictureHeight,
+                                             const ScreenFree& screen);
 
 // Full-screen modes 0 half, 1 normal, 2 double, 3 fill. The player is as tall as the picture
 // (it has no controller) and centred in the screen's free area.

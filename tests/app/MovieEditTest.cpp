@@ -1,6 +1,8 @@
 // The change snapshot, adding a track by reference, the state after a track change, crops and
 // the track description.
 
+#include <QPointer>
+
 #include "AppFixture.h"
 #include "app/CodecString.h"
 #include "app/CropMasks.h"
@@ -102,13 +104,13 @@ TEST_F(MovieEditTest, AddTrackFailuresNameTheStepAndLeaveTheMovieAsItWas) {
 TEST_F(MovieEditTest, InfoupdateAfterWithAnUnknownActionStillRebuilds) {
     open("h264_aac_tc25.mov");
     Globals::emTracksArmed(2, true);
-    const Con* console = &fw::Instance<Con>();
+    const QPointer<Con> console(&fw::Instance<Con>());
     Globals::InfoupdateAFTER("insert", 1);
     EXPECT_EQ(messages.texts(), QStringList{"Error No.99: Change Programmer. - Globals,InfoupdateAFTER"});
     EXPECT_FALSE(Globals::emTracksArmed(2));
     // The old console is closed; the normal size lays out a new one.
-    EXPECT_TRUE(console->IsClosed());
-    EXPECT_NE(&fw::Instance<Con>(), console);
+    EXPECT_TRUE(!console || console->IsClosed());
+    EXPECT_NE(&fw::Instance<Con>(), console.data());
 }
 
 struct Codec {
