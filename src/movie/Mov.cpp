@@ -11,6 +11,7 @@
 #include "app/WindowLookup.h"
 #include "app/stubs/Windows.h"
 #include "movie/FrameworkKeys.h"
+#include "movie/MovieSaving.h"
 #include "movie/Pointer.h"
 #include "platform/fw/Dialogs.h"
 #include "platform/mov/TrackTime.h"
@@ -191,5 +192,23 @@ void Mov::WinClose() {
 }
 
 bool Mov::MovieSave(const QString& mode) {
-    return MovieSaving::MovieSave(mode);
+    movie::SaveWindow window;
+    window.StopPlayer = [this] {
+        player1_.Stop();
+        player1_.Position = 0;
+    };
+    window.SetTitle = [this](const QString& title) { setWindowTitle(title); };
+    window.Resize = [this] {
+        size(0);
+        size(1);
+        update();
+    };
+    // Boosts by the volume keys are not saved.
+    window.OriginalSoundVolumes = [this] {
+        movie::SoundVolumes volumes;
+        for (const auto& [trackId, boost] : boosts_)
+            volumes[trackId] = int16_t(boost.original);
+        return volumes;
+    };
+    return movie::MovieSave(mode, window);
 }

@@ -14,6 +14,8 @@ struct Named {
 };
 
 TEST_F(WindowLookupTest, EachNameFindsItsClassInAnyCaseWithoutCreatingIt) {
+    // The overlays read a preference when they are made, as they do after start-up.
+    KvlPrefsManager::LoadPrefs(true);
     const std::vector<Named> windows{
         {"mov", [] { fw::Instance<Mov>(); }},
         {"CON", [] { fw::Instance<Con>(); }},

@@ -12,7 +12,9 @@
 #include "movie/Mov.h"
 #include "movie/MovieLayout.h"
 #include "movie/Pointer.h"
+#include "movie/SaveAsDialog.h"
 #include "platform/fw/Screens.h"
+#include "platform/mov/MovieFile.h"
 #include "platform/mov/TrackSound.h"
 #include "platform/mov/TrackTime.h"
 
@@ -25,13 +27,20 @@ class MovWindowTest : public AppFixture {
         openApp();
         SyncEngine::Calls.clear();
         SyncEngine::OneTrackArmed = true;
-        MovieSaving::Calls.clear();
-        MovieSaving::Succeeds = false;
+        previousDialog_ = movie::SetSaveDialogHandler([this](const movie::SaveAsDialog&) {
+            ++saveDialogs;
+            return saveAnswer;
+        });
     }
     void TearDown() override {
+        movie::SetSaveDialogHandler(std::move(previousDialog_));
         movie::ShowPointer();
         AppFixture::TearDown();
     }
+    // The save dialog's answer: a path, or nothing for Cancel.
+    std::optional<QString> saveAnswer;
+    int saveDialogs = 0;
+    movie::SaveDialogHandler previousDialog_;
     Mov& open(const char* fixture) {
         app->OpenTheFile(fw::FolderItem::FromNativePath(Fixture(fixture)));
         EXPECT_TRUE(Globals::em) << fixture;
@@ -179,7 +188,7 @@ TEST_F(MovWindowTest, SyncKeysReachTheEngineOnlyWithTheConsoleHidden) {
                                               "checkforONEenabledtrack", "durdelta 2", "textinsertduration",
                                               "KeyTAB 1", "Key4"}));
     key(Qt::Key_T);
-    EXPECT_EQ(fw::Instance<TimeInsert>().WriteCount, 1);
+    EXPECT_TRUE(Globals::IsWindowOpen("timeinsert"));
     EXPECT_TRUE(window.Player2().Visible);
 }
 
@@ -221,7 +230,7 @@ TEST_F(MovWindowTest, CloseAsksWhenTheMovieWasMarkedEditedAndCancelKeepsIt) {
         EXPECT_EQ(messages.shown[0].buttons, (QStringList{"&Save", "&Don't Save", "Cancel"}));
         EXPECT_EQ(window.isVisible(), !a.closes) << a.answer;
     }
-    EXPECT_EQ(MovieSaving::Calls, QStringList{"SaveAs"});
+    EXPECT_EQ(saveDialogs, 1);  // "Save", then the save dialog cancelled
     EXPECT_FALSE(Globals::em);
 }
 
@@ -232,11 +241,19 @@ TEST_F(MovWindowTest, CloseFromFullScreenLeavesItFirstAndSaveClosesWhenTheSaveSu
     EXPECT_TRUE(window.Player2().Visible);
     EXPECT_TRUE(Globals::em);
     Globals::Changes_MarkEdited();
-    MovieSaving::Succeeds = true;
+    // Boosted, then saved on closing: the file keeps the volume from before the boost.
+    mov::setTrackVolume(*mov::trackAt(*Globals::em, 2), 200);
+    window.Player1().SetVolume(256);
+    window.volume("up");
+    EXPECT_EQ(mov::trackVolume(*mov::trackAt(*Globals::em, 2)), 232);
+    saveAnswer = dir.filePath("saved.mov");
     messages.answers = {0};
     EXPECT_FALSE(window.cancelWinClose());
     EXPECT_FALSE(window.FullScreen());
     EXPECT_TRUE(window.Player1().Visible);
+    mov::Movie saved;
+    ASSERT_TRUE(mov::openMovieFile(saveAnswer->toStdString(), saved));
+    EXPECT_EQ(mov::trackVolume(*mov::trackAt(saved, 2)), 200);
 }
 
 TEST_F(MovWindowTest, AToolWindowDisablesTheWindowsCommands) {

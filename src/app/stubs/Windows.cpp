@@ -31,13 +31,6 @@ bool Con::IsMouseInsideMyWindow() const {
     return p.x() >= 0 && p.x() <= width() && p.y() >= 0 && p.y() <= height();
 }
 
-Info::Info() {
-    AddMenuHandler(QStringLiteral("MenuClose"), [this] {
-        WinClose();
-        return true;
-    });
-}
-
 void PrefsWin::WinClose() {
     KvlPrefsManager::SavePrefs();
     Close();

@@ -7,7 +7,10 @@
 
 #include "controls/FaderLogic.h"
 #include "controls/KvlWindowFader.h"
+#include "movie/Info.h"
 #include "movie/Mov.h"
+#include "movie/TextInsert.h"
+#include "movie/TimeInsert.h"
 #include "platform/fw/Window.h"
 
 // The sync console: its layout for a movie-window mode (33 beside the window, 22 the movie fills
@@ -23,28 +26,6 @@ class Con : public fw::Window, public controls::ConsoleFadeFlags {
     int LastSizeMode = -1;
 };
 
-class Info : public fw::Window {
-    Q_OBJECT
-  public:
-    Info();
-    void ShowInfo() { ++ShowInfoCount; }
-    void WinClose() { Close(); }
-    int ShowInfoCount = 0;
-};
-
-class TextInsert : public fw::Window {
-    Q_OBJECT
-  public:
-    void WinClose() { Close(); }
-};
-// The play-time overlay: write moves it to its next state.
-class TimeInsert : public fw::Window {
-    Q_OBJECT
-  public:
-    void write() { ++WriteCount; }
-    void WinClose() { Close(); }
-    int WriteCount = 0;
-};
 class TCgen : public fw::Window {
     Q_OBJECT
 };
@@ -83,17 +64,6 @@ class Splash : public fw::Window {
 class CombineMovies : public fw::Window {
     Q_OBJECT
 };
-
-// Saving and export of the movie under edit ("SaveAs", "SelfContained", "Export"): true when the
-// movie was written.
-namespace MovieSaving {
-inline QStringList Calls;
-inline bool Succeeds = false;
-inline bool MovieSave(const QString& mode) {
-    Calls.append(mode);
-    return Succeeds;
-}
-}  // namespace MovieSaving
 
 // The offset and duration engine until the sync work brings it: the movie window's entry points
 // record their calls ("syncdelta -1", "Key4", ...), and one track counts as armed.

@@ -1,0 +1,119 @@
+#include "movie/Info.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QHeaderView>
+
+#include "app/ClockText.h"
+#include "app/Globals.h"
+#include "movie/InfoTexts.h"
+#include "platform/mov/TrackTime.h"
+
+namespace {
+
+QLabel* Label(QWidget* parent, QRect where, const QString& text, Qt::Alignment alignment, bool bold) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(where);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    QFont font = label->font();
+    font.setPointSize(12);
+    font.setBold(bold);
+    label->setFont(font);
+    return label;
+}
+
+void Separator(QWidget* parent, QRect where) {
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setGeometry(where);
+}
+
+const QStringList kHeadings{"ID", "MediaType", "TrackScale", "TrackDuration", "Offset", "Duration", "Format"};
+const int kWidths[] = {20, 62, 63, 80, 50, 65};
+
+}  // namespace
+
+Info::Info() {
+    setWindowTitle(QStringLiteral("Info"));
+    // Floating above the document windows, with a close box and nothing to resize.
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(600, 350);
+    auto* content = new QWidget(this);
+    content->setAutoFillBackground(true);
+    QPalette palette = content->palette();
+    palette.setColor(QPalette::Window, QColor(0xE5, 0xE5, 0xE5));
+    content->setPalette(palette);
+    setCentralWidget(content);
+
+    title_ = Label(content, {20, 14, 560, 20}, {}, Qt::AlignHCenter, true);
+    Separator(content, {20, 46, 560, 4});
+    const char* captions[] = {"Size:", "Duration:", "fps:", "TimeScale:"};
+    std::array<QLabel*, 4> values{};
+    for (int i = 0; i < 4; ++i) {
+        const int top = 62 + 26 * i;
+        Label(content, {91, top, 200, 20}, QString::fromLatin1(captions[i]), Qt::AlignRight, true);
+        values[size_t(i)] = Label(content, {303, top, 200, 20}, {}, Qt::AlignLeft, false);
+    }
+    size_ = values[0];
+    duration_ = values[1];
+    fps_ = values[2];
+    timeScale_ = values[3];
+    Separator(content, {20, 172, 560, 4});
+
+    tracks_ = new QTreeWidget(content);
+    tracks_->setGeometry(20, 188, 560, 142);
+    tracks_->setRootIsDecorated(false);
+    tracks_->setSelectionMode(QAbstractItemView::SingleSelection);
+    tracks_->setSortingEnabled(false);  // the rows stay in track order
+    tracks_->setColumnCount(7);
+    tracks_->setHeaderLabels(kHeadings);
+    QFont listFont = tracks_->font();
+    listFont.setPointSize(10);
+    tracks_->setFont(listFont);
+    QHeaderView* header = tracks_->header();
+    header->setSectionsClickable(false);
+    header->setStretchLastSection(true);
+    for (int column = 0; column < 6; ++column) {
+        header->setSectionResizeMode(column, QHeaderView::Fixed);
+        tracks_->setColumnWidth(column, kWidths[column]);
+    }
+
+    AddMenuHandler(QStringLiteral("MenuClose"), [this] {
+        WinClose();
+        return false;
+    });
+    // Under the menu bar at the top left of the main screen.
+    setGeometry(2, 38, 600, 350);
+    ShowInfo();
+}
+
+void Info::ShowInfo() {
+    if (!Globals::em)
+        return;
+    mov::Movie& movie = *Globals::em;
+    title_->setText(Globals::emMovieName);
+    title_->setWordWrap(Globals::emMovieName.size() > 60);
+    size_->setText(movie::InfoSizeText(movie));
+    duration_->setText(QString::fromStdString(app::secTOhmmss(mov::movieDurationSeconds(movie))));
+    fps_->setText(movie::InfoFrameRateText(Globals::emMovieFPS));
+    timeScale_->setText(QString::number(mov::movieTimeScale(movie)));
+    tracks_->clear();
+    for (const QStringList& cells : movie::InfoTrackRows(movie)) {
+        auto* row = new QTreeWidgetItem(tracks_, cells);
+        for (int column = 0; column < 6; ++column)
+            row->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+        row->setTextAlignment(6, Qt::AlignLeft | Qt::AlignVCenter);
+    }
+}
+
+void Info::WinClose() {
+    Close();
+}
+
+void Info::changeEvent(QEvent* event) {
+    // Activation redraws the whole window.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Refresh();
+    fw::Window::changeEvent(event);
+}

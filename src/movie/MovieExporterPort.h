@@ -1,0 +1,33 @@
+#pragma once
+// What an export needs of the movie exporter: convert the movie into a file after the
+// exporter's own settings dialog, and the error code of that conversion. The exporter of the
+// media layer fills it through the factory.
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "platform/fw/FolderItem.h"
+#include "platform/mov/Model.h"
+
+namespace movie {
+
+class MovieExporterPort {
+  public:
+    virtual ~MovieExporterPort() = default;
+    // Shows the exporter's progress while it writes.
+    bool Progress = false;
+    // Writes `file`; flags 2 show the settings dialog, 4 offer export formats only.
+    virtual bool ConvertMovieToFile(const mov::Movie& movie, const fw::FolderItem& file,
+                                    const QString& fileType, const QString& fileCreator, int32_t flags) = 0;
+    // 0 after a good conversion; -128 when the user cancelled, -2019 when the progress stopped.
+    virtual int32_t Lasterror() const = 0;
+};
+
+// Makes the exporter of an export; null when the program has none.
+using ExporterFactory = std::function<std::unique_ptr<MovieExporterPort>()>;
+ExporterFactory SetExporterFactory(ExporterFactory factory);
+std::unique_ptr<MovieExporterPort> MakeExporter();
+
+}  // namespace movie
