@@ -5,6 +5,7 @@
 
 #include "AppFixture.h"
 #include "app/MenuBar1.h"
+#include "app/MovieOpening.h"
 #include "app/stubs/Windows.h"
 #include "platform/fw/Menu.h"
 #include "support/OpenDialogAnswer.h"
@@ -163,6 +164,8 @@ TEST_F(MenuCommandTest, OpenIsEnabledExactlyWhileTheMovieWindowIsHidden) {
 }
 
 TEST_F(MenuCommandTest, FeedbackAndDonateAreDisabledInFullScreenOnly) {
+    // Full screen needs a movie with a picture.
+    Globals::em = Globals::OpenEditableMovie(fw::FolderItem::FromNativePath(Fixture("h264_aac_tc25.mov")));
     fw::Instance<Mov>().Show();
     EXPECT_TRUE(enabled("helpfeedback"));
     EXPECT_TRUE(enabled("helpdonate"));

@@ -1,6 +1,8 @@
 // The change snapshot, adding a track by reference, the state after a track change, crops and
 // the track description.
 
+#include <QPointer>
+
 #include "AppFixture.h"
 #include "app/CodecString.h"
 #include "app/CropMasks.h"
@@ -11,6 +13,7 @@
 #include "platform/kits/MBS.h"
 #include "platform/mov/MovieFile.h"
 #include "platform/mov/MovieTracks.h"
+#include "platform/mov/TrackGeometry.h"
 #include "platform/mov/TrackTime.h"
 
 namespace {
@@ -79,7 +82,7 @@ TEST_F(MovieEditTest, AddingATrackByReferenceKeepsTheSourcesMediaInItsFile) {
 
     Globals::InfoupdateAFTER("add", 2);
     EXPECT_GT(Globals::emTracksOriginalDuration(2), 0);
-    EXPECT_EQ(fw::Instance<Mov>().LastSizeMode, 1);
+    EXPECT_EQ(fw::Instance<Mov>().Player1().Width, mov::baseMovieSize(*Globals::em).width);  // normal size
 }
 
 TEST_F(MovieEditTest, AddTrackFailuresNameTheStepAndLeaveTheMovieAsItWas) {
@@ -101,10 +104,13 @@ TEST_F(MovieEditTest, AddTrackFailuresNameTheStepAndLeaveTheMovieAsItWas) {
 TEST_F(MovieEditTest, InfoupdateAfterWithAnUnknownActionStillRebuilds) {
     open("h264_aac_tc25.mov");
     Globals::emTracksArmed(2, true);
+    const QPointer<Con> console(&fw::Instance<Con>());
     Globals::InfoupdateAFTER("insert", 1);
     EXPECT_EQ(messages.texts(), QStringList{"Error No.99: Change Programmer. - Globals,InfoupdateAFTER"});
     EXPECT_FALSE(Globals::emTracksArmed(2));
-    EXPECT_FALSE(Globals::IsWindowOpen("con"));
+    // The old console is closed; the normal size lays out a new one.
+    EXPECT_TRUE(!console || console->IsClosed());
+    EXPECT_NE(&fw::Instance<Con>(), console.data());
 }
 
 struct Codec {

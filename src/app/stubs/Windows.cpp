@@ -1,5 +1,7 @@
 #include "app/stubs/Windows.h"
 
+#include <QCursor>
+
 #include "app/ChangeSnapshot.h"
 #include "app/Globals.h"
 #include "app/MenuBar1.h"
@@ -7,91 +9,26 @@
 #include "platform/fw/Message.h"
 #include "prefs/KvlPrefsManager.h"
 
-Mov::Mov() : title_(new QLabel(this)) {
-    setCentralWidget(title_);
-    title_->setAlignment(Qt::AlignCenter);
-    resize(480, 320);
-    SetMenuBar(&MenuBar1());
-    AddMenuHandler(QStringLiteral("MenuClose"), [this] {
-        if (Globals::IsWindowOpen(QStringLiteral("Info")))
-            fw::Instance<Info>().WinClose();
-        else
-            WinClose();
-        return true;
-    });
+Con::Con() : Fader(new controls::KvlWindowFader(this)) {
+    Fader->Listen(this);
 }
 
-void Mov::SetPlaybackQuality(bool high) {
-    if (!Globals::em)
-        return;
-    playbackQuality().Checked = high;
-    KvlPrefsManager::SetPref(QStringLiteral("HighQualityPlayback"), high);
-}
-
-void Mov::size(int mode) {
+void Con::size(int mode) {
     LastSizeMode = mode;
-    player1_.Visible = true;
-    player2_.Visible = false;
-    title_->setText(windowTitle());
+    // Floats beside the movie window without taking the front from it.
+    fw::Window* front = fw::WindowList::FrontWindow();
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    show();
+    if (front && front != this)
+        fw::WindowList::BringToFront(front);
+    IsVisible = true;
 }
 
-void Mov::sizef(int /*mode*/) {
-    player1_.Stop();
-    player1_.Visible = false;
-    player2_.Visible = true;
-}
+void Con::MoveToScreen(int /*screen*/) {}
 
-void Mov::sizeg() {}
-
-void Mov::desize() {
-    player2_.Stop();
-    size(1);
-}
-
-void Mov::WinClose() {
-    if (player2_.Visible)
-        return;
-    player1_.Stop();
-    Globals::Syncready = false;
-    player1_.Movie.reset();
-    player2_.Movie.reset();
-    Hide();
-    if (Globals::IsWindowOpen(QStringLiteral("textinsert")))
-        fw::Instance<TextInsert>().Close();
-    if (Globals::IsWindowOpen(QStringLiteral("con")))
-        fw::Instance<Con>().Close();
-    if (Globals::IsWindowOpen(QStringLiteral("Info")))
-        fw::Instance<Info>().Close();
-    Globals::Inforeset();
-    Globals::em.reset();
-    Globals::THEopenFile.reset();
-}
-
-void Mov::syncprepare() {
-    if (Globals::em && Globals::VideoTrackCount(*Globals::em) >= 2) {
-        fw::MsgBox(QStringLiteral("Can't open this movie.") + fw::EndOfLine + fw::EndOfLine +
-                   QStringLiteral("Currently Korvel doesn't support movies with more than one video track.") +
-                   fw::EndOfLine + QStringLiteral("This feature may be added in future versions."));
-        // Closing does nothing in full screen, so leave it first.
-        if (player2_.Visible)
-            desize();
-        WinClose();
-        return;
-    }
-    Globals::Syncready = true;
-}
-
-void Mov::EnableMenuItems() {
-    if (!player2_.Visible) {
-        if (fw::MenuItem* item = MenuBar1().Child(QStringLiteral("menuInfo")))
-            item->Enabled = true;
-        MenuClose().Enabled = true;
-    }
-}
-
-bool Mov::CancelClose() {
-    WinClose();
-    return false;
+bool Con::IsMouseInsideMyWindow() const {
+    const QPoint p = mapFromGlobal(QCursor::pos());
+    return p.x() >= 0 && p.x() <= width() && p.y() >= 0 && p.y() <= height();
 }
 
 void PrefsWin::WinClose() {

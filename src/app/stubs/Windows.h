@@ -3,60 +3,27 @@
 // (fw::Instance<W>()) and the members the application core calls, with no more behaviour
 // than those calls need. Their own subsystems replace them.
 
-#include <QLabel>
-#include <memory>
+#include <QStringList>
 
+#include "controls/FaderLogic.h"
+#include "controls/KvlWindowFader.h"
 #include "movie/Info.h"
+#include "movie/Mov.h"
 #include "movie/TextInsert.h"
 #include "movie/TimeInsert.h"
 #include "platform/fw/Window.h"
-#include "platform/mov/Model.h"
 
-// The movie player control: the movie it shows, its volume (0 to 256), whether it is shown
-// and whether it plays.
-class KvlMoviePlayer {
-  public:
-    std::shared_ptr<mov::Movie> Movie;
-    bool Visible = false;
-    bool Playing = false;
-    int Volume() const { return volume_; }
-    void SetVolume(int volume) { volume_ = volume < 0 ? 0 : volume > 256 ? 256 : volume; }
-    void Play() { Playing = true; }
-    void Stop() { Playing = false; }
-
-  private:
-    int volume_ = 0;
-};
-
-// The movie window; here it shows the movie's title and carries the menu bar.
-class Mov : public fw::Window {
+// The sync console: its layout for a movie-window mode (33 beside the window, 22 the movie fills
+// the screen, 0 full screen), its fader and the fader's flags.
+class Con : public fw::Window, public controls::ConsoleFadeFlags {
     Q_OBJECT
   public:
-    Mov();
-    KvlMoviePlayer& Player1() { return player1_; }
-    KvlMoviePlayer& Player2() { return player2_; }
-    void SetPlaybackQuality(bool high);
-    // Windowed size modes 0 to 3 and 9; full-screen modes 0 to 3; the controller toggle.
+    Con();
     void size(int mode);
-    void sizef(int mode);
-    void sizeg();
-    // Leaves full screen for the normal windowed size.
-    void desize();
-    // Hides the window and clears the movie state; nothing while full screen is shown.
-    void WinClose();
-    // The sync engine's acceptance of an opened movie.
-    void syncprepare();
-    void EnableMenuItems() override;
+    void MoveToScreen(int screen);
+    bool IsMouseInsideMyWindow() const;
+    controls::KvlWindowFader* Fader;
     int LastSizeMode = -1;
-
-  private:
-    bool CancelClose() override;
-    KvlMoviePlayer player1_, player2_;
-    QLabel* title_;
-};
-
-class Con : public fw::Window {
-    Q_OBJECT
 };
 
 class TCgen : public fw::Window {
@@ -66,6 +33,15 @@ class Ratio : public fw::Window {
     Q_OBJECT
 };
 class Crop : public fw::Window {
+    Q_OBJECT
+};
+class AddTrack : public fw::Window {
+    Q_OBJECT
+};
+class DelTrack : public fw::Window {
+    Q_OBJECT
+};
+class MovieDuration : public fw::Window {
     Q_OBJECT
 };
 
@@ -88,6 +64,13 @@ class Splash : public fw::Window {
 class CombineMovies : public fw::Window {
     Q_OBJECT
 };
+
+// The offset and duration engine until the sync work brings it: the movie window's entry points
+// record their calls ("syncdelta -1", "Key4", ...), and one track counts as armed.
+namespace SyncEngine {
+inline QStringList Calls;
+inline bool OneTrackArmed = true;
+}  // namespace SyncEngine
 
 // The update check's hooks.
 namespace KvlUpdateModule {

@@ -1,0 +1,214 @@
+// The movie window: construction, controls, window events and closing.
+
+#include "movie/Mov.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "app/ChangeSnapshot.h"
+#include "app/Globals.h"
+#include "app/MenuBar1.h"
+#include "app/WindowLookup.h"
+#include "app/stubs/Windows.h"
+#include "movie/FrameworkKeys.h"
+#include "movie/MovieSaving.h"
+#include "movie/Pointer.h"
+#include "platform/fw/Dialogs.h"
+#include "platform/mov/TrackTime.h"
+#include "prefs/KvlPrefsManager.h"
+
+namespace {
+
+// Laid over the full-screen player: clicks on the picture reach no control, and the canvas
+// never keeps the keyboard focus, so keys go to the window.
+class FullScreenCanvas : public QWidget {
+  public:
+    explicit FullScreenCanvas(QWidget* parent) : QWidget(parent) {
+        setFocusPolicy(Qt::NoFocus);
+        setMouseTracking(true);
+    }
+
+  protected:
+    void focusInEvent(QFocusEvent*) override { clearFocus(); }
+    void mousePressEvent(QMouseEvent* event) override {
+        clearFocus();
+        event->accept();
+    }
+};
+
+}  // namespace
+
+Mov::Mov() : area_(new QWidget(this)), canvas_(new FullScreenCanvas(area_)) {
+    SetMenuBar(&MenuBar1());
+    setWindowTitle(QString());
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setAutoFillBackground(true);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    setMinimumSize(64, 64);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    area_->setMouseTracking(true);
+    setCentralWidget(area_);
+    resize(327, 224);
+
+    player2_.Left = 25;
+    canvas_->setGeometry(63, 5, 5, 5);
+    canvas_->hide();
+
+    preventSleeping_.setInterval(29000);
+    connect(&preventSleeping_, &QTimer::timeout, this, &Mov::PreventSleeping_Action);
+    preventSleeping_.start();
+    hideMouseTimer_.setInterval(3000);
+    connect(&hideMouseTimer_, &QTimer::timeout, this, &Mov::HideMouseTimer_Action);
+    hideMouseTimer_.start();
+
+    AddMenuHandlers();
+}
+
+Mov::~Mov() = default;
+
+void Mov::Player2_Stop() {
+    if (!player2_.Visible || !player2_.Movie)
+        return;
+    // The movie played to its end.
+    if (player2_.Position >= mov::movieDurationSeconds(*player2_.Movie))
+        desize();
+}
+
+void Mov::PreventSleeping_Action() {
+    keepAwake_.Update(player1_.Rate != 0 || player2_.Rate != 0);
+}
+
+void Mov::HideMouseTimer_Action() {
+    if (!player2_.Visible)
+        return;
+    Con& console = fw::Instance<Con>();
+    if (!console.IsVisible || console.IsMouseInsideMyWindow())
+        return;
+    if (KvlPrefsManager::GetPref(QStringLiteral("FullScreenHideControllerAutomatically")).toBoolean())
+        sizeg();
+}
+
+void Mov::moveEvent(QMoveEvent* event) {
+    fw::Window::moveEvent(event);
+    if (isVisible())
+        Event_Moved();
+}
+
+void Mov::Event_Moved() {
+    fw::Instance<Con>().MoveToScreen(Globals::GetScreen(QStringLiteral("mov")));
+}
+
+void Mov::mouseMoveEvent(QMouseEvent* event) {
+    fw::Window::mouseMoveEvent(event);
+    Event_MouseMove();
+}
+
+void Mov::keyPressEvent(QKeyEvent* event) {
+    if (movie::IsMainZeroKey(*event))
+        zeroKeyDown_ = true;
+    const Qt::KeyboardModifiers m = event->modifiers();
+    movie::KeyContext context;
+    context.command = m & Qt::ControlModifier;
+    context.shift = m & Qt::ShiftModifier;
+    context.option = m & Qt::AltModifier;
+    context.zeroKeyDown = zeroKeyDown_;
+    if (!Event_KeyDown(movie::FrameworkKey(*event), context))
+        fw::Window::keyPressEvent(event);
+}
+
+void Mov::keyReleaseEvent(QKeyEvent* event) {
+    if (!event->isAutoRepeat() && movie::IsMainZeroKey(*event))
+        zeroKeyDown_ = false;
+    fw::Window::keyReleaseEvent(event);
+}
+
+bool Mov::CancelClose() {
+    // The close box: ask first; when the close goes on, the movie is closed with the window.
+    if (cancelWinClose())
+        return true;
+    WinClose();
+    return false;
+}
+
+bool Mov::cancelWinClose() {
+    fw::MessageDialog dialog;
+    const bool shown = isVisible();
+    if (shown) {
+        player1_.Stop();
+        player2_.Stop();
+        if (!player1_.Visible)
+            desize();
+    }
+    if (Globals::IsWindowOpen(QStringLiteral("Info")))
+        fw::Instance<Info>().Close();
+    if (Globals::IsWindowOpen(QStringLiteral("crop")))
+        fw::Instance<Crop>().Close();
+    if (Globals::IsWindowOpen(QStringLiteral("tcgen")))
+        fw::Instance<TCgen>().Close();
+    if (Globals::IsWindowOpen(QStringLiteral("ratio")))
+        fw::Instance<Ratio>().Close();
+    // The snapshot misses what does not change the movie's times and sizes (crops, matrices,
+    // layers, volumes); the editing operations mark those.
+    if (!shown || !Globals::em || !(Globals::Changes_Edited || Globals::Changes_Made()))
+        return false;
+    dialog.Icon = fw::Message::Icon::Caution;
+    dialog.Message = QStringLiteral("Do you want to save before closing?");
+    dialog.Explanation = QStringLiteral("If you don't save, your changes will be lost.");
+    dialog.ActionButton.Caption = QStringLiteral("&Save");
+    dialog.CancelButton.Visible = true;
+    dialog.AlternateActionButton.Visible = true;
+    dialog.AlternateActionButton.Caption = QStringLiteral("&Don't Save");
+    const fw::MessageDialogButton* pressed = dialog.ShowModal();
+    if (pressed == &dialog.ActionButton)
+        return !MovieSave(QStringLiteral("SaveAs"));
+    if (pressed == &dialog.AlternateActionButton)
+        return false;
+    // Cancel, and a dialog dismissed without an answer, keep the window.
+    return true;
+}
+
+void Mov::WinClose() {
+    if (player2_.Visible)
+        return;
+    player1_.Stop();
+    Globals::Syncready = false;
+    player1_.Movie.reset();
+    player2_.Movie.reset();
+    Hide();
+    if (Globals::IsWindowOpen(QStringLiteral("textinsert")))
+        fw::Instance<TextInsert>().Close();
+    if (Globals::IsWindowOpen(QStringLiteral("con")))
+        fw::Instance<Con>().Close();
+    if (Globals::IsWindowOpen(QStringLiteral("Info")))
+        fw::Instance<Info>().Close();
+    Globals::Inforeset();
+    Globals::em.reset();
+    Globals::THEopenFile.reset();
+    boosts_.clear();
+    keepAwake_.Update(false);
+}
+
+bool Mov::MovieSave(const QString& mode) {
+    movie::SaveWindow window;
+    window.StopPlayer = [this] {
+        player1_.Stop();
+        player1_.Position = 0;
+    };
+    window.SetTitle = [this](const QString& title) { setWindowTitle(title); };
+    window.Resize = [this] {
+        size(0);
+        size(1);
+        update();
+    };
+    // Boosts by the volume keys are not saved.
+    window.OriginalSoundVolumes = [this] {
+        movie::SoundVolumes volumes;
+        for (const auto& [trackId, boost] : boosts_)
+            volumes[trackId] = int16_t(boost.original);
+        return volumes;
+    };
+    return movie::MovieSave(mode, window);
+}

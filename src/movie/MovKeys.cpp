@@ -1,0 +1,194 @@
+// The movie window's keys: playback, shuttle, volume and the sync engine's keys in full screen.
+
+#include <cmath>
+
+#include "app/Globals.h"
+#include "app/stubs/Windows.h"
+#include "movie/FrameStep.h"
+#include "movie/Mov.h"
+#include "platform/fw/Application.h"
+#include "platform/mov/FourCC.h"
+#include "platform/mov/MovieQueries.h"
+#include "platform/mov/TrackSound.h"
+#include "platform/mov/TrackTime.h"
+#include "prefs/KvlPrefsManager.h"
+
+namespace {
+
+bool Pref(const char* key) {
+    return KvlPrefsManager::GetPref(QString::fromLatin1(key)).toBoolean();
+}
+
+int IntPref(const char* key) {
+    return KvlPrefsManager::GetPref(QString::fromLatin1(key)).toInt32();
+}
+
+bool Is(const QString& text, const char* word) {
+    return text.compare(QString::fromLatin1(word), Qt::CaseInsensitive) == 0;
+}
+
+bool IsSound(const mov::Track& track) {
+    return mov::fourccText(mov::mediaType(track)) == "soun";
+}
+
+// The time of the picture's next sample after `position`, in seconds.
+std::optional<double> NextSampleTime(const mov::Movie& movie, double position) {
+    const double scale = mov::movieTimeScale(movie);
+    if (scale <= 0 || position < 0)
+        return std::nullopt;
+    // A position on a sample's start, given in seconds, may lie a hair before it.
+    const auto next = mov::nextInterestingTime(movie, uint64_t(std::floor(position * scale + 1e-6)));
+    if (!next)
+        return std::nullopt;
+    return double(*next) / scale;
+}
+
+}  // namespace
+
+bool Mov::Event_KeyDown(char32_t key, const movie::KeyContext& modifiers) {
+    movie::KeyContext context = modifiers;
+    context.player1Visible = player1_.Visible;
+    context.player2Visible = player2_.Visible;
+    // The console only matters for the full-screen keys.
+    context.consoleVisible = context.command || !player2_.Visible || fw::Instance<Con>().IsVisible;
+    const movie::KeyDecision d = movie::DecideKey(key, context);
+    const float step = Globals::offsetstep;
+    using movie::KeyCommand;
+    switch (d.command) {
+        case KeyCommand::None:
+            break;
+        case KeyCommand::PlayOrStop:
+            for (KvlMoviePlayer* player : {&player1_, &player2_})
+                if (player->Visible) {
+                    if (player->Rate == 1)
+                        player->Stop();
+                    else
+                        player->Play();
+                }
+            break;
+        case KeyCommand::LeaveFullScreen:
+            desize();
+            break;
+        case KeyCommand::Shuttle: {
+            static const char* const names[] = {"command", "commandshift", "option", "frame"};
+            shuttle(d.forward, QString::fromLatin1(names[int(d.mode)]));
+            break;
+        }
+        case KeyCommand::VolumeUp:
+            volume(QStringLiteral("up"));
+            break;
+        case KeyCommand::VolumeDown:
+            volume(QStringLiteral("down"));
+            break;
+        case KeyCommand::JumpSeconds:
+            Key0(d.back, d.shift);
+            break;
+        case KeyCommand::NextTrack:
+            KeyTAB(d.shift);
+            break;
+        case KeyCommand::OffsetEarlier:
+        case KeyCommand::OffsetLater:
+            if (checkforONEenabledtrack()) {
+                syncdelta(d.command == KeyCommand::OffsetEarlier ? -step : step);
+                if (Pref("FullScreenShowOffsetDurationDisplays"))
+                    textinsertoffset();
+            }
+            break;
+        case KeyCommand::ShowOffsets:
+            textinsertoffset();
+            break;
+        case KeyCommand::NextUnit:
+            Key4();
+            break;
+        case KeyCommand::NextStep:
+            Key5();
+            break;
+        case KeyCommand::DurationShorter:
+        case KeyCommand::DurationLonger:
+            if (checkforONEenabledtrack()) {
+                durdelta(d.command == KeyCommand::DurationShorter ? -step : step);
+                if (Pref("FullScreenShowOffsetDurationDisplays"))
+                    textinsertduration();
+            }
+            break;
+        case KeyCommand::ShowDurations:
+            textinsertduration();
+            break;
+        case KeyCommand::NormalTopRight:
+            size(9);
+            break;
+        case KeyCommand::PlayTimeOverlay:
+            fw::Instance<TimeInsert>().write();
+            break;
+    }
+    return d.consumed;
+}
+
+void Mov::shuttle(bool forward, const QString& mode) {
+    KvlMoviePlayer& player = player1_.Visible ? player1_ : player2_;
+    if (Is(mode, "command")) {
+        if (forward) {
+            player.Play();
+        } else {
+            player.Position -= 0.1;
+            player.Play();
+            player.Rate = -1;
+        }
+    } else if (Is(mode, "commandshift")) {
+        const int speed = IntPref("ShuttleSpeed");
+        shuttlerate_ = forward ? speed : -speed;
+        player.Position += shuttlerate_;
+    } else if (Is(mode, "option")) {
+        player.Position = forward && Globals::em ? mov::movieDurationSeconds(*Globals::em) : 0;
+    } else if (Is(mode, "frame")) {
+        player.Stop();
+        const std::optional<double> next =
+            forward && Globals::em ? NextSampleTime(*Globals::em, player.Position) : std::nullopt;
+        player.Position = movie::FrameStepTarget(player.Position, forward, Globals::emMovieFPS, next);
+    }
+}
+
+movie::VolumeLevels Mov::SoundLevels() const {
+    movie::VolumeLevels levels{player1_.Volume(), player2_.Volume(), {}};
+    if (!Globals::em)
+        return levels;
+    for (size_t i = 1; i <= mov::trackCount(*Globals::em); ++i) {
+        const mov::Track& track = *mov::trackAt(*Globals::em, i);
+        if (IsSound(track))
+            levels.tracks.push_back({track.header.trackId, mov::trackVolume(track)});
+        fw::YieldToOtherThreads();
+    }
+    return levels;
+}
+
+void Mov::ApplySoundLevels(const movie::VolumeLevels& levels) {
+    player1_.SetVolume(levels.player1);
+    player2_.SetVolume(levels.player2);
+    if (!Globals::em)
+        return;
+    for (const movie::SoundTrackLevel& level : levels.tracks) {
+        for (mov::Track& track : Globals::em->tracks)
+            if (track.header.trackId == level.trackId)
+                mov::setTrackVolume(track, int16_t(level.volume));
+        fw::YieldToOtherThreads();
+    }
+}
+
+void Mov::volume(const QString& direction) {
+    movie::VolumeLevels levels = SoundLevels();
+    if (Is(direction, "up"))
+        movie::VolumeUp(levels, boosts_);
+    else if (Is(direction, "down"))
+        movie::VolumeDown(levels, boosts_);
+    else if (Is(direction, "reset"))
+        movie::RestoreTrackVolumes(levels, boosts_);
+    else
+        return;
+    ApplySoundLevels(levels);
+}
+
+void Mov::Key0(bool back, bool shift) {
+    const int seconds = shift ? 30 : IntPref("FullScreenZeroKeySeconds");
+    KvlMoviePlayer& player = player1_.Visible ? player1_ : player2_;
+    player.Position += back ? -seconds : seconds;
+}

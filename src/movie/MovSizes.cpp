@@ -1,0 +1,198 @@
+// The movie window's sizes: the windowed sizes, full screen, the console's fade in full screen,
+// and the mouse-move handling that brings the console back.
+
+#include <QMenuBar>
+
+#include "app/App.h"
+#include "app/Globals.h"
+#include "app/WindowLookup.h"
+#include "app/stubs/Windows.h"
+#include "movie/Mov.h"
+#include "movie/Pointer.h"
+#include "platform/fw/Application.h"
+#include "platform/fw/MenuBarView.h"
+#include "platform/fw/Message.h"
+#include "platform/fw/Screens.h"
+#include "platform/fw/System.h"
+#include "platform/mov/TrackGeometry.h"
+#include "prefs/KvlPrefsManager.h"
+
+namespace {
+
+movie::ScreenFree FreeArea(int index) {
+    const fw::ScreenArea s = fw::Screen(index);
+    return {s.Left, s.Top, s.AvailableWidth, s.AvailableHeight, index == 0};
+}
+
+void UpdateMenus(fw::Window& window) {
+    if (window.MenuBar())
+        fw::RunEnablingPass(*window.MenuBar());
+}
+
+bool HideConsoleAutomatically() {
+    return KvlPrefsManager::GetPref(QStringLiteral("FullScreenHideControllerAutomatically")).toBoolean();
+}
+
+}  // namespace
+
+QRect Mov::ContentBounds() const {
+    return QRect(area_->mapToGlobal(QPoint(0, 0)), area_->size());
+}
+
+void Mov::SetContentBounds(const movie::Bounds& b) {
+    // The window's own menu bar lies above the player area.
+    const int bar = menuBar()->isHidden() ? 0 : menuBar()->sizeHint().height();
+    setFixedSize(b.width, b.height + bar);
+    setGeometry(b.left, b.top - bar, b.width, b.height + bar);
+}
+
+void Mov::size(int mode) {
+    if (!Globals::em)
+        return;
+    const mov::PixelSize picture = mov::baseMovieSize(*Globals::em);
+    const int screen = Globals::GetScreen(QStringLiteral("mov"));
+    const auto layout = movie::LayoutWindowed(mode, picture.width, picture.height, FreeArea(screen));
+    if (!layout)
+        return;
+    fw::Instance<Con>().size(layout->consoleMode);
+    SetContentBounds(layout->window);
+    player1_.Height = layout->window.height;
+    player1_.Width = layout->window.width;
+    player1_.Top = 0;
+    player1_.Left = 0;
+    player1_.Visible = true;
+}
+
+void Mov::EnterFullScreen() {
+    fullScreen_ = true;
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    showFullScreen();
+    menuBar()->hide();
+}
+
+void Mov::LeaveFullScreen() {
+    fullScreen_ = false;
+    showNormal();
+    menuBar()->show();
+}
+
+void Mov::SetPlayer2Bounds(const movie::Bounds& b) {
+    player2_.Left = b.left;
+    player2_.Top = b.top;
+    player2_.Width = b.width;
+    player2_.Height = b.height;
+}
+
+void Mov::sizef(int mode) {
+    if (!Globals::em)
+        return;
+    const mov::PixelSize picture = mov::baseMovieSize(*Globals::em);
+    const bool entering = !player2_.Visible;
+    bool playing = false;
+    if (entering) {
+        // Full screen has nothing to show for a movie without a picture.
+        if (picture.width == 0 || picture.height == 0) {
+            size(1);
+            return;
+        }
+        playing = player1_.Rate != 0;
+        player1_.Stop();
+        player1_.Visible = false;
+        fw::DoEvents();
+        if (Globals::IsWindowOpen(QStringLiteral("Info")))
+            fw::Instance<Info>().Close();
+        EnterFullScreen();
+        fw::Instance<Con>().size(movie::ConsoleFullScreen);
+        fw::DoEvents();
+    }
+    const fw::ScreenArea screen = fw::Screen(Globals::GetScreen(QStringLiteral("mov")));
+    auto layout = movie::LayoutFullScreen(mode, picture.width, picture.height, screen.AvailableWidth,
+                                          screen.AvailableHeight);
+    if (layout.result == movie::FullScreenLayout::Result::TooLarge)
+        layout = movie::LayoutFullScreen(3, picture.width, picture.height, screen.AvailableWidth,
+                                         screen.AvailableHeight);
+    if (layout.result == movie::FullScreenLayout::Result::UnknownMode)
+        fw::MsgBox(QStringLiteral("Error No.99: Change Programmer. - mov,sizef"));
+    else
+        SetPlayer2Bounds(layout.player);
+    if (entering) {
+        canvas_->setGeometry(player2_.Left, player2_.Top, player2_.Width, player2_.Height);
+        canvas_->show();
+        canvas_->raise();
+        player2_.Visible = true;
+        player2_.Position = player1_.Position;
+        if (playing)
+            player2_.Play();
+        setFocus();
+        UpdateMenus(*this);
+    }
+    update();
+}
+
+void Mov::desizef() {
+    const bool playing = player2_.Rate != 0;
+    if (playing)
+        player2_.Stop();
+    player1_.Position = player2_.Position;
+    player2_.Visible = false;
+    canvas_->hide();
+    canvas_->resize(1, 1);
+    if (Globals::IsWindowOpen(QStringLiteral("con")))
+        fw::Instance<Con>().Close();
+    if (Globals::IsWindowOpen(QStringLiteral("Textinsert")))
+        fw::Instance<TextInsert>().WinClose();
+    if (Globals::IsWindowOpen(QStringLiteral("Timeinsert")))
+        fw::Instance<TimeInsert>().WinClose();
+    LeaveFullScreen();
+    size(1);
+    player1_.Visible = true;
+    if (playing)
+        player1_.Play();
+    UpdateMenus(*this);
+    movie::ShowPointer();
+    setFocus();
+}
+
+void Mov::sizeg() {
+    // Only the full-screen console fades; a movie that could not enter full screen keeps it.
+    if (!player2_.Visible)
+        return;
+    movie::HidePointer();
+    Con& console = fw::Instance<Con>();
+    console.resize(console.width(), console.height() - 1);
+    console.Fader->FadeOut();
+    setFocus();
+    UpdateMenus(*this);
+}
+
+void Mov::desizeg() {
+    movie::ShowPointer();
+    Con& console = fw::Instance<Con>();
+    console.resize(console.width(), console.height() + 1);
+    console.Fader->FadeIn(-1);
+    UpdateMenus(*this);
+}
+
+void Mov::desize() {
+    if (!fw::Instance<Con>().IsVisible)
+        desizeg();
+    desizef();
+    fw::Instance<Con>().setWindowOpacity(1.0);
+}
+
+void Mov::Event_MouseMove() {
+    // One value for the whole program: moves closer together than 100 ticks are not acted on.
+    static double lastTime = 0;
+    const double now = fw::Ticks();
+    if (lastTime + 100 >= now)
+        return;
+    lastTime = now;
+    const App* app = dynamic_cast<App*>(fw::Application::Instance());
+    if (!app || !app->IsActive || !HideConsoleAutomatically())
+        return;
+    hideMouseTimer_.start();
+    Con& console = fw::Instance<Con>();
+    if (!console.Transitioning && !console.IsVisible)
+        desizeg();
+}

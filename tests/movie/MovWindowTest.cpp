@@ -1,0 +1,310 @@
+// The movie window itself under the offscreen platform: a fixture opened as the program opens
+// it, keys pressed with QTest, players' positions and the window's geometry read back.
+
+#include <QMenuBar>
+#include <QTest>
+
+#include "BoundsPrinter.h"
+#include "app/AppFixture.h"
+#include "app/MenuBar1.h"
+#include "app/MovieOpening.h"
+#include "app/stubs/Windows.h"
+#include "movie/Mov.h"
+#include "movie/MovieLayout.h"
+#include "movie/Pointer.h"
+#include "movie/SaveAsDialog.h"
+#include "platform/fw/Screens.h"
+#include "platform/mov/MovieFile.h"
+#include "platform/mov/TrackSound.h"
+#include "platform/mov/TrackTime.h"
+
+namespace {
+
+class MovWindowTest : public AppFixture {
+  protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        openApp();
+        SyncEngine::Calls.clear();
+        SyncEngine::OneTrackArmed = true;
+        previousDialog_ = movie::SetSaveDialogHandler([this](const movie::SaveAsDialog&) {
+            ++saveDialogs;
+            return saveAnswer;
+        });
+    }
+    void TearDown() override {
+        movie::SetSaveDialogHandler(std::move(previousDialog_));
+        movie::ShowPointer();
+        AppFixture::TearDown();
+    }
+    // The save dialog's answer: a path, or nothing for Cancel.
+    std::optional<QString> saveAnswer;
+    int saveDialogs = 0;
+    movie::SaveDialogHandler previousDialog_;
+    Mov& open(const char* fixture) {
+        app->OpenTheFile(fw::FolderItem::FromNativePath(Fixture(fixture)));
+        EXPECT_TRUE(Globals::em) << fixture;
+        return fw::Instance<Mov>();
+    }
+    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(&fw::Instance<Mov>(), k, m);
+    }
+    void choose(const char* item) { app->ChooseMenuItem(QString::fromLatin1(item)); }
+    static movie::ScreenFree mainScreen() {
+        const fw::ScreenArea s = fw::Screen(0);
+        return {s.Left, s.Top, s.AvailableWidth, s.AvailableHeight, true};
+    }
+    static movie::Bounds bounds(const QRect& r) { return {r.left(), r.top(), r.width(), r.height()}; }
+    static movie::Bounds bounds(const KvlMoviePlayer& p) { return {p.Left, p.Top, p.Width, p.Height}; }
+};
+
+TEST_F(MovWindowTest, EachWindowedSizeHasTheLayoutsGeometryOnTheScreen) {
+    Mov& window = open("h264_aac_tc25.mov");  // 160 x 120
+    const char* items[] = {"MenuSize0", "MenuSize1", "MenuSize2", "MenuSize3"};
+    for (int mode = 0; mode <= 3; ++mode) {
+        choose(items[mode]);
+        const auto layout = movie::LayoutWindowed(mode, 160, 120, mainScreen());
+        ASSERT_TRUE(layout);
+        EXPECT_EQ(bounds(window.ContentBounds()), layout->window) << mode;
+        EXPECT_EQ(bounds(window.Player1()),
+                  (movie::Bounds{0, 0, layout->window.width, layout->window.height}));
+        EXPECT_EQ(fw::Instance<Con>().LastSizeMode, layout->consoleMode);
+    }
+    // Ctrl+9: normal size at the top right, and the key is left to others.
+    key(Qt::Key_9, Qt::ControlModifier);
+    EXPECT_EQ(bounds(window.ContentBounds()), movie::LayoutWindowed(9, 160, 120, mainScreen())->window);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.Player1().Visible);
+    EXPECT_FALSE(window.Player2().Visible);
+}
+
+TEST_F(MovWindowTest, SpaceAndArrowsDriveTheWindowedPlayer) {
+    KvlPrefsManager::SetPref("ShuttleSpeed", int32_t(5));
+    Mov& window = open("h264_aac_tc25.mov");  // 25 frames a second, 4 seconds
+    KvlMoviePlayer& p = window.Player1();
+    key(Qt::Key_Space);
+    EXPECT_EQ(p.Rate, 1);
+    key(Qt::Key_Space);
+    EXPECT_EQ(p.Rate, 0);
+    p.Position = 1.0;
+    key(Qt::Key_Right);  // to the next picture
+    EXPECT_DOUBLE_EQ(p.Position, 1.04);
+    key(Qt::Key_Left, Qt::ShiftModifier);  // Shift alone steps frames too
+    EXPECT_DOUBLE_EQ(p.Position, 1.0);
+    key(Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_DOUBLE_EQ(p.Position, 6.0);
+    EXPECT_EQ(window.shuttlerate(), 5);
+    EXPECT_EQ(p.Rate, 0);  // the jump starts nothing
+    key(Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(window.shuttlerate(), -5);
+    key(Qt::Key_Right, Qt::AltModifier);
+    EXPECT_DOUBLE_EQ(p.Position, 4.0);
+    key(Qt::Key_Left, Qt::ControlModifier);  // backwards at normal speed
+    EXPECT_DOUBLE_EQ(p.Position, 3.9);
+    EXPECT_EQ(p.Rate, -1);
+    key(Qt::Key_Space);  // not at rate 1: plays
+    EXPECT_EQ(p.Rate, 1);
+    key(Qt::Key_Left, Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_DOUBLE_EQ(p.Position, 0);
+}
+
+TEST_F(MovWindowTest, ZeroKeyJumpsTheVisiblePlayer) {
+    KvlPrefsManager::SetPref("FullScreenZeroKeySeconds", int32_t(10));
+    Mov& window = open("h264_aac_tc25.mov");
+    window.Player1().Position = 40;
+    key(Qt::Key_0);
+    EXPECT_DOUBLE_EQ(window.Player1().Position, 30);
+    key(Qt::Key_0, Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_DOUBLE_EQ(window.Player1().Position, 60);
+    key(Qt::Key_0, Qt::ShiftModifier);
+    EXPECT_DOUBLE_EQ(window.Player1().Position, 30);
+    EXPECT_DOUBLE_EQ(window.Player2().Position, 0);  // the hidden player is left alone
+}
+
+TEST_F(MovWindowTest, FullScreenTakesOverPositionAndPlayingAndEscapeGivesThemBack) {
+    Mov& window = open("h264_aac_tc25.mov");
+    window.Player1().Position = 2.5;
+    window.Player1().Play();
+    choose("MenuSizef");
+    EXPECT_TRUE(window.FullScreen());
+    EXPECT_TRUE(window.menuBar()->isHidden());
+    EXPECT_FALSE(window.Player1().Visible);
+    EXPECT_TRUE(window.Player2().Visible);
+    EXPECT_EQ(window.Player1().Rate, 0);
+    EXPECT_EQ(window.Player2().Rate, 1);
+    EXPECT_DOUBLE_EQ(window.Player2().Position, 2.5);
+    const fw::ScreenArea s = fw::Screen(0);
+    const auto layout = movie::LayoutFullScreen(3, 160, 120, s.AvailableWidth, s.AvailableHeight);
+    EXPECT_EQ(bounds(window.Player2()), layout.player);
+    EXPECT_EQ(window.Player2().Height, layout.player.width * 120 / 160);  // no controller below
+    EXPECT_TRUE(window.MovieCanvas().isVisible());
+    EXPECT_EQ(window.MovieCanvas().geometry(),
+              QRect(layout.player.left, layout.player.top, layout.player.width, layout.player.height));
+    EXPECT_EQ(fw::Instance<Con>().LastSizeMode, 0);
+
+    // Another full-screen size keeps playback.
+    choose("MenuSize1");
+    EXPECT_EQ(bounds(window.Player2()),
+              movie::LayoutFullScreen(1, 160, 120, s.AvailableWidth, s.AvailableHeight).player);
+    EXPECT_EQ(window.Player2().Rate, 1);
+
+    window.Player2().Position = 3.0;
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(window.FullScreen());
+    EXPECT_FALSE(window.menuBar()->isHidden());
+    EXPECT_TRUE(window.Player1().Visible);
+    EXPECT_FALSE(window.Player2().Visible);
+    EXPECT_FALSE(window.MovieCanvas().isVisible());
+    EXPECT_EQ(window.Player1().Rate, 1);
+    EXPECT_DOUBLE_EQ(window.Player1().Position, 3.0);
+    EXPECT_EQ(bounds(window.ContentBounds()), movie::LayoutWindowed(1, 160, 120, mainScreen())->window);
+}
+
+TEST_F(MovWindowTest, MovieWithoutPictureOpensInNormalSizeInsteadOfFullScreen) {
+    KvlPrefsManager::SetPref("NewMovieOpensIn", "FullScreenWithoutController");
+    Mov& window = open("sound_only.mov");
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_FALSE(window.FullScreen());
+    EXPECT_TRUE(window.Player1().Visible);
+    EXPECT_FALSE(window.Player2().Visible);
+    EXPECT_FALSE(movie::PointerHidden());
+    EXPECT_EQ(window.ContentBounds().size(), QSize(300, 16));
+    EXPECT_TRUE(Globals::Syncready);
+}
+
+TEST_F(MovWindowTest, SyncKeysReachTheEngineOnlyWithTheConsoleHidden) {
+    Globals::offsetstep = 2;
+    KvlPrefsManager::SetPref("FullScreenShowOffsetDurationDisplays", true);
+    Mov& window = open("h264_aac_tc25.mov");
+    choose("MenuSizef");
+    key(Qt::Key_1);
+    EXPECT_TRUE(SyncEngine::Calls.isEmpty());  // the console shows
+    fw::Instance<Con>().IsVisible = false;
+    key(Qt::Key_1);
+    key(Qt::Key_9);
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    key(Qt::Key_4);
+    EXPECT_EQ(SyncEngine::Calls, (QStringList{"checkforONEenabledtrack", "syncdelta -2", "textinsertoffset",
+                                              "checkforONEenabledtrack", "durdelta 2", "textinsertduration",
+                                              "KeyTAB 1", "Key4"}));
+    key(Qt::Key_T);
+    EXPECT_TRUE(Globals::IsWindowOpen("timeinsert"));
+    EXPECT_TRUE(window.Player2().Visible);
+}
+
+TEST_F(MovWindowTest, VolumeKeysBoostTheSoundTrackAndTheSaverGetsItBack) {
+    Mov& window = open("h264_aac_tc25.mov");
+    mov::Track& sound = *mov::trackAt(*Globals::em, 2);
+    ASSERT_EQ(mov::fourccText(mov::mediaType(sound)), "soun");
+    mov::setTrackVolume(sound, 200);
+    EXPECT_EQ(window.Player1().Volume(), 255);
+    key(Qt::Key_Up);
+    EXPECT_EQ(window.Player1().Volume(), 256);
+    EXPECT_EQ(window.Player2().Volume(), 256);
+    key(Qt::Key_Up);
+    key(Qt::Key_Up);
+    EXPECT_EQ(mov::trackVolume(sound), 200 + 32 + 32);  // 32 a step below 256
+    key(Qt::Key_Down);
+    EXPECT_EQ(mov::trackVolume(sound), 232);
+    key(Qt::Key_Up);
+    window.RestoreSoundTrackVolumes();
+    EXPECT_EQ(mov::trackVolume(sound), 200);
+    key(Qt::Key_Down);
+    EXPECT_EQ(window.Player1().Volume(), 240);
+    EXPECT_EQ(window.Player2().Volume(), 240);
+}
+
+TEST_F(MovWindowTest, CloseAsksWhenTheMovieWasMarkedEditedAndCancelKeepsIt) {
+    Mov& window = open("h264_aac_tc25.mov");
+    EXPECT_FALSE(Globals::Changes_Made());
+    Globals::Changes_MarkEdited();  // a crop, say: the snapshot does not see it
+    const struct {
+        int answer;  // 0 Save, 1 Don't Save, 2 Cancel, -1 dismissed
+        bool closes;
+    } answers[] = {{2, false}, {-1, false}, {0, false}, {1, true}};
+    for (const auto& a : answers) {
+        messages.shown.clear();
+        messages.answers = {a.answer};
+        choose("MenuClose");
+        ASSERT_EQ(messages.texts(), QStringList{"Do you want to save before closing?"}) << a.answer;
+        EXPECT_EQ(messages.shown[0].buttons, (QStringList{"&Save", "&Don't Save", "Cancel"}));
+        EXPECT_EQ(window.isVisible(), !a.closes) << a.answer;
+    }
+    EXPECT_EQ(saveDialogs, 1);  // "Save", then the save dialog cancelled
+    EXPECT_FALSE(Globals::em);
+}
+
+TEST_F(MovWindowTest, CloseFromFullScreenLeavesItFirstAndSaveClosesWhenTheSaveSucceeds) {
+    Mov& window = open("h264_aac_tc25.mov");
+    choose("MenuSizef");
+    window.WinClose();  // nothing in full screen
+    EXPECT_TRUE(window.Player2().Visible);
+    EXPECT_TRUE(Globals::em);
+    Globals::Changes_MarkEdited();
+    // Boosted, then saved on closing: the file keeps the volume from before the boost.
+    mov::setTrackVolume(*mov::trackAt(*Globals::em, 2), 200);
+    window.Player1().SetVolume(256);
+    window.volume("up");
+    EXPECT_EQ(mov::trackVolume(*mov::trackAt(*Globals::em, 2)), 232);
+    saveAnswer = dir.filePath("saved.mov");
+    messages.answers = {0};
+    EXPECT_FALSE(window.cancelWinClose());
+    EXPECT_FALSE(window.FullScreen());
+    EXPECT_TRUE(window.Player1().Visible);
+    mov::Movie saved;
+    ASSERT_TRUE(mov::openMovieFile(saveAnswer->toStdString(), saved));
+    EXPECT_EQ(mov::trackVolume(*mov::trackAt(saved, 2)), 200);
+}
+
+TEST_F(MovWindowTest, AToolWindowDisablesTheWindowsCommands) {
+    open("h264_aac_tc25.mov");
+    app->UpdateMenus();
+    EXPECT_TRUE(MenuBar1().Child("EditCrop")->Enabled);
+    EXPECT_TRUE(MenuBar1().Child("menuInfo")->Enabled);
+    choose("EditRatio");
+    EXPECT_TRUE(Globals::IsWindowOpen("ratio"));
+    app->UpdateMenus();
+    for (const char* item : {"EditCrop", "menuInfo", "MenuClose", "MenuSize1", "playbackQuality"})
+        EXPECT_FALSE(MenuBar1().Child(item)->Enabled) << item;
+    EXPECT_TRUE(MenuBar1().Child("menuprefs")->Enabled);
+}
+
+TEST_F(MovWindowTest, TheConsoleAndPointerHideAfterRestAndComeBackOnLeaving) {
+    KvlPrefsManager::SetPref("FullScreenHideControllerAutomatically", true);
+    Mov& window = open("h264_aac_tc25.mov");
+    window.HideMouseTimer_Action();  // windowed: nothing
+    EXPECT_FALSE(movie::PointerHidden());
+    choose("MenuSizef");
+    QCursor::setPos(window.geometry().bottomRight() + QPoint(500, 500));
+    window.HideMouseTimer_Action();
+    EXPECT_TRUE(movie::PointerHidden());
+    EXPECT_FALSE(fw::Instance<Con>().IsVisible);  // fading out
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(movie::PointerHidden());
+    EXPECT_TRUE(fw::Instance<Con>().IsVisible);
+}
+
+TEST_F(MovWindowTest, TheEndOfTheMovieLeavesFullScreenAndAnEarlierStopDoesNot) {
+    Mov& window = open("h264_aac_tc25.mov");
+    choose("MenuSizef");
+    window.Player2().Position = 1;
+    window.Player2_Stop();
+    EXPECT_TRUE(window.Player2().Visible);
+    window.Player2().Position = 4;
+    window.Player2_Stop();
+    EXPECT_FALSE(window.Player2().Visible);
+    EXPECT_DOUBLE_EQ(window.Player1().Position, 4);
+}
+
+TEST_F(MovWindowTest, KeepingAwakeNeedsNoSessionBus) {
+    Mov& window = open("h264_aac_tc25.mov");
+    window.Player1().Play();
+    window.PreventSleeping_Action();
+    window.Player1().Stop();
+    window.PreventSleeping_Action();
+    EXPECT_FALSE(window.KeepingAwake());
+    EXPECT_EQ(window.PreventSleeping().interval(), 29000);
+    EXPECT_EQ(window.HideMouseTimer().interval(), 3000);
+}
+
+}  // namespace
