@@ -3,9 +3,11 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "platform/av/AudioEncoder.h"
 #include "platform/av/AudioMixer.h"
+#include "platform/av/BoundedQueue.h"
 #include "platform/av/ExportFile.h"
 #include "platform/av/FrameServices.h"
 #include "platform/av/TrackPicture.h"
@@ -17,6 +19,10 @@ namespace {
 
 constexpr int kSampleRate = 48000;
 constexpr int kChannels = 2;
+// Frame times rendered ahead of the encoders.
+constexpr size_t kQueuedFrames = 8;
+// Decoder threads of the source; more only compete with the encoder for the machine.
+constexpr int kDecoderThreads = 4;
 
 const mov::Track* firstVideoTrack(const mov::Movie& movie) {
     for (const mov::Track& track : movie.tracks)
@@ -50,7 +56,10 @@ uint32_t commonSampleDuration(const mov::Track& track) {
 class Export {
   public:
     Export(const mov::Movie& movie, const ExportSettings& settings)
-        : movie_(movie), format_(formatInfo(settings.format)), timing_(exportTiming(movie)), frames_(movie) {
+        : movie_(movie),
+          format_(formatInfo(settings.format)),
+          timing_(exportTiming(movie)),
+          frames_(movie, MoviePicture::Settings{kDecoderThreads}) {
         natural_ = naturalSize(movie);
         size_ = format_.videoEncoder.empty() ? QSize() : exportPictureSize(settings, natural_);
     }
@@ -75,19 +84,27 @@ class Export {
         if (mov::Status s = file_.begin(); !s)
             return s;
 
+        // This thread renders and mixes; a worker encodes and writes, so that both run at once.
+        BoundedQueue<FrameTime> queue(kQueuedFrames);
+        mov::Status encoded;
+        std::thread worker([&] {
+            encoded = encodeAll(queue);
+            queue.close();  // a failed encoder stops the rendering too
+        });
+        mov::Status rendered;
         const int64_t total = timing_.frameCount;
-        for (int64_t k = 0; k < total; ++k) {
-            if (mov::Status s = exportFrameTime(k); !s)
-                return s;
+        for (int64_t k = 0; k < total && rendered; ++k) {
+            if (!queue.push(render(k)))
+                break;
             if (progress && !progress(k + 1, total))
-                return mov::Status::error(mov::progressProcAborted, "The export was stopped");
+                rendered = mov::Status::error(mov::progressProcAborted, "The export was stopped");
         }
-        if (video_)
-            if (mov::Status s = video_->finish(videoSink_); !s)
-                return s;
-        if (sound_)
-            if (mov::Status s = sound_->finish(soundSink_); !s)
-                return s;
+        queue.close();
+        worker.join();
+        if (!rendered)
+            return rendered;
+        if (!encoded)
+            return encoded;
         return file_.commit();
     }
 
@@ -142,19 +159,46 @@ class Export {
         return std::min(t, int64_t(movie_.header.duration));
     }
 
-    mov::Status exportFrameTime(int64_t k) {
+    // The picture and the sound of one frame time.
+    struct FrameTime {
+        int64_t index = 0;
+        QImage picture;
+        std::vector<float> samples;
+    };
+
+    FrameTime render(int64_t k) {
+        FrameTime f;
+        f.index = k;
         if (video_) {
             // A hair past the frame's start, so that rounding never shows the frame before.
             const double seconds = double(k) * av_q2d(timing_.frameDuration) + 1e-9;
             std::optional<QImage> picture = frames_.pictureAt(seconds);
-            if (mov::Status s = video_->encode(picture ? *picture : black_, k, videoSink_); !s)
-                return s;
+            f.picture = picture ? *picture : black_;
         }
-        if (sound_) {
-            const std::vector<float> samples = mixer_->mix(movieTimeOf(k), movieTimeOf(k + 1));
-            if (mov::Status s = sound_->encode(samples, soundSink_); !s)
-                return s;
+        if (sound_)
+            f.samples = mixer_->mix(movieTimeOf(k), movieTimeOf(k + 1));
+        return f;
+    }
+
+    mov::Status encodeAll(BoundedQueue<FrameTime>& queue) {
+        bool complete = true;
+        for (std::optional<FrameTime> f; (f = queue.pop());) {
+            if (video_)
+                if (mov::Status s = video_->encode(f->picture, f->index, videoSink_); !s)
+                    return s;
+            if (sound_)
+                if (mov::Status s = sound_->encode(f->samples, soundSink_); !s)
+                    return s;
+            complete = f->index + 1 == timing_.frameCount;
         }
+        if (!complete)
+            return mov::Status::success();  // stopped: nothing more to write
+        if (video_)
+            if (mov::Status s = video_->finish(videoSink_); !s)
+                return s;
+        if (sound_)
+            if (mov::Status s = sound_->finish(soundSink_); !s)
+                return s;
         return mov::Status::success();
     }
 

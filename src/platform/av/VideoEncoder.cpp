@@ -13,6 +13,7 @@ namespace {
 
 // The pixel layout of a 32-bit QImage in memory (the machine is little-endian).
 constexpr AVPixelFormat kImageFormat = AV_PIX_FMT_BGRA;
+constexpr int kScalerThreads = 4;
 
 AVPixelFormat pixelFormatFor(const std::string& encoder) {
     return encoder == "prores_ks" ? AV_PIX_FMT_YUV422P10LE : AV_PIX_FMT_YUV420P;
@@ -68,19 +69,54 @@ mov::Status VideoEncoder::open(const VideoEncoderSettings& settings) {
 
 mov::Status VideoEncoder::encode(const QImage& picture, int64_t index, const PacketSink& sink) {
     const QImage image = picture.depth() == 32 ? picture : picture.convertToFormat(QImage::Format_RGB32);
-    scaler_ =
-        sws_getCachedContext(scaler_, image.width(), image.height(), kImageFormat, context_->width,
-                             context_->height, context_->pix_fmt, SWS_BICUBIC, nullptr, nullptr, nullptr);
-    if (!scaler_)
+    if (!prepareScaler(image.size()))
         return mov::Status::error(mov::paramErr, "Cannot convert the picture for the video encoder");
     // The encoder may still hold the last frame's buffers; give this frame its own when it does.
     if (int e = av_frame_make_writable(frame_); e < 0)
         return encodeError(e, "No memory for a video frame", mov::memFullErr);
-    const uint8_t* source[] = {image.constBits()};
-    const int stride[] = {int(image.bytesPerLine())};
-    sws_scale(scaler_, source, stride, 0, image.height(), frame_->data, frame_->linesize);
+    AVFrame* source = av_frame_alloc();
+    if (!source)
+        return mov::Status::error(mov::memFullErr, "No memory for a video frame");
+    // The picture's pixels are read where they are; the buffer only satisfies libswscale.
+    source->buf[0] = av_buffer_create(
+        const_cast<uint8_t*>(image.constBits()), size_t(image.sizeInBytes()), [](void*, uint8_t*) {}, nullptr,
+        AV_BUFFER_FLAG_READONLY);
+    source->data[0] = const_cast<uint8_t*>(image.constBits());
+    source->linesize[0] = int(image.bytesPerLine());
+    source->width = image.width();
+    source->height = image.height();
+    source->format = kImageFormat;
+    const int e = source->buf[0] ? sws_scale_frame(scaler_, frame_, source) : AVERROR(ENOMEM);
+    av_frame_free(&source);
+    if (e < 0)
+        return encodeError(e, "Cannot convert the picture for the video encoder", mov::paramErr);
     frame_->pts = index;
     return send(frame_, sink);
+}
+
+bool VideoEncoder::prepareScaler(QSize source) {
+    if (scaler_ && source == scaledFrom_)
+        return true;
+    sws_freeContext(scaler_);
+    scaler_ = sws_alloc_context();
+    if (!scaler_)
+        return false;
+    av_opt_set_int(scaler_, "srcw", source.width(), 0);
+    av_opt_set_int(scaler_, "srch", source.height(), 0);
+    av_opt_set_int(scaler_, "src_format", kImageFormat, 0);
+    av_opt_set_int(scaler_, "dstw", context_->width, 0);
+    av_opt_set_int(scaler_, "dsth", context_->height, 0);
+    av_opt_set_int(scaler_, "dst_format", context_->pix_fmt, 0);
+    av_opt_set_int(scaler_, "sws_flags", SWS_BICUBIC, 0);
+    // The conversion of a large picture would otherwise hold up the encoder's threads.
+    av_opt_set_int(scaler_, "threads", kScalerThreads, 0);
+    if (sws_init_context(scaler_, nullptr, nullptr) < 0) {
+        sws_freeContext(scaler_);
+        scaler_ = nullptr;
+        return false;
+    }
+    scaledFrom_ = source;
+    return true;
 }
 
 mov::Status VideoEncoder::finish(const PacketSink& sink) {

@@ -44,12 +44,14 @@ class VideoEncoder {
     mov::Status finish(const PacketSink& sink);
 
   private:
+    bool prepareScaler(QSize source);
     mov::Status send(const AVFrame* frame, const PacketSink& sink);
 
     AVCodecContext* context_ = nullptr;
     AVFrame* frame_ = nullptr;
     AVPacket* packet_ = nullptr;
     SwsContext* scaler_ = nullptr;
+    QSize scaledFrom_;
 };
 
 }  // namespace av
