@@ -41,20 +41,20 @@ class ViewerWindow : public QWidget {
   protected:
     void keyPressEvent(QKeyEvent* event) override {
         switch (event->key()) {
-        case Qt::Key_Space:
-            player->Rate() == 1 ? player->Stop() : player->Play();
-            break;
-        case Qt::Key_Left:
-            player->Step(-1);
-            break;
-        case Qt::Key_Right:
-            player->Step(1);
-            break;
-        case Qt::Key_Escape:
-            close();
-            break;
-        default:
-            QWidget::keyPressEvent(event);
+            case Qt::Key_Space:
+                player->Rate() == 1 ? player->Stop() : player->Play();
+                break;
+            case Qt::Key_Left:
+                player->Step(-1);
+                break;
+            case Qt::Key_Right:
+                player->Step(1);
+                break;
+            case Qt::Key_Escape:
+                close();
+                break;
+            default:
+                QWidget::keyPressEvent(event);
         }
     }
 };
@@ -64,7 +64,8 @@ class ViewerWindow : public QWidget {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: viewer MOVIE [--at SECONDS] [--rate R] [--fill] [--quit-after SECONDS]\n");
+        std::fprintf(stderr,
+                     "usage: viewer MOVIE [--at SECONDS] [--rate R] [--fill] [--quit-after SECONDS]\n");
         return 2;
     }
     mov::Movie movie;
