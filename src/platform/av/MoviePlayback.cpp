@@ -16,9 +16,13 @@ namespace av {
 
 namespace {
 
-// Sound is mixed in pieces of this length; the longest wait between two turns while playing.
+// Sound is mixed in pieces of at most this length, and not less than the least; the longest wait
+// between two turns while playing.
 constexpr double soundPieceSeconds = 0.05;
+constexpr double soundLeastSeconds = 0.005;
 constexpr int longestWaitMs = 40;
+// The sound device keeps little queued; it is fed more often.
+constexpr int longestWaitWithSoundMs = 10;
 // A stopped player still looks at the model now and then, so that an edit shows.
 constexpr int idleWaitMs = 100;
 // A time given in seconds lands on its frame even when it is a hair short of it.
@@ -198,7 +202,9 @@ void MoviePlayback::startRun(double position, double rate) {
         if (output_)
             output_->setVolume(volume_ / 256.0);
     }
-    if (soundAt > 0 && output_) {
+    // Backward play has no sound: a picture played backward decodes from its sync sample, which
+    // would starve the device, and the clock would stall with it.
+    if (soundAt > 0 && output_ && rate > 0) {
         output_->start();
         if (!output_->failed()) {
             clock_->setSource([this] { return output_->playedSeconds(); });
@@ -277,7 +283,8 @@ void MoviePlayback::scheduleTick() {
     } else if (auto start = frameStartAtOrBefore(now)) {
         wait = std::min(wait, (t - *start / scale) / -r + 0.001);
     }
-    const int ms = std::clamp(int(std::ceil(wait * 1000)), 1, longestWaitMs);
+    const int ms =
+        std::clamp(int(std::ceil(wait * 1000)), 1, clockedBySound() ? longestWaitWithSoundMs : longestWaitMs);
     timer_.start(ms);
 }
 
@@ -358,25 +365,17 @@ void MoviePlayback::feedSound() {
         mixer_ = std::make_unique<AudioMixer>(*movie_, mixRate, output_->layout());
         mixerRate_ = r;
     }
-    const int64_t span = std::max<int64_t>(1, std::llround(scale * soundPieceSeconds * std::abs(r)));
-    const qint64 pieceFrames = std::max<qint64>(1, qint64(soundPieceSeconds * output_->sampleRate()));
+    // The device takes sound in pieces of its own choosing; anything from a few milliseconds on
+    // is mixed at once.
+    const qint64 fewestFrames = std::max<qint64>(1, qint64(soundLeastSeconds * output_->sampleRate()));
+    const qint64 mostFrames = std::max<qint64>(1, qint64(soundPieceSeconds * output_->sampleRate()));
     const int channels = output_->channels();
-    while (output_->framesWanted() >= pieceFrames) {
-        std::vector<float> sound;
-        if (r > 0) {
-            sound = mixer_->mix(soundCursor_, soundCursor_ + span);
-            soundCursor_ += span;
-        } else {
-            const int64_t from = soundCursor_ - span;
-            if (from >= 0)
-                sound = mixer_->mix(from, soundCursor_);
-            soundCursor_ = from;
-            // Backward play: the piece is played from its end.
-            const size_t frames = sound.size() / size_t(channels);
-            for (size_t i = 0; i < frames / 2; ++i)
-                std::swap_ranges(sound.begin() + i * channels, sound.begin() + (i + 1) * channels,
-                                 sound.begin() + (frames - 1 - i) * channels);
-        }
+    for (qint64 wanted = output_->framesWanted(); wanted >= fewestFrames; wanted = output_->framesWanted()) {
+        const qint64 pieceFrames = std::min(wanted, mostFrames);
+        const int64_t span =
+            std::max<int64_t>(1, int64_t(double(pieceFrames) * scale * std::abs(r) / output_->sampleRate()));
+        std::vector<float> sound = mixer_->mix(soundCursor_, soundCursor_ + span);
+        soundCursor_ += span;
         if (sound.empty())
             sound.assign(size_t(pieceFrames) * size_t(channels), 0.0f);
         output_->write(sound.data(), qint64(sound.size()) / channels);

@@ -6,8 +6,9 @@
 //
 // Positions are seconds from the start of the movie and always lie within it. A rate of 0
 // means stopped; 1 plays forward at normal speed, -1 backward, other values faster or slower
-// (the sound follows with its pitch). Reaching either end stops playback, or starts it again
-// when looping, and raises stopped() once.
+// (the sound follows with its pitch; backward play is silent and runs on the system clock).
+// Reaching either end stops playback, or starts it again when looping, and raises stopped()
+// once.
 
 #include <QImage>
 #include <QObject>
