@@ -28,6 +28,9 @@ class FrameServices {
 
     int64_t secondsToMovieTime(double seconds) const;
 
+    // The renderer behind these services, for callers that draw at times of their own.
+    MoviePicture& picture() { return picture_; }
+
   private:
     std::optional<int64_t> nextIn(const mov::Track& track, int64_t movieTime);
     std::optional<int64_t> previousIn(const mov::Track& track, int64_t movieTime);
