@@ -9,8 +9,6 @@ extern "C" {
 }
 
 #include "platform/av/SoundErrors.h"
-#include "platform/mov/FileIO.h"
-#include "platform/mov/MovieFile.h"
 
 namespace av {
 namespace {
@@ -63,7 +61,7 @@ float sampleAsFloat(const uint8_t* p, AVSampleFormat format) {
 
 }  // namespace
 
-std::unique_ptr<AudioDecoder> AudioDecoder::open(const mov::Movie& movie, const mov::Track& track,
+std::unique_ptr<AudioDecoder> AudioDecoder::open(const mov::Movie&, const mov::Track& track,
                                                  std::string& error) {
     const mov::SampleTable& table = track.media.samples;
     if (mov::Status valid = mov::validateSampleTable(table); !valid) {
@@ -81,14 +79,14 @@ std::unique_ptr<AudioDecoder> AudioDecoder::open(const mov::Movie& movie, const 
     auto codec = soundCodecFor(table.descriptions.front(), error);
     if (!codec)
         return nullptr;
-    std::unique_ptr<AudioDecoder> decoder(new AudioDecoder(movie, track, std::move(*codec)));
+    std::unique_ptr<AudioDecoder> decoder(new AudioDecoder(track, std::move(*codec)));
     if (!decoder->openContext(error))
         return nullptr;
     return decoder;
 }
 
-AudioDecoder::AudioDecoder(const mov::Movie& movie, const mov::Track& track, SoundCodec codec)
-    : movie_(movie), track_(track), codec_(std::move(codec)), locator_(track.media.samples) {}
+AudioDecoder::AudioDecoder(const mov::Track& track, SoundCodec codec)
+    : track_(track), codec_(std::move(codec)) {}
 
 AudioDecoder::~AudioDecoder() {
     av_frame_free(&frame_);
@@ -134,21 +132,19 @@ int64_t AudioDecoder::framesAt(int64_t mediaTime) const {
     return av_rescale(mediaTime, rate_, int64_t(track_.media.timeScale));
 }
 
-std::string AudioDecoder::samplesPath() const {
-    const mov::Media& media = track_.media;
-    uint16_t index = media.samples.descriptions.front().dataReferenceIndex();
-    if (index == 0 || index > media.dataReferences.size())
-        return {};
-    return media.dataReferences[index - 1].resolvedPath;
-}
-
 DecodedSound AudioDecoder::decode(int64_t mediaStart, int64_t mediaEnd) {
     DecodedSound out{rate_, channels_, {}};
     if (mediaEnd <= mediaStart)
         return out;
     const size_t wanted = size_t(framesAt(mediaEnd) - framesAt(mediaStart));
     out.samples.assign(wanted * size_t(channels_), 0.0f);
-    const uint32_t count = locator_.count();
+    mov::Status valid;
+    const mov::SampleLocator* locator = reader_.locator(track_, valid);
+    if (!locator) {
+        reportSoundError(valid.message);
+        return out;
+    }
+    const uint32_t count = locator->count();
     if (count == 0)
         return out;
 
@@ -157,9 +153,9 @@ DecodedSound AudioDecoder::decode(int64_t mediaStart, int64_t mediaEnd) {
         if (t <= 0)
             return 0;
         uint32_t last = count - 1;
-        if (uint64_t(t) >= locator_.decodeTime(last) + locator_.duration(last))
+        if (uint64_t(t) >= locator->decodeTime(last) + locator->duration(last))
             return count;
-        return locator_.sampleAtDecodeTime(uint64_t(t));
+        return locator->sampleAtDecodeTime(uint64_t(t));
     };
     const uint32_t startSample = sampleAt(mediaStart);
     if (startSample >= count)
@@ -171,10 +167,10 @@ DecodedSound AudioDecoder::decode(int64_t mediaStart, int64_t mediaEnd) {
         decodePcm(first, sampleAt(mediaEnd), decoded);
     } else {
         first = startSample > kPrerollPackets ? startSample - kPrerollPackets : 0;
-        decodePackets(first, std::min(count, sampleAt(mediaEnd - 1) + 1), decoded);
+        decodePackets(*locator, first, std::min(count, sampleAt(mediaEnd - 1) + 1), decoded);
     }
     // Where the asked range starts among the decoded frames.
-    int64_t skip = framesAt(mediaStart) - framesAt(int64_t(locator_.decodeTime(first)));
+    int64_t skip = framesAt(mediaStart) - framesAt(int64_t(locator->decodeTime(first)));
     const size_t decodedFrames = decoded.size() / size_t(channels_);
     for (size_t i = 0; i < wanted; ++i) {
         int64_t from = skip + int64_t(i);
@@ -190,12 +186,9 @@ DecodedSound AudioDecoder::decode(int64_t mediaStart, int64_t mediaEnd) {
 
 void AudioDecoder::decodePcm(uint32_t first, uint32_t end, std::vector<float>& out) {
     const mov::SampleTable& table = track_.media.samples;
-    const std::string path = samplesPath();
-    mov::InputFile file;
-    mov::Status opened =
-        path.empty() ? mov::Status::error(mov::couldNotResolveDataRef, "the file of the sound was not found")
-                     : file.open(path);
-    if (!opened)
+    mov::Status opened;
+    mov::InputFile* file = reader_.fileOf(track_, 1, opened);
+    if (!file)
         reportSoundError(opened.message);
     const size_t framesPerPiece = std::max<size_t>(1, kPcmPieceBytes / size_t(codec_.bytesPerFrame));
     std::vector<uint8_t> bytes;
@@ -216,13 +209,13 @@ void AudioDecoder::decodePcm(uint32_t first, uint32_t end, std::vector<float>& o
                 const uint64_t offset =
                     table.chunkOffsets[chunk - 1] + (from - chunkFirst) * uint64_t(codec_.bytesPerFrame);
                 // A file cut short still plays up to where it ends.
-                const uint64_t available = opened && offset < file.size() ? file.size() - offset : 0;
+                const uint64_t available = file && offset < file->size() ? file->size() - offset : 0;
                 const size_t readable =
                     size_t(std::min<uint64_t>(frames, available / uint64_t(codec_.bytesPerFrame)));
                 const size_t readBytes = readable * size_t(codec_.bytesPerFrame);
                 mov::Status read = opened;
                 if (read && readable > 0)
-                    read = file.readAt(offset, bytes.data(), readBytes);
+                    read = file->readAt(offset, bytes.data(), readBytes);
                 const size_t played = read ? readable : 0;
                 if (played > 0)
                     sendPacket(bytes.data(), readBytes, played, out);
@@ -239,14 +232,15 @@ void AudioDecoder::decodePcm(uint32_t first, uint32_t end, std::vector<float>& o
     }
 }
 
-void AudioDecoder::decodePackets(uint32_t first, uint32_t end, std::vector<float>& out) {
+void AudioDecoder::decodePackets(const mov::SampleLocator& locator, uint32_t first, uint32_t end,
+                                 std::vector<float>& out) {
     avcodec_flush_buffers(context_);
     mov::Bytes bytes;
     for (uint32_t sample = first; sample < end; ++sample) {
         const size_t silence =
-            size_t(framesAt(int64_t(locator_.decodeTime(sample) + locator_.duration(sample))) -
-                   framesAt(int64_t(locator_.decodeTime(sample))));
-        mov::Status read = mov::readSample(movie_, track_, sample, bytes);
+            size_t(framesAt(int64_t(locator.decodeTime(sample) + locator.duration(sample))) -
+                   framesAt(int64_t(locator.decodeTime(sample))));
+        mov::Status read = reader_.read(track_, sample, bytes);
         if (!read) {
             reportSoundError("sound sample " + std::to_string(sample) + " cannot be read: " + read.message);
             out.resize(out.size() + silence * size_t(channels_), 0.0f);

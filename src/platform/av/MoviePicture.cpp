@@ -118,7 +118,7 @@ QImage MoviePicture::sampleImage(const mov::Movie& movie, const mov::Track& trac
         }
         return drawTextSample(description, text, trackSize(track).toSize());
     }
-    FramePtr frame = state->video->frameAt(movie, track, position);
+    FramePtr frame = state->video->frameAt(track, position);
     return frame ? state->converter.convert(*frame, highQuality) : QImage();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/av/PresentationIndex.h"
 #include "platform/av/VideoDecoder.h"
 #include "platform/mov/Model.h"
+#include "platform/mov/SampleReader.h"
 
 namespace av {
 
@@ -24,7 +25,7 @@ class TrackFrames {
 
     // The frame of the sample at showing position `position`; null when it cannot be decoded
     // (the reason is logged).
-    FramePtr frameAt(const mov::Movie& movie, const mov::Track& track, size_t position);
+    FramePtr frameAt(const mov::Track& track, size_t position);
 
   private:
     bool useDescription(const mov::Track& track, uint32_t descriptionIndex);
@@ -47,6 +48,7 @@ class TrackFrames {
     int64_t lastShownTime_ = 0;        // composition time of the last frame out of the run
     std::deque<std::pair<uint32_t, FramePtr>> kept_;
     std::string lastLogged_;
+    mov::SampleReader reader_;
     mov::Bytes buffer_;
 };
 

@@ -69,7 +69,7 @@ TEST_P(ExactDecode, EveryFrameOfTheBFrameMovieInAnyOrder) {
     for (size_t i = count; i-- > 0;)
         order.push_back(i);  // and back
     for (size_t position : order) {
-        av::FramePtr f = frames.frameAt(movie, track, position);
+        av::FramePtr f = frames.frameAt(track, position);
         ASSERT_TRUE(f) << position;
         ASSERT_TRUE(samePicture(*f, reference.data() + position * frameBytes)) << "frame " << position;
     }
@@ -86,7 +86,7 @@ TEST(ExactDecode, MatchesASeekingFfmpeg) {
         // ffmpeg gives the first frame that starts at or after the time.
         const std::vector<uint8_t> reference = ffmpegFrames(path, std::to_string(n / 25.0 - 0.001));
         ASSERT_EQ(reference.size(), 160u * 120 * 3 / 2);
-        av::FramePtr f = frames.frameAt(movie, track, size_t(n));
+        av::FramePtr f = frames.frameAt(track, size_t(n));
         ASSERT_TRUE(f);
         EXPECT_TRUE(samePicture(*f, reference.data())) << n;
     }
