@@ -88,10 +88,11 @@ FramePtr TrackFrames::frameAt(const mov::Track& track, size_t position) {
     if (!useDescription(track, description))
         return nullptr;
 
-    // Go on with the running decoder when the target lies ahead of it in the same run;
-    // otherwise start again from the sync sample before the target.
+    // Go on with the running decoder when the target lies ahead of it in the same run, even
+    // when the run was drained (the last frames are still to be taken out); otherwise start
+    // again from the sync sample before the target.
     const uint32_t sync = index_.syncAtOrBefore(target);
-    const bool goOn = running_ && !drained_ && nextToSend_ >= sync && lastShownTime_ < targetTime;
+    const bool goOn = running_ && nextToSend_ >= sync && lastShownTime_ < targetTime;
     if (!goOn) {
         decoder_->reset();
         running_ = true;

@@ -43,7 +43,7 @@ class TrackFrames {
     std::unique_ptr<VideoDecoder> decoder_;
     uint32_t decoderDescription_ = 0;  // 1-based; 0 = none opened
     bool running_ = false;             // the decoder holds a run of samples from a sync sample
-    bool drained_ = false;             // the run reached the last sample and was flushed out
+    bool drained_ = false;             // the run reached the last sample and told the decoder so
     uint32_t nextToSend_ = 0;          // decode order
     int64_t lastShownTime_ = 0;        // composition time of the last frame out of the run
     std::deque<std::pair<uint32_t, FramePtr>> kept_;
