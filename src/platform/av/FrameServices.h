@@ -29,9 +29,6 @@ class FrameServices {
     int64_t secondsToMovieTime(double seconds) const;
 
   private:
-    std::optional<int64_t> nextIn(const mov::Track& track, int64_t movieTime);
-    std::optional<int64_t> previousIn(const mov::Track& track, int64_t movieTime);
-
     const mov::Movie& movie_;
     MoviePicture picture_;
 };

@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/av/PresentationIndex.h"
 #include "platform/av/VideoDecoder.h"
 #include "platform/mov/Model.h"
+#include "platform/mov/PresentationIndex.h"
 #include "platform/mov/SampleReader.h"
 
 namespace av {
@@ -19,7 +19,7 @@ class TrackFrames {
     TrackFrames(const mov::Track& track, int threads, size_t keptFrames);
     ~TrackFrames();
 
-    const PresentationIndex& index() const { return index_; }
+    const mov::PresentationIndex& index() const { return index_; }
     // Whether this object was built for the track's current sample table.
     bool matches(const mov::Track& track) const;
 
@@ -33,7 +33,7 @@ class TrackFrames {
     FramePtr kept(uint32_t sample) const;
     void logOnce(const std::string& message);
 
-    PresentationIndex index_;
+    mov::PresentationIndex index_;
     uint32_t trackId_;
     uint32_t sampleCount_;
     size_t descriptionCount_;
