@@ -11,7 +11,7 @@ namespace {
 constexpr size_t kClick = 48000;
 
 mov::Movie clickMovie() {
-    return openFixture(movtest::fixture("sound_only.mov"));
+    return openMovie(movtest::fixture("sound_only.mov"));
 }
 
 TEST(AudioMixer, ClickAtOneSecond) {

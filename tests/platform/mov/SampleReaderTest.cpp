@@ -7,18 +7,10 @@
 
 #include "FileTools.h"
 #include "platform/mov/EditList.h"
-#include "platform/mov/MovieFile.h"
 
 namespace {
 
 using namespace mov;
-
-Movie opened(const std::string& name) {
-    Movie movie;
-    Status s = openMovieFile(movtest::fixture(name), movie);
-    EXPECT_TRUE(s) << s.message;
-    return movie;
-}
 
 // The bytes of every packet of one stream, cut from the file where ffprobe says they are.
 std::vector<Bytes> probedPackets(const std::string& name, int stream) {
@@ -40,7 +32,7 @@ std::vector<Bytes> probedPackets(const std::string& name, int stream) {
 }
 
 TEST(SampleReader, ReadsEveryPacketOfTwoTracksInTurn) {
-    const Movie movie = opened("h264_aac_tc25.mov");
+    const Movie movie = movtest::openMovie(movtest::fixture("h264_aac_tc25.mov"));
     ASSERT_GE(movie.tracks.size(), 2u);
     const std::vector<Bytes> video = probedPackets("h264_aac_tc25.mov", 0);
     const std::vector<Bytes> sound = probedPackets("h264_aac_tc25.mov", 1);
@@ -62,8 +54,8 @@ TEST(SampleReader, ReadsEveryPacketOfTwoTracksInTurn) {
 }
 
 TEST(SampleReader, FollowsSamplesSharedInByAnEdit) {
-    Movie movie = opened("h264_aac_tc25.mov");
-    const Movie other = opened("h264_bframes.mov");
+    Movie movie = movtest::openMovie(movtest::fixture("h264_aac_tc25.mov"));
+    const Movie other = movtest::openMovie(movtest::fixture("h264_bframes.mov"));
     Track& track = movie.tracks[0];
     const uint32_t before = track.media.samples.sampleCount;
     SampleReader reader;
@@ -85,7 +77,7 @@ TEST(SampleReader, FollowsSamplesSharedInByAnEdit) {
 }
 
 TEST(SampleReader, FollowsATrackThatMovedAndATableThatBroke) {
-    Movie movie = opened("h264_aac_tc25.mov");
+    Movie movie = movtest::openMovie(movtest::fixture("h264_aac_tc25.mov"));
     SampleReader reader;
     Bytes first, out;
     ASSERT_TRUE(reader.read(movie.tracks[0], 5, first));
