@@ -8,6 +8,7 @@ extern "C" {
 #include <libavutil/mathematics.h>
 }
 
+#include "platform/av/FfmpegSupport.h"
 #include "platform/av/SoundErrors.h"
 
 namespace av {
@@ -106,21 +107,13 @@ bool AudioDecoder::openContext(std::string& error) {
     av_channel_layout_default(&context_->ch_layout, codec_.channels);
     if (codec_.uncompressed)
         context_->block_align = codec_.bytesPerFrame;
-    if (!codec_.extradata.empty()) {
-        context_->extradata =
-            static_cast<uint8_t*>(av_mallocz(codec_.extradata.size() + AV_INPUT_BUFFER_PADDING_SIZE));
-        if (!context_->extradata) {
-            error = "out of memory";
-            return false;
-        }
-        std::memcpy(context_->extradata, codec_.extradata.data(), codec_.extradata.size());
-        context_->extradata_size = int(codec_.extradata.size());
+    if (!setExtradata(*context_, codec_.extradata)) {
+        error = "out of memory";
+        return false;
     }
     if (int e = avcodec_open2(context_, decoder, nullptr); e < 0) {
-        char text[AV_ERROR_MAX_STRING_SIZE];
-        av_strerror(e, text, sizeof text);
         error = "the decoder for '" + mov::fourccText(track_.media.samples.descriptions.front().format) +
-                "' refused the sound description: " + text;
+                "' refused the sound description: " + ffmpegErrorText(e);
         return false;
     }
     rate_ = context_->sample_rate > 0 ? context_->sample_rate : int(track_.media.timeScale);
@@ -268,9 +261,7 @@ void AudioDecoder::sendPacket(const uint8_t* data, size_t size, size_t silenceOn
         }
     }
     if (e != AVERROR(EAGAIN) && e != AVERROR_EOF) {
-        char text[AV_ERROR_MAX_STRING_SIZE];
-        av_strerror(e, text, sizeof text);
-        reportSoundError(std::string("a damaged sound sample was played as silence: ") + text);
+        reportSoundError("a damaged sound sample was played as silence: " + ffmpegErrorText(e));
         out.resize(before + silenceOnError * size_t(channels_), 0.0f);
         avcodec_flush_buffers(context_);
     }
