@@ -179,10 +179,6 @@ DecodedSound AudioDecoder::decode(int64_t mediaStart, int64_t mediaEnd) {
 
 void AudioDecoder::decodePcm(uint32_t first, uint32_t end, std::vector<float>& out) {
     const mov::SampleTable& table = track_.media.samples;
-    mov::Status opened;
-    mov::InputFile* file = reader_.fileOf(track_, 1, opened);
-    if (!file)
-        reportSoundError(opened.message);
     const size_t framesPerPiece = std::max<size_t>(1, kPcmPieceBytes / size_t(codec_.bytesPerFrame));
     std::vector<uint8_t> bytes;
 
@@ -192,6 +188,15 @@ void AudioDecoder::decodePcm(uint32_t first, uint32_t end, std::vector<float>& o
         const mov::SampleToChunk& entry = table.sampleToChunk[e];
         uint32_t nextChunk =
             e + 1 < table.sampleToChunk.size() ? table.sampleToChunk[e + 1].firstChunk : chunkCount + 1;
+        // Samples shared in from other movies lie in the files of their own descriptions.
+        const uint64_t entryEnd = chunkFirst + uint64_t(nextChunk - entry.firstChunk) * entry.samplesPerChunk;
+        mov::Status opened;
+        mov::InputFile* file = nullptr;
+        if (entryEnd > first) {
+            file = reader_.fileOf(track_, entry.descriptionIndex, opened);
+            if (!file)
+                reportSoundError(opened.message);
+        }
         for (uint32_t chunk = entry.firstChunk; chunk < nextChunk && chunkFirst < end; ++chunk) {
             const uint64_t chunkEnd = chunkFirst + entry.samplesPerChunk;
             uint64_t from = std::max<uint64_t>(first, chunkFirst);
