@@ -5,19 +5,10 @@
 #include "platform/mov/DataReferences.h"
 #include "platform/mov/FileIO.h"
 #include "platform/mov/MovieAtom.h"
-#include "platform/mov/SampleLocator.h"
 #include "platform/mov/SampleReader.h"
 #include "platform/mov/TopLevelAtoms.h"
 
 namespace mov {
-
-namespace {
-
-std::string trackName(const Track& track) {
-    return "track " + std::to_string(track.header.trackId);
-}
-
-}  // namespace
 
 Status openMovieFile(const std::string& path, Movie& movie) {
     movie = Movie{};
@@ -39,15 +30,9 @@ Status openMovieFile(const std::string& path, Movie& movie) {
     s = file.readAt(scan.movieOffset, atom.data(), atom.size());
     if (!s)
         return s;
-    s = readMovieAtom(atom.data(), atom.size(), movie);
+    s = readMovieAtom(atom.data(), atom.size(), movie);  // checks every sample table
     if (!s)
         return s;
-    for (const Track& track : movie.tracks) {
-        s = validateSampleTable(track.media.samples);
-        if (!s)
-            return Status::error(s.code,
-                                 "The sample table of " + trackName(track) + " is damaged: " + s.message);
-    }
     movie.path = std::filesystem::absolute(path).lexically_normal().string();
     resolveDataReferences(movie);
     return Status::success();

@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "platform/mov/DataReferences.h"
+
 namespace mov {
 
 namespace {
@@ -65,23 +67,10 @@ const SampleLocator* SampleReader::locator(const Track& track, Status& status) {
 }
 
 InputFile* SampleReader::fileOf(const Track& track, uint32_t descriptionIndex, Status& status) {
-    const SampleTable& table = track.media.samples;
-    if (descriptionIndex == 0 || descriptionIndex > table.descriptions.size()) {
-        status = Status::error(invalidSampleDescIndex,
-                               "A sample of " + trackName(track) + " has no sample description");
+    std::string path;
+    status = samplesFile(track, descriptionIndex, path);
+    if (!status)
         return nullptr;
-    }
-    const uint16_t ref = table.descriptions[descriptionIndex - 1].dataReferenceIndex();
-    if (ref == 0 || ref > track.media.dataReferences.size()) {
-        status = Status::error(badDataRefIndex, "The data reference of " + trackName(track) + " is missing");
-        return nullptr;
-    }
-    const std::string& path = track.media.dataReferences[ref - 1].resolvedPath;
-    if (path.empty()) {
-        status = Status::error(couldNotResolveDataRef,
-                               "The media file of " + trackName(track) + " cannot be found");
-        return nullptr;
-    }
     auto& file = files_[path];
     if (!file) {
         auto opened = std::make_unique<InputFile>();
