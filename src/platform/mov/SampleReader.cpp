@@ -41,10 +41,14 @@ struct TableShape {
 }  // namespace
 
 struct SampleReader::TableState {
-    explicit TableState(const SampleTable& table) : shape(table), valid(validateSampleTable(table)) {
+    explicit TableState(const Track& track)
+        : trackId(track.header.trackId),
+          shape(track.media.samples),
+          valid(validateSampleTable(track.media.samples)) {
         if (valid)
-            locator = std::make_unique<SampleLocator>(table);
+            locator = std::make_unique<SampleLocator>(track.media.samples);
     }
+    uint32_t trackId;
     TableShape shape;
     Status valid;
     std::unique_ptr<SampleLocator> locator;
@@ -56,12 +60,13 @@ SampleReader::~SampleReader() = default;
 const SampleLocator* SampleReader::locator(const Track& track, Status& status) {
     const SampleTable& table = track.media.samples;
     const TableShape shape(table);
+    // One state per track ID, so that the state of a table that moved or was replaced goes.
     auto it = std::find_if(tables_.begin(), tables_.end(),
-                           [&](const auto& state) { return state->shape.table == &table; });
+                           [&](const auto& state) { return state->trackId == track.header.trackId; });
     if (it == tables_.end())
-        it = tables_.insert(tables_.end(), std::make_unique<TableState>(table));
+        it = tables_.insert(tables_.end(), std::make_unique<TableState>(track));
     else if (!((*it)->shape == shape))
-        *it = std::make_unique<TableState>(table);
+        *it = std::make_unique<TableState>(track);
     status = (*it)->valid;
     return (*it)->locator.get();
 }

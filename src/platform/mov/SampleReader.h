@@ -2,7 +2,8 @@
 // Reads samples of a movie's tracks, keeping what each read needs between reads: the media files
 // stay open and each track's SampleLocator stays built. An edit that changes a track's sample
 // table (samples shared in, the media replaced) is noticed at the next read and the locator is
-// built again, so the model stays editable while a reader lives.
+// built again, so the model stays editable while a reader lives. A reader serves the tracks of
+// one movie: it tells them apart by track ID.
 
 #include <cstdint>
 #include <map>
@@ -37,7 +38,7 @@ class SampleReader {
 
   private:
     struct TableState;
-    std::vector<std::unique_ptr<TableState>> tables_;
+    std::vector<std::unique_ptr<TableState>> tables_;  // one per track ID
     std::map<std::string, std::unique_ptr<InputFile>> files_;  // by resolved path
 };
 
