@@ -14,23 +14,13 @@
 #include <vector>
 
 #include "LongMovie.h"
+#include "Timing.h"
 #include "platform/mov/MovieFile.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-double seconds(const std::function<void()>& work) {
-    auto start = Clock::now();
-    work();
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 double medianOf(int runs, const std::function<void()>& work) {
     std::vector<double> times;

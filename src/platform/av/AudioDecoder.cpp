@@ -8,9 +8,8 @@ extern "C" {
 #include <libavutil/mathematics.h>
 }
 
+#include "platform/av/FfmpegSupport.h"
 #include "platform/av/SoundErrors.h"
-#include "platform/mov/FileIO.h"
-#include "platform/mov/MovieFile.h"
 
 namespace av {
 namespace {
@@ -63,7 +62,7 @@ float sampleAsFloat(const uint8_t* p, AVSampleFormat format) {
 
 }  // namespace
 
-std::unique_ptr<AudioDecoder> AudioDecoder::open(const mov::Movie& movie, const mov::Track& track,
+std::unique_ptr<AudioDecoder> AudioDecoder::open(const mov::Movie&, const mov::Track& track,
                                                  std::string& error) {
     const mov::SampleTable& table = track.media.samples;
     if (mov::Status valid = mov::validateSampleTable(table); !valid) {
@@ -81,14 +80,14 @@ std::unique_ptr<AudioDecoder> AudioDecoder::open(const mov::Movie& movie, const 
     auto codec = soundCodecFor(table.descriptions.front(), error);
     if (!codec)
         return nullptr;
-    std::unique_ptr<AudioDecoder> decoder(new AudioDecoder(movie, track, std::move(*codec)));
+    std::unique_ptr<AudioDecoder> decoder(new AudioDecoder(track, std::move(*codec)));
     if (!decoder->openContext(error))
         return nullptr;
     return decoder;
 }
 
-AudioDecoder::AudioDecoder(const mov::Movie& movie, const mov::Track& track, SoundCodec codec)
-    : movie_(movie), track_(track), codec_(std::move(codec)), locator_(track.media.samples) {}
+AudioDecoder::AudioDecoder(const mov::Track& track, SoundCodec codec)
+    : track_(track), codec_(std::move(codec)) {}
 
 AudioDecoder::~AudioDecoder() {
     av_frame_free(&frame_);
@@ -108,21 +107,13 @@ bool AudioDecoder::openContext(std::string& error) {
     av_channel_layout_default(&context_->ch_layout, codec_.channels);
     if (codec_.uncompressed)
         context_->block_align = codec_.bytesPerFrame;
-    if (!codec_.extradata.empty()) {
-        context_->extradata =
-            static_cast<uint8_t*>(av_mallocz(codec_.extradata.size() + AV_INPUT_BUFFER_PADDING_SIZE));
-        if (!context_->extradata) {
-            error = "out of memory";
-            return false;
-        }
-        std::memcpy(context_->extradata, codec_.extradata.data(), codec_.extradata.size());
-        context_->extradata_size = int(codec_.extradata.size());
+    if (!setExtradata(*context_, codec_.extradata)) {
+        error = "out of memory";
+        return false;
     }
     if (int e = avcodec_open2(context_, decoder, nullptr); e < 0) {
-        char text[AV_ERROR_MAX_STRING_SIZE];
-        av_strerror(e, text, sizeof text);
         error = "the decoder for '" + mov::fourccText(track_.media.samples.descriptions.front().format) +
-                "' refused the sound description: " + text;
+                "' refused the sound description: " + ffmpegErrorText(e);
         return false;
     }
     rate_ = context_->sample_rate > 0 ? context_->sample_rate : int(track_.media.timeScale);
@@ -134,21 +125,19 @@ int64_t AudioDecoder::framesAt(int64_t mediaTime) const {
     return av_rescale(mediaTime, rate_, int64_t(track_.media.timeScale));
 }
 
-std::string AudioDecoder::samplesPath() const {
-    const mov::Media& media = track_.media;
-    uint16_t index = media.samples.descriptions.front().dataReferenceIndex();
-    if (index == 0 || index > media.dataReferences.size())
-        return {};
-    return media.dataReferences[index - 1].resolvedPath;
-}
-
 DecodedSound AudioDecoder::decode(int64_t mediaStart, int64_t mediaEnd) {
     DecodedSound out{rate_, channels_, {}};
     if (mediaEnd <= mediaStart)
         return out;
     const size_t wanted = size_t(framesAt(mediaEnd) - framesAt(mediaStart));
     out.samples.assign(wanted * size_t(channels_), 0.0f);
-    const uint32_t count = locator_.count();
+    mov::Status valid;
+    const mov::SampleLocator* locator = reader_.locator(track_, valid);
+    if (!locator) {
+        reportSoundError(valid.message);
+        return out;
+    }
+    const uint32_t count = locator->count();
     if (count == 0)
         return out;
 
@@ -157,9 +146,9 @@ DecodedSound AudioDecoder::decode(int64_t mediaStart, int64_t mediaEnd) {
         if (t <= 0)
             return 0;
         uint32_t last = count - 1;
-        if (uint64_t(t) >= locator_.decodeTime(last) + locator_.duration(last))
+        if (uint64_t(t) >= locator->decodeTime(last) + locator->duration(last))
             return count;
-        return locator_.sampleAtDecodeTime(uint64_t(t));
+        return locator->sampleAtDecodeTime(uint64_t(t));
     };
     const uint32_t startSample = sampleAt(mediaStart);
     if (startSample >= count)
@@ -171,10 +160,10 @@ DecodedSound AudioDecoder::decode(int64_t mediaStart, int64_t mediaEnd) {
         decodePcm(first, sampleAt(mediaEnd), decoded);
     } else {
         first = startSample > kPrerollPackets ? startSample - kPrerollPackets : 0;
-        decodePackets(first, std::min(count, sampleAt(mediaEnd - 1) + 1), decoded);
+        decodePackets(*locator, first, std::min(count, sampleAt(mediaEnd - 1) + 1), decoded);
     }
     // Where the asked range starts among the decoded frames.
-    int64_t skip = framesAt(mediaStart) - framesAt(int64_t(locator_.decodeTime(first)));
+    int64_t skip = framesAt(mediaStart) - framesAt(int64_t(locator->decodeTime(first)));
     const size_t decodedFrames = decoded.size() / size_t(channels_);
     for (size_t i = 0; i < wanted; ++i) {
         int64_t from = skip + int64_t(i);
@@ -190,13 +179,6 @@ DecodedSound AudioDecoder::decode(int64_t mediaStart, int64_t mediaEnd) {
 
 void AudioDecoder::decodePcm(uint32_t first, uint32_t end, std::vector<float>& out) {
     const mov::SampleTable& table = track_.media.samples;
-    const std::string path = samplesPath();
-    mov::InputFile file;
-    mov::Status opened =
-        path.empty() ? mov::Status::error(mov::couldNotResolveDataRef, "the file of the sound was not found")
-                     : file.open(path);
-    if (!opened)
-        reportSoundError(opened.message);
     const size_t framesPerPiece = std::max<size_t>(1, kPcmPieceBytes / size_t(codec_.bytesPerFrame));
     std::vector<uint8_t> bytes;
 
@@ -206,6 +188,15 @@ void AudioDecoder::decodePcm(uint32_t first, uint32_t end, std::vector<float>& o
         const mov::SampleToChunk& entry = table.sampleToChunk[e];
         uint32_t nextChunk =
             e + 1 < table.sampleToChunk.size() ? table.sampleToChunk[e + 1].firstChunk : chunkCount + 1;
+        // Samples shared in from other movies lie in the files of their own descriptions.
+        const uint64_t entryEnd = chunkFirst + uint64_t(nextChunk - entry.firstChunk) * entry.samplesPerChunk;
+        mov::Status opened;
+        mov::InputFile* file = nullptr;
+        if (entryEnd > first) {
+            file = reader_.fileOf(track_, entry.descriptionIndex, opened);
+            if (!file)
+                reportSoundError(opened.message);
+        }
         for (uint32_t chunk = entry.firstChunk; chunk < nextChunk && chunkFirst < end; ++chunk) {
             const uint64_t chunkEnd = chunkFirst + entry.samplesPerChunk;
             uint64_t from = std::max<uint64_t>(first, chunkFirst);
@@ -216,13 +207,13 @@ void AudioDecoder::decodePcm(uint32_t first, uint32_t end, std::vector<float>& o
                 const uint64_t offset =
                     table.chunkOffsets[chunk - 1] + (from - chunkFirst) * uint64_t(codec_.bytesPerFrame);
                 // A file cut short still plays up to where it ends.
-                const uint64_t available = opened && offset < file.size() ? file.size() - offset : 0;
+                const uint64_t available = file && offset < file->size() ? file->size() - offset : 0;
                 const size_t readable =
                     size_t(std::min<uint64_t>(frames, available / uint64_t(codec_.bytesPerFrame)));
                 const size_t readBytes = readable * size_t(codec_.bytesPerFrame);
                 mov::Status read = opened;
                 if (read && readable > 0)
-                    read = file.readAt(offset, bytes.data(), readBytes);
+                    read = file->readAt(offset, bytes.data(), readBytes);
                 const size_t played = read ? readable : 0;
                 if (played > 0)
                     sendPacket(bytes.data(), readBytes, played, out);
@@ -239,14 +230,15 @@ void AudioDecoder::decodePcm(uint32_t first, uint32_t end, std::vector<float>& o
     }
 }
 
-void AudioDecoder::decodePackets(uint32_t first, uint32_t end, std::vector<float>& out) {
+void AudioDecoder::decodePackets(const mov::SampleLocator& locator, uint32_t first, uint32_t end,
+                                 std::vector<float>& out) {
     avcodec_flush_buffers(context_);
     mov::Bytes bytes;
     for (uint32_t sample = first; sample < end; ++sample) {
         const size_t silence =
-            size_t(framesAt(int64_t(locator_.decodeTime(sample) + locator_.duration(sample))) -
-                   framesAt(int64_t(locator_.decodeTime(sample))));
-        mov::Status read = mov::readSample(movie_, track_, sample, bytes);
+            size_t(framesAt(int64_t(locator.decodeTime(sample) + locator.duration(sample))) -
+                   framesAt(int64_t(locator.decodeTime(sample))));
+        mov::Status read = reader_.read(track_, sample, bytes);
         if (!read) {
             reportSoundError("sound sample " + std::to_string(sample) + " cannot be read: " + read.message);
             out.resize(out.size() + silence * size_t(channels_), 0.0f);
@@ -274,9 +266,7 @@ void AudioDecoder::sendPacket(const uint8_t* data, size_t size, size_t silenceOn
         }
     }
     if (e != AVERROR(EAGAIN) && e != AVERROR_EOF) {
-        char text[AV_ERROR_MAX_STRING_SIZE];
-        av_strerror(e, text, sizeof text);
-        reportSoundError(std::string("a damaged sound sample was played as silence: ") + text);
+        reportSoundError("a damaged sound sample was played as silence: " + ffmpegErrorText(e));
         out.resize(before + silenceOnError * size_t(channels_), 0.0f);
         avcodec_flush_buffers(context_);
     }

@@ -10,7 +10,7 @@
 
 #include "platform/av/SoundCodecMap.h"
 #include "platform/mov/Model.h"
-#include "platform/mov/SampleLocator.h"
+#include "platform/mov/SampleReader.h"
 
 struct AVCodecContext;
 struct AVFrame;
@@ -43,19 +43,18 @@ class AudioDecoder {
     int channels() const { return channels_; }
 
   private:
-    AudioDecoder(const mov::Movie& movie, const mov::Track& track, SoundCodec codec);
+    AudioDecoder(const mov::Track& track, SoundCodec codec);
     bool openContext(std::string& error);
     int64_t framesAt(int64_t mediaTime) const;  // media time to frames at rate()
     void decodePcm(uint32_t first, uint32_t end, std::vector<float>& out);
-    void decodePackets(uint32_t first, uint32_t end, std::vector<float>& out);
+    void decodePackets(const mov::SampleLocator& locator, uint32_t first, uint32_t end,
+                       std::vector<float>& out);
     void sendPacket(const uint8_t* data, size_t size, size_t silenceOnError, std::vector<float>& out);
     void appendFrame(const AVFrame& frame, std::vector<float>& out);
-    std::string samplesPath() const;
 
-    const mov::Movie& movie_;
     const mov::Track& track_;
     SoundCodec codec_;
-    mov::SampleLocator locator_;
+    mov::SampleReader reader_;  // its locator follows edits of the track's sample table
     AVCodecContext* context_ = nullptr;
     AVFrame* frame_ = nullptr;
     int rate_ = 0;

@@ -32,9 +32,6 @@ class FrameServices {
     MoviePicture& picture() { return picture_; }
 
   private:
-    std::optional<int64_t> nextIn(const mov::Track& track, int64_t movieTime);
-    std::optional<int64_t> previousIn(const mov::Track& track, int64_t movieTime);
-
     const mov::Movie& movie_;
     MoviePicture picture_;
 };

@@ -9,6 +9,7 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
+#include "platform/av/FfmpegSupport.h"
 #include "platform/av/ImportTrack.h"
 #include "platform/mov/FileIO.h"
 #include "platform/mov/MovieFile.h"
@@ -31,21 +32,15 @@ struct PacketFree {
     void operator()(AVPacket* p) const { av_packet_free(&p); }
 };
 
-std::string errorText(int e) {
-    char text[AV_ERROR_MAX_STRING_SIZE];
-    av_strerror(e, text, sizeof text);
-    return text;
-}
-
 mov::Status openInput(const std::string& path, Input& input) {
     AVFormatContext* context = nullptr;
     if (int e = avformat_open_input(&context, path.c_str(), nullptr, nullptr); e < 0)
         return mov::Status::error(mov::noMovieFound,
-                                  "\"" + path + "\" is not a movie or media file: " + errorText(e));
+                                  "\"" + path + "\" is not a movie or media file: " + ffmpegErrorText(e));
     input.reset(context);
     if (int e = avformat_find_stream_info(context, nullptr); e < 0)
         return mov::Status::error(mov::invalidMovie,
-                                  "the streams of \"" + path + "\" cannot be read: " + errorText(e));
+                                  "the streams of \"" + path + "\" cannot be read: " + ffmpegErrorText(e));
     return {};
 }
 
@@ -164,7 +159,7 @@ class Import {
         }
         if (e != AVERROR_EOF)
             return mov::Status::error(mov::ioErr,
-                                      "\"" + path_ + "\" cannot be read to its end: " + errorText(e));
+                                      "\"" + path_ + "\" cannot be read to its end: " + ffmpegErrorText(e));
         for (auto it = streams_.begin(); it != streams_.end();) {
             if (it->second.stream.packets.empty()) {
                 report_.leftOut.push_back("stream " + std::to_string(it->first) + ": it has no packets");

@@ -12,6 +12,7 @@ extern "C" {
 #include "platform/av/VideoLog.h"
 #include "platform/mov/ClipMask.h"
 #include "platform/mov/EditMap.h"
+#include "platform/mov/MovieQueries.h"
 #include "platform/mov/SampleLocator.h"
 #include "platform/mov/TextMedia.h"
 
@@ -90,8 +91,8 @@ MoviePicture::TrackState* MoviePicture::stateOf(const mov::Track& track) {
     return state.get();
 }
 
-const PresentationIndex* MoviePicture::indexOf(const mov::Track& track) {
-    if (!isVisual(track))
+const mov::PresentationIndex* MoviePicture::indexOf(const mov::Track& track) {
+    if (!mov::isVisual(track))
         return nullptr;
     return &stateOf(track)->video->index();
 }
@@ -118,7 +119,7 @@ QImage MoviePicture::sampleImage(const mov::Movie& movie, const mov::Track& trac
         }
         return drawTextSample(description, text, trackSize(track).toSize());
     }
-    FramePtr frame = state->video->frameAt(movie, track, position);
+    FramePtr frame = state->video->frameAt(track, position);
     return frame ? state->converter.convert(*frame, highQuality) : QImage();
 }
 
@@ -170,7 +171,7 @@ std::optional<QImage> MoviePicture::render(const mov::Movie& movie, double movie
                                            bool highQuality) {
     std::vector<Layer> layers;
     for (const mov::Track& track : movie.tracks) {
-        if (!(track.header.flags & mov::TrackHeader::Enabled) || !isVisual(track))
+        if (!(track.header.flags & mov::TrackHeader::Enabled) || !mov::isVisual(track))
             continue;
         if (auto layer = layerOf(movie, track, movieTime, highQuality))
             layers.push_back(std::move(*layer));

@@ -34,7 +34,7 @@ class MoviePicture {
 
     // The showing order of a visual track's samples, built on first use; null for a track
     // that draws nothing.
-    const PresentationIndex* indexOf(const mov::Track& track);
+    const mov::PresentationIndex* indexOf(const mov::Track& track);
 
   private:
     struct TrackState;

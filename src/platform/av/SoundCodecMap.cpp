@@ -119,56 +119,8 @@ AVCodecID mpeg4AudioCodec(uint8_t objectType) {
     }
 }
 
-AVCodecID pcmCodec(FourCC format, int bits, bool littleEndian) {
-    switch (format) {
-        case fourcc("raw "):
-            return AV_CODEC_ID_PCM_U8;
-        case fourcc("NONE"):
-        case fourcc("twos"):
-        case fourcc("sowt"): {
-            bool le = format == fourcc("sowt");
-            switch (bits) {
-                case 8:
-                    return AV_CODEC_ID_PCM_S8;
-                case 16:
-                    return le ? AV_CODEC_ID_PCM_S16LE : AV_CODEC_ID_PCM_S16BE;
-                case 24:
-                    return le ? AV_CODEC_ID_PCM_S24LE : AV_CODEC_ID_PCM_S24BE;
-                case 32:
-                    return le ? AV_CODEC_ID_PCM_S32LE : AV_CODEC_ID_PCM_S32BE;
-                default:
-                    return AV_CODEC_ID_NONE;
-            }
-        }
-        case fourcc("in24"):
-            return littleEndian ? AV_CODEC_ID_PCM_S24LE : AV_CODEC_ID_PCM_S24BE;
-        case fourcc("in32"):
-            return littleEndian ? AV_CODEC_ID_PCM_S32LE : AV_CODEC_ID_PCM_S32BE;
-        case fourcc("fl32"):
-            return littleEndian ? AV_CODEC_ID_PCM_F32LE : AV_CODEC_ID_PCM_F32BE;
-        case fourcc("fl64"):
-            return littleEndian ? AV_CODEC_ID_PCM_F64LE : AV_CODEC_ID_PCM_F64BE;
-        case fourcc("ulaw"):
-            return AV_CODEC_ID_PCM_MULAW;
-        case fourcc("alaw"):
-            return AV_CODEC_ID_PCM_ALAW;
-        default:
-            return AV_CODEC_ID_NONE;
-    }
-}
-
-// 'lpcm' of a version 2 description: the format flags say what the numbers are.
-AVCodecID lpcmCodec(uint32_t flags, int bits) {
-    bool isFloat = flags & 0x1, bigEndian = flags & 0x2, isSigned = flags & 0x4;
-    if (flags & 0x20)
-        return AV_CODEC_ID_NONE;  // non-interleaved
-    if (isFloat) {
-        if (bits == 32)
-            return bigEndian ? AV_CODEC_ID_PCM_F32BE : AV_CODEC_ID_PCM_F32LE;
-        if (bits == 64)
-            return bigEndian ? AV_CODEC_ID_PCM_F64BE : AV_CODEC_ID_PCM_F64LE;
-        return AV_CODEC_ID_NONE;
-    }
+// Whole-number samples of `bits` bits; those of 8 bits may be unsigned, wider ones are signed.
+AVCodecID integerPcmCodec(int bits, bool bigEndian, bool isSigned = true) {
     switch (bits) {
         case 8:
             return isSigned ? AV_CODEC_ID_PCM_S8 : AV_CODEC_ID_PCM_U8;
@@ -181,6 +133,50 @@ AVCodecID lpcmCodec(uint32_t flags, int bits) {
         default:
             return AV_CODEC_ID_NONE;
     }
+}
+
+AVCodecID floatPcmCodec(int bits, bool bigEndian) {
+    switch (bits) {
+        case 32:
+            return bigEndian ? AV_CODEC_ID_PCM_F32BE : AV_CODEC_ID_PCM_F32LE;
+        case 64:
+            return bigEndian ? AV_CODEC_ID_PCM_F64BE : AV_CODEC_ID_PCM_F64LE;
+        default:
+            return AV_CODEC_ID_NONE;
+    }
+}
+
+AVCodecID pcmCodec(FourCC format, int bits, bool littleEndian) {
+    switch (format) {
+        case fourcc("raw "):
+            return AV_CODEC_ID_PCM_U8;
+        case fourcc("NONE"):
+        case fourcc("twos"):
+        case fourcc("sowt"):
+            return integerPcmCodec(bits, format != fourcc("sowt"));
+        case fourcc("in24"):
+            return integerPcmCodec(24, !littleEndian);
+        case fourcc("in32"):
+            return integerPcmCodec(32, !littleEndian);
+        case fourcc("fl32"):
+            return floatPcmCodec(32, !littleEndian);
+        case fourcc("fl64"):
+            return floatPcmCodec(64, !littleEndian);
+        case fourcc("ulaw"):
+            return AV_CODEC_ID_PCM_MULAW;
+        case fourcc("alaw"):
+            return AV_CODEC_ID_PCM_ALAW;
+        default:
+            return AV_CODEC_ID_NONE;
+    }
+}
+
+// 'lpcm' of a version 2 description: the format flags say what the numbers are.
+AVCodecID lpcmCodec(uint32_t flags, int bits) {
+    const bool isFloat = flags & 0x1, bigEndian = flags & 0x2, isSigned = flags & 0x4;
+    if (flags & 0x20)
+        return AV_CODEC_ID_NONE;  // non-interleaved
+    return isFloat ? floatPcmCodec(bits, bigEndian) : integerPcmCodec(bits, bigEndian, isSigned);
 }
 
 }  // namespace

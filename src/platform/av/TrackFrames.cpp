@@ -7,8 +7,6 @@ extern "C" {
 }
 
 #include "platform/av/VideoLog.h"
-#include "platform/mov/MovieFile.h"
-#include "platform/mov/SampleLocator.h"
 
 namespace av {
 
@@ -72,7 +70,7 @@ FramePtr TrackFrames::kept(uint32_t sample) const {
     return nullptr;
 }
 
-FramePtr TrackFrames::frameAt(const mov::Movie& movie, const mov::Track& track, size_t position) {
+FramePtr TrackFrames::frameAt(const mov::Track& track, size_t position) {
     if (position >= index_.size() || !matches(track))
         return nullptr;
     const uint32_t target = index_[position].sample;
@@ -80,19 +78,21 @@ FramePtr TrackFrames::frameAt(const mov::Movie& movie, const mov::Track& track, 
     if (FramePtr f = kept(target))
         return f;
 
-    if (mov::Status s = mov::validateSampleTable(track.media.samples); !s) {
-        logOnce(s.message);
+    mov::Status valid;
+    const mov::SampleLocator* locator = reader_.locator(track, valid);
+    if (!locator) {
+        logOnce(valid.message);
         return nullptr;
     }
-    mov::SampleLocator locator(track.media.samples);
-    const uint32_t description = locator.locate(target).descriptionIndex;
+    const uint32_t description = locator->locate(target).descriptionIndex;
     if (!useDescription(track, description))
         return nullptr;
 
-    // Go on with the running decoder when the target lies ahead of it in the same run;
-    // otherwise start again from the sync sample before the target.
+    // Go on with the running decoder when the target lies ahead of it in the same run, even
+    // when the run was drained (the last frames are still to be taken out); otherwise start
+    // again from the sync sample before the target.
     const uint32_t sync = index_.syncAtOrBefore(target);
-    const bool goOn = running_ && !drained_ && nextToSend_ >= sync && lastShownTime_ < targetTime;
+    const bool goOn = running_ && nextToSend_ >= sync && lastShownTime_ < targetTime;
     if (!goOn) {
         decoder_->reset();
         running_ = true;
@@ -121,9 +121,9 @@ FramePtr TrackFrames::frameAt(const mov::Movie& movie, const mov::Track& track, 
         }
         if (nextToSend_ < sampleCount_) {
             const uint32_t sample = nextToSend_++;
-            if (locator.locate(sample).descriptionIndex != description)
+            if (locator->locate(sample).descriptionIndex != description)
                 continue;
-            if (mov::Status s = mov::readSample(movie, track, sample, buffer_); !s) {
+            if (mov::Status s = reader_.read(track, sample, buffer_); !s) {
                 logOnce("sample " + std::to_string(sample + 1) + " cannot be read: " + s.message);
                 continue;
             }

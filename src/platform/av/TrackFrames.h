@@ -7,9 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/av/PresentationIndex.h"
 #include "platform/av/VideoDecoder.h"
 #include "platform/mov/Model.h"
+#include "platform/mov/PresentationIndex.h"
+#include "platform/mov/SampleReader.h"
 
 namespace av {
 
@@ -18,13 +19,13 @@ class TrackFrames {
     TrackFrames(const mov::Track& track, int threads, size_t keptFrames);
     ~TrackFrames();
 
-    const PresentationIndex& index() const { return index_; }
+    const mov::PresentationIndex& index() const { return index_; }
     // Whether this object was built for the track's current sample table.
     bool matches(const mov::Track& track) const;
 
     // The frame of the sample at showing position `position`; null when it cannot be decoded
     // (the reason is logged).
-    FramePtr frameAt(const mov::Movie& movie, const mov::Track& track, size_t position);
+    FramePtr frameAt(const mov::Track& track, size_t position);
 
   private:
     bool useDescription(const mov::Track& track, uint32_t descriptionIndex);
@@ -32,7 +33,7 @@ class TrackFrames {
     FramePtr kept(uint32_t sample) const;
     void logOnce(const std::string& message);
 
-    PresentationIndex index_;
+    mov::PresentationIndex index_;
     uint32_t trackId_;
     uint32_t sampleCount_;
     size_t descriptionCount_;
@@ -42,11 +43,12 @@ class TrackFrames {
     std::unique_ptr<VideoDecoder> decoder_;
     uint32_t decoderDescription_ = 0;  // 1-based; 0 = none opened
     bool running_ = false;             // the decoder holds a run of samples from a sync sample
-    bool drained_ = false;             // the run reached the last sample and was flushed out
+    bool drained_ = false;             // the run reached the last sample and told the decoder so
     uint32_t nextToSend_ = 0;          // decode order
     int64_t lastShownTime_ = 0;        // composition time of the last frame out of the run
     std::deque<std::pair<uint32_t, FramePtr>> kept_;
     std::string lastLogged_;
+    mov::SampleReader reader_;
     mov::Bytes buffer_;
 };
 

@@ -3,17 +3,14 @@
 #include <QRectF>
 #include <cmath>
 
+#include "platform/mov/MovieQueries.h"
+
 namespace av {
 
 QTransform toTransform(const mov::Matrix& m) {
     constexpr double fixed = 65536.0, fract = 1073741824.0;
     return QTransform(m.a / fixed, m.b / fixed, m.u / fract, m.c / fixed, m.d / fixed, m.v / fract,
                       m.tx / fixed, m.ty / fixed, m.w / fract);
-}
-
-bool isVisual(const mov::Track& track) {
-    const mov::FourCC type = track.media.type();
-    return type == mov::fourcc("vide") || type == mov::fourcc("text");
 }
 
 QSizeF trackSize(const mov::Track& track) {
@@ -36,7 +33,7 @@ QTransform trackToMovie(const mov::Movie& movie, const mov::Track& track) {
 QSize naturalSize(const mov::Movie& movie) {
     double right = 0, bottom = 0;
     for (const mov::Track& track : movie.tracks) {
-        if (!(track.header.flags & mov::TrackHeader::Enabled) || !isVisual(track))
+        if (!(track.header.flags & mov::TrackHeader::Enabled) || !mov::isVisual(track))
             continue;
         const QSizeF size = trackSize(track);
         if (size.isEmpty())

@@ -12,8 +12,6 @@ namespace av {
 
 QTransform toTransform(const mov::Matrix& m);
 
-// Video and text tracks draw a picture; others do not.
-bool isVisual(const mov::Track& track);
 // The track's dimensions; the first sample description's when the header gives none.
 QSizeF trackSize(const mov::Track& track);
 // Track coordinates to movie picture coordinates: the track's matrix, then the movie's.

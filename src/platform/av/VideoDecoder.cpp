@@ -4,21 +4,11 @@
 
 extern "C" {
 #include <libavcodec/avcodec.h>
-#include <libavutil/error.h>
-#include <libavutil/mem.h>
 }
+
+#include "platform/av/FfmpegSupport.h"
 
 namespace av {
-
-namespace {
-
-std::string ffmpegError(int code) {
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
-    return text;
-}
-
-}  // namespace
 
 std::unique_ptr<VideoDecoder> VideoDecoder::open(const VideoCodec& codec, int threads, std::string& error) {
     const AVCodec* decoder = avcodec_find_decoder(codec.id);
@@ -39,18 +29,12 @@ std::unique_ptr<VideoDecoder> VideoDecoder::open(const VideoCodec& codec, int th
     c->height = codec.height;
     c->bits_per_coded_sample = codec.depth;
     c->thread_count = threads;
-    if (!codec.extradata.empty()) {
-        c->extradata =
-            static_cast<uint8_t*>(av_mallocz(codec.extradata.size() + AV_INPUT_BUFFER_PADDING_SIZE));
-        if (!c->extradata) {
-            error = "out of memory";
-            return nullptr;
-        }
-        std::memcpy(c->extradata, codec.extradata.data(), codec.extradata.size());
-        c->extradata_size = int(codec.extradata.size());
+    if (!setExtradata(*c, codec.extradata)) {
+        error = "out of memory";
+        return nullptr;
     }
     if (int r = avcodec_open2(c, decoder, nullptr); r < 0) {
-        error = std::string("cannot open the ") + decoder->name + " decoder: " + ffmpegError(r);
+        error = std::string("cannot open the ") + decoder->name + " decoder: " + ffmpegErrorText(r);
         return nullptr;
     }
     return d;
@@ -64,7 +48,7 @@ VideoDecoder::~VideoDecoder() {
 bool VideoDecoder::send(const uint8_t* data, size_t size, int64_t pts, bool sync, std::string& error) {
     // The decoder may read a little past the end of the data, so it gets a padded copy.
     if (int r = av_new_packet(packet_, int(size)); r < 0) {
-        error = ffmpegError(r);
+        error = ffmpegErrorText(r);
         return false;
     }
     std::memcpy(packet_->data, data, size);
@@ -75,7 +59,7 @@ bool VideoDecoder::send(const uint8_t* data, size_t size, int64_t pts, bool sync
     int r = avcodec_send_packet(context_, packet_);
     av_packet_unref(packet_);
     if (r < 0 && r != AVERROR(EAGAIN)) {
-        error = ffmpegError(r);
+        error = ffmpegErrorText(r);
         return false;
     }
     return true;
@@ -93,7 +77,7 @@ FramePtr VideoDecoder::receive(std::string& error) {
     if (r == AVERROR(EAGAIN) || r == AVERROR_EOF)
         return nullptr;
     if (r < 0) {
-        error = ffmpegError(r);
+        error = ffmpegErrorText(r);
         return nullptr;
     }
     if (frame->pts == AV_NOPTS_VALUE)

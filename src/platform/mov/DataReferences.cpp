@@ -112,4 +112,20 @@ DataReference selfReference(const std::string& moviePath) {
     return ref;
 }
 
+Status samplesFile(const Track& track, uint32_t descriptionIndex, std::string& path) {
+    const Media& media = track.media;
+    const auto& descriptions = media.samples.descriptions;
+    const std::string where = "track " + std::to_string(track.header.trackId);
+    if (descriptionIndex == 0 || descriptionIndex > descriptions.size())
+        return Status::error(invalidSampleDescIndex,
+                             "The sample description index of " + where + " is invalid");
+    const uint16_t ref = descriptions[descriptionIndex - 1].dataReferenceIndex();
+    if (ref == 0 || ref > media.dataReferences.size())
+        return Status::error(badDataRefIndex, "The data reference index of " + where + " is invalid");
+    path = media.dataReferences[ref - 1].resolvedPath;
+    if (path.empty())
+        return Status::error(couldNotResolveDataRef, "The media file of " + where + " cannot be found");
+    return Status::success();
+}
+
 }  // namespace mov

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/mov/Model.h"
+#include "platform/mov/Status.h"
 
 namespace mov {
 
@@ -14,6 +15,10 @@ std::string resolveDataReference(const DataReference& ref, const std::string& mo
 
 // Resolves every data reference of the movie (DataReference::resolvedPath).
 void resolveDataReferences(Movie& movie);
+
+// The resolved path of the file that holds the track's samples of description `descriptionIndex`
+// (1-based); invalidSampleDescIndex, badDataRefIndex or couldNotResolveDataRef when there is none.
+Status samplesFile(const Track& track, uint32_t descriptionIndex, std::string& path);
 
 // An external 'alis' reference to `target` for a movie saved as `moviePath`.
 DataReference aliasReference(const std::string& target, const std::string& moviePath);

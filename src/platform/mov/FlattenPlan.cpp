@@ -65,18 +65,9 @@ class Planner {
 };
 
 Status Planner::sourceOf(const Track& track, uint32_t descriptionIndex, uint32_t& source) {
-    const Media& media = track.media;
-    const auto& descriptions = media.samples.descriptions;
-    std::string where = "track " + std::to_string(track.header.trackId);
-    if (descriptionIndex == 0 || descriptionIndex > descriptions.size())
-        return Status::error(invalidSampleDescIndex,
-                             "The sample description index of " + where + " is invalid");
-    uint16_t ref = descriptions[descriptionIndex - 1].dataReferenceIndex();
-    if (ref == 0 || ref > media.dataReferences.size())
-        return Status::error(badDataRefIndex, "The data reference index of " + where + " is invalid");
-    const std::string& path = media.dataReferences[ref - 1].resolvedPath;
-    if (path.empty())
-        return Status::error(couldNotResolveDataRef, "The media file of " + where + " cannot be found");
+    std::string path;
+    if (Status s = samplesFile(track, descriptionIndex, path); !s)
+        return s;
     auto [it, added] = sourceIndex_.emplace(path, uint32_t(plan_.sources.size()));
     if (added)
         plan_.sources.push_back(path);

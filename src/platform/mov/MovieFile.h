@@ -14,7 +14,8 @@ namespace mov {
 // resolved (DataReference::resolvedPath), relative to the movie's folder first.
 Status openMovieFile(const std::string& path, Movie& movie);
 
-// Reads the bytes of sample `sample` (0-based) of the track through its data reference.
+// Reads the bytes of sample `sample` (0-based) of the track through its data reference. Each call
+// opens the file and reads the table again; a SampleReader keeps both for reads that follow.
 Status readSample(const Movie& movie, const Track& track, uint32_t sample, Bytes& out);
 
 // Writes ftyp + moov only; every track's data references point at the files that hold its

@@ -5,8 +5,7 @@
 #include <cstring>
 
 #include "platform/mov/ByteIO.h"
-#include "platform/mov/TimeMath.h"
-#include "platform/mov/TrackTime.h"
+#include "platform/mov/EditMap.h"
 
 namespace mov {
 
@@ -16,16 +15,77 @@ bool isVideo(FourCC type) {
     return type == fourcc("vide") || type == fourcc("MPEG") || type == fourcc("m2s ");
 }
 
-// The decode time of the first sample boundary after media time `time`.
-std::optional<uint64_t> nextBoundary(const SampleTable& table, uint64_t time) {
-    uint64_t t = 0;
-    for (const TimeToSample& run : table.timeToSample) {
-        const uint64_t span = uint64_t(run.count) * run.delta;
-        if (run.delta > 0 && time < t + span)
-            return t + ((time - t) / run.delta + 1) * run.delta;
-        t += span;
+bool showsPicture(const Track& track) {
+    return (track.header.flags & TrackHeader::Enabled) && isVisual(track);
+}
+
+// The position of the last sample that started showing at or before the media time.
+std::optional<size_t> lastAtOrBefore(const PresentationIndex& index, int64_t mediaTime) {
+    auto after = index.firstAfter(mediaTime);
+    size_t end = after ? *after : index.size();
+    if (end == 0)
+        return std::nullopt;
+    return end - 1;
+}
+
+std::optional<int64_t> nextIn(const Movie& movie, const Track& track, const PresentationIndex& index,
+                              int64_t movieTime) {
+    const EditMap map(track, movie.header.timeScale);
+    const auto& segments = map.segments();
+    for (size_t i = 0; i < segments.size(); ++i) {
+        const EditSegment& s = segments[i];
+        if (s.movieDuration <= 0 || s.movieEnd() <= movieTime)
+            continue;
+        if (s.movieStart > movieTime)
+            return s.movieStart;
+        if (s.empty())
+            continue;
+        if (auto next = index.firstAfter(map.mediaTimeIn(i, movieTime))) {
+            const int64_t at = map.movieTimeIn(i, index[*next].time);
+            if (at < s.movieEnd())
+                return at;
+        }
     }
     return std::nullopt;
+}
+
+std::optional<int64_t> previousIn(const Movie& movie, const Track& track, const PresentationIndex& index,
+                                  int64_t movieTime) {
+    const EditMap map(track, movie.header.timeScale);
+    const auto& segments = map.segments();
+    for (size_t i = segments.size(); i-- > 0;) {
+        const EditSegment& s = segments[i];
+        if (s.movieDuration <= 0 || s.movieStart >= movieTime)
+            continue;
+        if (!s.empty()) {
+            const int64_t last = std::min(movieTime, s.movieEnd()) - 1;
+            if (auto shown = lastAtOrBefore(index, map.mediaTimeIn(i, last)))
+                return std::max(s.movieStart, map.movieTimeIn(i, index[*shown].time));
+        }
+        return s.movieStart;
+    }
+    return std::nullopt;
+}
+
+using TrackSearch = std::optional<int64_t> (*)(const Movie&, const Track&, const PresentationIndex&, int64_t);
+
+// The time `search` finds in each track that shows a picture, the one `better` prefers.
+template <typename Better>
+std::optional<int64_t> searchVisualTracks(const Movie& movie, int64_t time, const ShowingOrderOf& orderOf,
+                                          TrackSearch search, Better better) {
+    std::optional<int64_t> best;
+    for (const Track& track : movie.tracks) {
+        if (!showsPicture(track))
+            continue;
+        std::optional<PresentationIndex> built;
+        const PresentationIndex* index = orderOf ? orderOf(track) : &built.emplace(track.media.samples);
+        if (!index)
+            continue;
+        auto t = search(movie, track, *index, time);
+        if (t && (!best || better(*t, *best)))
+            best = t;
+    }
+    return best;
 }
 
 }  // namespace
@@ -34,36 +94,21 @@ uint32_t mediaSampleCount(const Track& track) {
     return track.media.samples.sampleCount;
 }
 
-std::optional<uint64_t> nextInterestingTime(const Movie& movie, uint64_t time) {
-    const auto video = std::find_if(movie.tracks.begin(), movie.tracks.end(),
-                                    [](const Track& t) { return isVideo(t.media.type()); });
-    if (video == movie.tracks.end() || video->media.timeScale == 0)
+bool isVisual(const Track& track) {
+    const FourCC type = track.media.type();
+    return type == fourcc("vide") || type == fourcc("text");
+}
+
+std::optional<int64_t> nextInterestingTime(const Movie& movie, int64_t time, const ShowingOrderOf& orderOf) {
+    auto next = searchVisualTracks(movie, time, orderOf, nextIn, std::less<int64_t>());
+    if (next && uint64_t(*next) >= movie.header.duration)
         return std::nullopt;
-    const uint32_t movieScale = movie.header.timeScale, mediaScale = video->media.timeScale;
-    uint64_t begin = 0;
-    for (const Edit& e : effectiveEdits(movie, *video)) {
-        const uint64_t end = begin + e.duration;
-        if (!e.empty() && e.duration > 0 && e.rate > 0) {
-            if (time < begin)
-                return begin;
-            if (time < end) {
-                const uint64_t into = mediaSpan(time - begin, e.rate, movieScale, mediaScale);
-                const auto boundary = nextBoundary(video->media.samples, uint64_t(e.mediaTime) + into);
-                if (boundary) {
-                    // Back to movie time, rounded up so that the step lands on the new sample.
-                    const uint64_t media = *boundary - uint64_t(e.mediaTime);
-                    const uint64_t scale = uint64_t(uint32_t(e.rate)) * mediaScale;
-                    uint64_t next = begin + mulDivRound(media, uint64_t(movieScale) << 16, scale);
-                    if (next <= time)
-                        next = time + 1;
-                    if (next < end)
-                        return next;
-                }
-            }
-        }
-        begin = end;
-    }
-    return std::nullopt;
+    return next;
+}
+
+std::optional<int64_t> previousInterestingTime(const Movie& movie, int64_t time,
+                                               const ShowingOrderOf& orderOf) {
+    return searchVisualTracks(movie, time, orderOf, previousIn, std::greater<int64_t>());
 }
 
 bool isChapterTrack(const Movie& movie, const Track& track) {

@@ -3,19 +3,34 @@
 // chapter tracks and what the first sample description says.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "platform/mov/Model.h"
+#include "platform/mov/PresentationIndex.h"
 
 namespace mov {
 
 uint32_t mediaSampleCount(const Track& track);
 
-// The next movie time after `time` (movie units) at which the first video track shows a new
-// sample: the next sample boundary inside the current edit, else the start of the next edit
-// that plays media. nullopt when there is none (or no video track).
-std::optional<uint64_t> nextInterestingTime(const Movie& movie, uint64_t time);
+// Video and text tracks draw a picture; others do not.
+bool isVisual(const Track& track);
+
+// A track's samples in showing order, for the two functions below: callers that step often keep
+// the orders between calls and hand them out here (null for a track that shows nothing); without
+// one the functions build each order anew.
+using ShowingOrderOf = std::function<const PresentationIndex*(const Track&)>;
+
+// The first movie time after `time` (movie units) at which an enabled visual track starts showing
+// another sample, in showing order through its edits, or starts or stops showing at an edit
+// boundary. None when there is no such time before the movie's end.
+std::optional<int64_t> nextInterestingTime(const Movie& movie, int64_t time,
+                                           const ShowingOrderOf& orderOf = {});
+// The last such time before `time` (the start of the sample showing just before `time`); none
+// before the first.
+std::optional<int64_t> previousInterestingTime(const Movie& movie, int64_t time,
+                                               const ShowingOrderOf& orderOf = {});
 
 // True when some other track of the movie names this track in a 'chap' reference.
 bool isChapterTrack(const Movie& movie, const Track& track);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/mov/ByteIO.h"
+#include "platform/mov/ColorBytes.h"
 #include "platform/mov/FileIO.h"
 #include "platform/mov/MovieAtom.h"
 #include "platform/mov/MovieFile.h"
@@ -15,20 +16,6 @@ namespace mov {
 namespace {
 
 constexpr uint32_t samplesPerChunk = 256;
-
-void writeColor(ByteWriter& w, const RGBColor& c) {
-    w.u16(c.red);
-    w.u16(c.green);
-    w.u16(c.blue);
-}
-
-RGBColor readColor(ByteReader& r) {
-    RGBColor c;
-    c.red = r.u16();
-    c.green = r.u16();
-    c.blue = r.u16();
-    return c;
-}
 
 void writeStyle(ByteWriter& w, const TextStyle& s) {
     w.u32(s.startChar);

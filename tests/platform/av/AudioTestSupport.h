@@ -15,12 +15,7 @@
 
 namespace audiotest {
 
-inline mov::Movie openFixture(const std::string& path) {
-    mov::Movie movie;
-    mov::Status s = mov::openMovieFile(path, movie);
-    EXPECT_TRUE(s.ok()) << s.message;
-    return movie;
-}
+using movtest::openMovie;
 
 inline AVChannelLayout layoutOf(int channels) {
     AVChannelLayout layout{};

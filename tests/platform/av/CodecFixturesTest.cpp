@@ -59,7 +59,7 @@ TEST_P(Codec, DecodesTheNumberedFrames) {
         GTEST_SKIP() << "no encoder for " << c.name;
     const std::string path = make(c);
     ASSERT_FALSE(path.empty());
-    mov::Movie movie = openFixture(path);
+    mov::Movie movie = openMovie(path);
     const mov::Track* video = firstTrackOfType(movie, "vide");
     ASSERT_TRUE(video);
     ASSERT_EQ(mov::fourccText(video->media.samples.descriptions.at(0).format), c.format);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <random>
 
 extern "C" {
@@ -18,16 +17,8 @@ std::vector<uint8_t> ffmpegFrames(const std::string& path, const std::string& se
     std::string command = "ffmpeg -nostdin -hide_banner -loglevel error " +
                           (seek.empty() ? "" : "-ss " + seek + " ") + "-i '" + path + "' -map 0:v:0 " +
                           (seek.empty() ? "" : "-frames:v 1 ") + "-f rawvideo -pix_fmt yuv420p -";
-    std::vector<uint8_t> out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return out;
-    uint8_t buffer[65536];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        out.insert(out.end(), buffer, buffer + n);
-    pclose(pipe);
-    return out;
+    const std::string out = movtest::runCommand(command);
+    return std::vector<uint8_t>(out.begin(), out.end());
 }
 
 // Whether the frame's planes equal a packed 4:2:0 picture.
@@ -50,7 +41,7 @@ class ExactDecode : public ::testing::TestWithParam<int> {};
 
 TEST_P(ExactDecode, EveryFrameOfTheBFrameMovieInAnyOrder) {
     const std::string path = fixture("h264_bframes.mov");
-    mov::Movie movie = openFixture(path);
+    mov::Movie movie = openMovie(path);
     const mov::Track& track = *firstTrackOfType(movie, "vide");
     const std::vector<uint8_t> reference = ffmpegFrames(path);
     const size_t frameBytes = 160 * 120 * 3 / 2;
@@ -69,7 +60,7 @@ TEST_P(ExactDecode, EveryFrameOfTheBFrameMovieInAnyOrder) {
     for (size_t i = count; i-- > 0;)
         order.push_back(i);  // and back
     for (size_t position : order) {
-        av::FramePtr f = frames.frameAt(movie, track, position);
+        av::FramePtr f = frames.frameAt(track, position);
         ASSERT_TRUE(f) << position;
         ASSERT_TRUE(samePicture(*f, reference.data() + position * frameBytes)) << "frame " << position;
     }
@@ -79,14 +70,14 @@ INSTANTIATE_TEST_SUITE_P(Threads, ExactDecode, ::testing::Values(1, 4));
 
 TEST(ExactDecode, MatchesASeekingFfmpeg) {
     const std::string path = fixture("h264_bframes.mov");
-    mov::Movie movie = openFixture(path);
+    mov::Movie movie = openMovie(path);
     const mov::Track& track = *firstTrackOfType(movie, "vide");
     av::TrackFrames frames(track, 1, 8);
     for (int n : {37, 5, 60, 23}) {
         // ffmpeg gives the first frame that starts at or after the time.
         const std::vector<uint8_t> reference = ffmpegFrames(path, std::to_string(n / 25.0 - 0.001));
         ASSERT_EQ(reference.size(), 160u * 120 * 3 / 2);
-        av::FramePtr f = frames.frameAt(movie, track, size_t(n));
+        av::FramePtr f = frames.frameAt(track, size_t(n));
         ASSERT_TRUE(f);
         EXPECT_TRUE(samePicture(*f, reference.data())) << n;
     }

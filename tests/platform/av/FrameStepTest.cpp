@@ -35,17 +35,17 @@ void stepThrough(mov::Movie& movie, int64_t firstFrameTime, int frameCount) {
 }
 
 TEST(FrameStep, StepsFrameByFrame) {
-    mov::Movie movie = openFixture(fixture("h264_aac_tc25.mov"));
+    mov::Movie movie = openMovie(fixture("h264_aac_tc25.mov"));
     stepThrough(movie, 0, 100);
 }
 
 TEST(FrameStep, StepsInShowingOrderWithBFrames) {
-    mov::Movie movie = openFixture(fixture("h264_bframes.mov"));
+    mov::Movie movie = openMovie(fixture("h264_bframes.mov"));
     stepThrough(movie, 0, 75);
 }
 
 TEST(FrameStep, StepsOverAnOffset) {
-    mov::Movie movie = openFixture(fixture("h264_aac_tc25.mov"));
+    mov::Movie movie = openMovie(fixture("h264_aac_tc25.mov"));
     for (mov::Track& t : movie.tracks) {
         if (t.media.type() == mov::fourcc("vide")) {
             ASSERT_TRUE(mov::setTrackOffset(movie, t, 200));

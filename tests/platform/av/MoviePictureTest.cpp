@@ -31,7 +31,7 @@ class PictureAtTime : public ::testing::TestWithParam<FrameCase> {};
 
 TEST_P(PictureAtTime, ShowsTheFrameOfThatTime) {
     const FrameCase& c = GetParam();
-    mov::Movie movie = openFixture(fixture(c.file));
+    mov::Movie movie = openMovie(fixture(c.file));
     av::FrameServices frames(movie);
     const double duration = double(movie.header.duration) / movie.header.timeScale;
     // Frame starts, the middle of frames and a time just before a frame ends, in scrubbing order.
@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, PictureAtTime,
                                            FrameCase{"h264_bframes.mov", 25}, FrameCase{"iso.mp4", 25}));
 
 TEST(MoviePicture, NothingOutsideTheMovie) {
-    mov::Movie movie = openFixture(fixture("h264_aac_tc25.mov"));
+    mov::Movie movie = openMovie(fixture("h264_aac_tc25.mov"));
     av::FrameServices frames(movie);
     EXPECT_FALSE(frames.pictureAt(-0.5));
     EXPECT_FALSE(frames.pictureAt(4.0));
@@ -62,7 +62,7 @@ TEST(MoviePicture, NothingOutsideTheMovie) {
 }
 
 TEST(MoviePicture, AnOffsetShowsEarlierFrames) {
-    mov::Movie movie = openFixture(fixture("h264_aac_tc25.mov"));
+    mov::Movie movie = openMovie(fixture("h264_aac_tc25.mov"));
     const int n = 7;
     ASSERT_TRUE(mov::setTrackOffset(movie, videoTrack(movie), n * movie.header.timeScale / 25));
     av::FrameServices frames(movie);
@@ -75,7 +75,7 @@ TEST(MoviePicture, AnOffsetShowsEarlierFrames) {
 }
 
 TEST(MoviePicture, AScaledTrackShowsTheFrameOfHalfTheTime) {
-    mov::Movie movie = openFixture(fixture("h264_aac_tc25.mov"));
+    mov::Movie movie = openMovie(fixture("h264_aac_tc25.mov"));
     mov::Track& video = videoTrack(movie);
     const int64_t duration = int64_t(video.header.duration);
     ASSERT_TRUE(mov::scaleTrackSegment(movie, video, 0, duration, 2 * duration));
@@ -88,7 +88,7 @@ TEST(MoviePicture, AScaledTrackShowsTheFrameOfHalfTheTime) {
 }
 
 TEST(MoviePicture, AMatrixTranslationMovesThePicture) {
-    mov::Movie movie = openFixture(fixture("h264_aac_tc25.mov"));
+    mov::Movie movie = openMovie(fixture("h264_aac_tc25.mov"));
     av::FrameServices plain(movie);
     const QImage before = *plain.pictureAt(1.0);
 
@@ -107,7 +107,7 @@ TEST(MoviePicture, AMatrixTranslationMovesThePicture) {
 }
 
 TEST(MoviePicture, AGivenSizeScalesThePicture) {
-    mov::Movie movie = openFixture(fixture("h264_aac_tc25.mov"));
+    mov::Movie movie = openMovie(fixture("h264_aac_tc25.mov"));
     av::FrameServices frames(movie);
     for (bool highQuality : {false, true}) {
         auto picture = frames.pictureAt(2.0, QSize(320, 60), highQuality);
@@ -118,7 +118,7 @@ TEST(MoviePicture, AGivenSizeScalesThePicture) {
 }
 
 TEST(MoviePicture, AClipMaskBlanksWhatLiesOutside) {
-    mov::Movie movie = openFixture(fixture("h264_aac_tc25.mov"));
+    mov::Movie movie = openMovie(fixture("h264_aac_tc25.mov"));
     mov::Track& video = videoTrack(movie);
     mov::Bitmap mask(160, 120);
     const QRect visible(40, 30, 60, 50);
@@ -127,7 +127,7 @@ TEST(MoviePicture, AClipMaskBlanksWhatLiesOutside) {
             mask.set(x, y, true);
     ASSERT_TRUE(mov::setTrackClipMask(video, mask));
     av::FrameServices frames(movie);
-    mov::Movie unmasked = openFixture(fixture("h264_aac_tc25.mov"));
+    mov::Movie unmasked = openMovie(fixture("h264_aac_tc25.mov"));
     av::FrameServices reference(unmasked);
     const QImage clipped = *frames.pictureAt(3.0), full = *reference.pictureAt(3.0);
     for (int y = 0; y < 120; ++y)
@@ -141,7 +141,7 @@ TEST(MoviePicture, AClipMaskBlanksWhatLiesOutside) {
 
 // The two tracks of two_video.mov: track 1 shows n, track 2 shows 1000 + n.
 struct TwoTracks {
-    mov::Movie movie = openFixture(fixture("two_video.mov"));
+    mov::Movie movie = openMovie(fixture("two_video.mov"));
     // ffmpeg enables only the first track of a kind.
     TwoTracks() { videoTrack(movie, 1).header.flags |= mov::TrackHeader::Enabled; }
     // The picture of one of the two video tracks with the other one disabled.
@@ -225,7 +225,7 @@ TEST(MoviePicture, DamagedSamplesGiveBlankFramesAndAMessage) {
     const std::string path = testing::TempDir() + "damaged.mov";
     std::filesystem::copy_file(fixture("h264_bframes.mov"), path,
                                std::filesystem::copy_options::overwrite_existing);
-    mov::Movie movie = openFixture(path);
+    mov::Movie movie = openMovie(path);
     mov::Track& video = videoTrack(movie);
     std::mt19937 random(7);
     {

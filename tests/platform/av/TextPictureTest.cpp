@@ -49,7 +49,7 @@ mov::Movie textMovie(const std::string& name, const std::string& font, int32_t j
     mov::Movie written;
     const std::string path = testing::TempDir() + name + ".mov";
     EXPECT_TRUE(builder.save(path, written));
-    return openFixture(path);
+    return openMovie(path);
 }
 
 struct TextPixels {

@@ -5,24 +5,13 @@
 #include <QImage>
 #include <QStringList>
 #include <QtGlobal>
-#include <cstdlib>
 #include <string>
 
+#include "platform/mov/FileTools.h"  // tests/platform/mov: fixtures, scratch folders, ffprobe
 #include "platform/mov/Model.h"
-#include "platform/mov/MovieFile.h"
 
-inline std::string fixture(const std::string& name) {
-    const char* dir = std::getenv("KORVEL_FIXTURES");
-    return std::string(dir ? dir : ".") + "/" + name;
-}
-
-inline mov::Movie openFixture(const std::string& path) {
-    mov::Movie movie;
-    mov::Status s = mov::openMovieFile(path, movie);
-    if (!s)
-        throw std::runtime_error(path + ": " + s.message);
-    return movie;
-}
+using movtest::fixture;
+using movtest::openMovie;
 
 // The frame number that the bar code of the fixtures shows in `area` of the image: 16 stripes
 // of equal width, stripe i white when bit i is set. -1 when a stripe is neither white nor black.

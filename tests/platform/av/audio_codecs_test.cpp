@@ -59,7 +59,7 @@ TEST_P(AudioCodec, DecodesTheTone) {
                             std::string(c.encoder) + " " + movtest::quoted(file),
                         &ok);
     ASSERT_TRUE(ok);
-    mov::Movie movie = openFixture(file);
+    mov::Movie movie = openMovie(file);
     ASSERT_EQ(movie.tracks.size(), 1u);
     EXPECT_EQ(mov::fourccText(movie.tracks[0].media.samples.descriptions[0].format), c.format);
 
@@ -80,7 +80,7 @@ TEST(AudioCodec, FixtureMoviesPlay) {
     for (const char* name :
          {"h264_aac_tc25.mov", "mjpeg_pcm_2997df.mov", "two_video.mov", "iso.mp4", "tracks22.mov"}) {
         SCOPED_TRACE(name);
-        mov::Movie movie = openFixture(movtest::fixture(name));
+        mov::Movie movie = openMovie(movtest::fixture(name));
         av::AudioMixer mixer(movie, 48000, layoutOf(2));
         EXPECT_TRUE(mixer.skippedTracks().empty());
         std::vector<float> out = mixer.mix(0, movie.header.timeScale);
@@ -91,7 +91,7 @@ TEST(AudioCodec, FixtureMoviesPlay) {
 // A description no decoder handles: that track is left out with a clear reason, the others
 // (all enabled here) play.
 TEST(AudioCodec, UnknownFormatIsSkippedByName) {
-    mov::Movie movie = openFixture(movtest::fixture("tracks22.mov"));
+    mov::Movie movie = openMovie(movtest::fixture("tracks22.mov"));
     size_t changed = 0;
     for (auto& track : movie.tracks) {
         if (track.media.type() != mov::fourcc("soun"))

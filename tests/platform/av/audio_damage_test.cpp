@@ -34,7 +34,7 @@ TEST_P(AudioDamage, PlaysSilenceAndReports) {
     movtest::ScratchFolder folder;
     const std::string file = folder.file("damaged.mov");
     std::filesystem::copy_file(movtest::fixture(d.fixture), file);
-    mov::Movie movie = openFixture(file);
+    mov::Movie movie = openMovie(file);
     const mov::Track& track = soundTrack(movie);
     mov::SampleLocator locator(track.media.samples);
     mov::Bytes bytes = movtest::readWholeFile(file);

@@ -11,7 +11,7 @@ namespace {
 constexpr size_t kClick = 48000;
 
 mov::Movie clickMovie() {
-    return openFixture(movtest::fixture("sound_only.mov"));
+    return openMovie(movtest::fixture("sound_only.mov"));
 }
 
 TEST(AudioMixer, ClickAtOneSecond) {
@@ -119,6 +119,32 @@ TEST(AudioMixer, EditListPlaysSegmentsInOrder) {
         second(out.begin() + 48000 * 2, out.end());
     EXPECT_EQ(peakOf(first).frame, 24000u);
     EXPECT_NEAR(double(peakOf(second).frame) + 2 * 48000, 3.0 * 48000, 2.0);
+}
+
+// A mixer made before an edit plays the samples that the edit shares in from another file.
+TEST(AudioMixer, PlaysSamplesSharedInFromAnotherFileAfterItWasMade) {
+    movtest::ScratchFolder folder;
+    const std::string other = folder.file("later_click.mov");
+    bool made = false;
+    movtest::runCommand(
+        "ffmpeg -nostdin -v error -y -f lavfi -i \"aevalsrc='if(eq(n\\,12000)\\,0.5\\,0)':"
+        "s=48000:d=1\" -c:a pcm_s16le " +
+            movtest::quoted(other),
+        &made);
+    ASSERT_TRUE(made);
+    mov::Movie movie = clickMovie();
+    const mov::Movie source = openMovie(other);
+    av::AudioMixer mixer(movie, 48000, layoutOf(1));
+
+    const int64_t end = int64_t(movie.header.duration);
+    ASSERT_TRUE(mov::insertTrackSegment(source, source.tracks[0], 0, int64_t(source.header.duration), movie,
+                                        movie.tracks[0], end));
+    ASSERT_EQ(movie.tracks[0].media.samples.descriptions.size(), 2u) << "the samples come from another file";
+    const Peak before = peakOf(mixer.mix(0, end));
+    EXPECT_EQ(before.frame, kClick);
+    const Peak shared = peakOf(mixer.mix(end, int64_t(movie.header.duration)));
+    EXPECT_EQ(shared.frame, 12000u);
+    EXPECT_NEAR(shared.value, 0.5f, 0.001f);
 }
 
 }  // namespace

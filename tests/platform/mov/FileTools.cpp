@@ -9,6 +9,9 @@
 #include <map>
 #include <random>
 #include <sstream>
+#include <stdexcept>
+
+#include "platform/mov/MovieFile.h"
 
 namespace movtest {
 
@@ -17,6 +20,13 @@ namespace fs = std::filesystem;
 std::string fixture(const std::string& name) {
     const char* folder = std::getenv("KORVEL_FIXTURES");
     return (fs::path(folder ? folder : "fixtures") / name).string();
+}
+
+mov::Movie openMovie(const std::string& path) {
+    mov::Movie movie;
+    if (mov::Status s = mov::openMovieFile(path, movie); !s)
+        throw std::runtime_error(path + ": " + s.message);
+    return movie;
 }
 
 ScratchFolder::ScratchFolder() {

@@ -11,6 +11,9 @@ namespace movtest {
 // A generated movie of tests/fixtures/make-fixtures.
 std::string fixture(const std::string& name);
 
+// The movie of a file; a file that does not open fails the test with the reason (thrown).
+mov::Movie openMovie(const std::string& path);
+
 // A fresh folder that is removed with its contents at the end of the test.
 class ScratchFolder {
   public:

@@ -1,12 +1,8 @@
 #include "MovieAtomFixtures.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <sstream>
-#include <stdexcept>
 
+#include "FileTools.h"
 #include "platform/mov/ByteIO.h"
 
 namespace movtest {
@@ -17,20 +13,6 @@ const std::vector<std::string>& fixtureMovies() {
         "two_video.mov",     "tracks22.mov",         "h264_bframes.mov", "iso.mp4",
     };
     return names;
-}
-
-std::string fixturePath(const std::string& name) {
-    const char* dir = std::getenv("KORVEL_FIXTURES");
-    if (!dir)
-        throw std::runtime_error("KORVEL_FIXTURES is not set");
-    return std::string(dir) + "/" + name;
-}
-
-mov::Bytes readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw std::runtime_error("cannot open " + path);
-    return mov::Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 mov::Bytes movieAtomOf(const mov::Bytes& file) {
@@ -52,20 +34,8 @@ mov::Bytes movieAtomOf(const mov::Bytes& file) {
     return {};
 }
 
-std::string run(const std::string& command) {
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        throw std::runtime_error("cannot run " + command);
-    std::string out;
-    char buffer[4096];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe))
-        out.append(buffer, n);
-    pclose(pipe);
-    return out;
-}
-
 std::vector<ProbeSection> ffprobe(const std::string& path, const std::string& args) {
-    std::istringstream lines(run("ffprobe -v error " + args + " '" + path + "'"));
+    std::istringstream lines(runCommand("ffprobe -v error " + args + " " + quoted(path)));
     std::vector<ProbeSection> sections;
     for (std::string line; std::getline(lines, line);) {
         if (line.size() > 2 && line[0] == '[' && line[1] != '/') {

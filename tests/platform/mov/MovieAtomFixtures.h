@@ -1,6 +1,6 @@
 #pragma once
 // Helpers shared by the movie-atom tests: the generated movies, their movie atoms, and what
-// ffprobe says about them.
+// ffprobe says about them (fixture paths, files and commands are in FileTools.h).
 
 #include <cstdint>
 #include <map>
@@ -13,15 +13,8 @@ namespace movtest {
 
 // The generated QuickTime and ISO movies (tests/fixtures/make-fixtures).
 const std::vector<std::string>& fixtureMovies();
-std::string fixturePath(const std::string& name);
-
-mov::Bytes readFile(const std::string& path);
-
 // The 'moov' atom of a file, found among its top-level atoms; empty when there is none.
 mov::Bytes movieAtomOf(const mov::Bytes& file);
-
-// Runs a command and gives its standard output.
-std::string run(const std::string& command);
 
 // The sections ([STREAM], [PACKET], ...) of `ffprobe <args> <path>`, each as its key=value pairs.
 using ProbeSection = std::map<std::string, std::string>;

@@ -2,6 +2,7 @@
 // the model shows the tracks ffprobe sees.
 #include <gtest/gtest.h>
 
+#include "FileTools.h"
 #include "MovieAtomFixtures.h"
 #include "platform/mov/MovieAtom.h"
 
@@ -20,8 +21,8 @@ std::string codecType(FourCC mediaType) {
 class FixtureMovie : public testing::TestWithParam<std::string> {
   protected:
     void SetUp() override {
-        path = movtest::fixturePath(GetParam());
-        atom = movtest::movieAtomOf(movtest::readFile(path));
+        path = movtest::fixture(GetParam());
+        atom = movtest::movieAtomOf(movtest::readWholeFile(path));
         ASSERT_FALSE(atom.empty()) << "no movie atom in " << path;
         Status status = readMovieAtom(atom.data(), atom.size(), movie);
         ASSERT_TRUE(status.ok()) << status.message;

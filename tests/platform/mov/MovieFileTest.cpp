@@ -17,13 +17,6 @@ size_t filesIn(const fs::path& folder) {
     return size_t(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
 }
 
-Movie opened(const std::string& path) {
-    Movie movie;
-    Status s = openMovieFile(path, movie);
-    EXPECT_TRUE(s) << s.message;
-    return movie;
-}
-
 // Every sample of every track reads the same from both movies.
 void expectSameSamples(const Movie& a, const Movie& b) {
     ASSERT_EQ(a.tracks.size(), b.tracks.size());
@@ -41,11 +34,11 @@ void expectSameSamples(const Movie& a, const Movie& b) {
 
 TEST(MovieFile, SamplesReadThroughEveryKindOfDataReference) {
     movtest::ScratchFolder scratch;
-    Movie source = opened(movtest::fixture("h264_aac_tc25.mov"));
+    Movie source = movtest::openMovie(movtest::fixture("h264_aac_tc25.mov"));
     ASSERT_TRUE(saveSelfContainedMovie(source, scratch.file("flat.mov")));
     ASSERT_TRUE(saveReferenceMovie(source, scratch.file("ref.mov")));
-    expectSameSamples(source, opened(scratch.file("flat.mov")));
-    expectSameSamples(source, opened(scratch.file("ref.mov")));
+    expectSameSamples(source, movtest::openMovie(scratch.file("flat.mov")));
+    expectSameSamples(source, movtest::openMovie(scratch.file("ref.mov")));
 
     Bytes out;
     EXPECT_EQ(readSample(source, source.tracks[0], source.tracks[0].media.samples.sampleCount, out).code,
@@ -56,7 +49,7 @@ TEST(MovieFile, FileUrlReferencesResolveAbsoluteAndRelative) {
     movtest::ScratchFolder scratch;
     const std::string media = scratch.file("media file.mov");
     fs::copy_file(movtest::fixture("video_23976.mov"), media);
-    Movie movie = opened(media);
+    Movie movie = movtest::openMovie(media);
     const std::pair<std::string, std::string> urls[] = {{"file://" + scratch.file("media%20file.mov"), media},
                                                         {"media%20file.mov", media},
                                                         {"http://example.com/x.mov", ""}};
@@ -71,7 +64,7 @@ TEST(MovieFile, FileUrlReferencesResolveAbsoluteAndRelative) {
         ByteWriter w;
         w.bytes(writeMovieAtom(ref));
         movtest::writeWholeFile(scratch.file("url.mov"), w.take());
-        Movie back = opened(scratch.file("url.mov"));
+        Movie back = movtest::openMovie(scratch.file("url.mov"));
         ASSERT_EQ(back.tracks.size(), 1u);
         EXPECT_EQ(back.tracks[0].media.dataReferences[0].resolvedPath, expected) << url;
     }
@@ -82,14 +75,14 @@ TEST(MovieFile, UnknownBrandIsReadAsQuickTime) {
     Bytes file = movtest::readWholeFile(movtest::fixture("two_video.mov"));
     std::copy_n("zzzz", 4, file.begin() + 8);
     movtest::writeWholeFile(scratch.file("odd.mov"), file);
-    Movie movie = opened(scratch.file("odd.mov"));
+    Movie movie = movtest::openMovie(scratch.file("odd.mov"));
     EXPECT_EQ(movie.tracks.size(), 3u);
     EXPECT_EQ(movie.fileType.majorBrand, fourcc("zzzz"));
 }
 
 TEST(MovieFile, CancelledSaveLeavesNothingBehind) {
     movtest::ScratchFolder scratch;
-    Movie movie = opened(movtest::fixture("tracks22.mov"));
+    Movie movie = movtest::openMovie(movtest::fixture("tracks22.mov"));
     int calls = 0;
     Status s = saveSelfContainedMovie(movie, scratch.file("out.mov"), [&](double fraction) {
         EXPECT_GE(fraction, 0.0);
@@ -105,7 +98,7 @@ TEST(MovieFile, CancelledSaveKeepsTheFileItWouldHaveReplaced) {
     movtest::ScratchFolder scratch;
     const Bytes old = {1, 2, 3};
     movtest::writeWholeFile(scratch.file("out.mov"), old);
-    Movie movie = opened(movtest::fixture("two_video.mov"));
+    Movie movie = movtest::openMovie(movtest::fixture("two_video.mov"));
     EXPECT_EQ(saveSelfContainedMovie(movie, scratch.file("out.mov"), [](double f) { return f < 0.5; }).code,
               userCanceledErr);
     EXPECT_EQ(movtest::readWholeFile(scratch.file("out.mov")), old);
@@ -114,13 +107,13 @@ TEST(MovieFile, CancelledSaveKeepsTheFileItWouldHaveReplaced) {
 
 TEST(MovieFile, FailedSavesLeaveNothingBehind) {
     movtest::ScratchFolder scratch;
-    Movie movie = opened(movtest::fixture("video_23976.mov"));
+    Movie movie = movtest::openMovie(movtest::fixture("video_23976.mov"));
     EXPECT_FALSE(saveSelfContainedMovie(movie, scratch.file("absent/out.mov")).ok());
     EXPECT_FALSE(saveReferenceMovie(movie, scratch.file("absent/out.mov")).ok());
 
     // Media that has gone missing since the movie was opened.
     fs::copy_file(movtest::fixture("video_23976.mov"), scratch.file("media.mov"));
-    Movie fromCopy = opened(scratch.file("media.mov"));
+    Movie fromCopy = movtest::openMovie(scratch.file("media.mov"));
     fs::remove(scratch.file("media.mov"));
     EXPECT_FALSE(saveSelfContainedMovie(fromCopy, scratch.file("out.mov")).ok());
     EXPECT_EQ(filesIn(scratch.path()), 0u);
@@ -131,7 +124,7 @@ TEST(MovieFile, ReferenceMovieNeverReplacesItsOwnMedia) {
     const std::string media = scratch.file("media.mov");
     fs::copy_file(movtest::fixture("video_23976.mov"), media);
     const Bytes before = movtest::readWholeFile(media);
-    Movie movie = opened(media);
+    Movie movie = movtest::openMovie(media);
     EXPECT_EQ(saveReferenceMovie(movie, media).code, paramErr);
     EXPECT_EQ(movtest::readWholeFile(media), before);
     // Flattening over its own file is safe: the new file replaces it only when complete.
@@ -193,8 +186,8 @@ TEST_P(MovieLayout, OpensWithTheSameSamples) {
     GetParam().change(file);
     const std::string variant = scratch.file("variant.mov");
     movtest::writeWholeFile(variant, file);
-    Movie movie = opened(variant);
-    expectSameSamples(opened(source), movie);
+    Movie movie = movtest::openMovie(variant);
+    expectSameSamples(movtest::openMovie(source), movie);
     // And both writers carry it over.
     ASSERT_TRUE(saveSelfContainedMovie(movie, scratch.file("flat.mov")));
     ASSERT_TRUE(saveReferenceMovie(movie, scratch.file("ref.mov")));
@@ -217,7 +210,7 @@ TEST(MovieFile, MovieAtomBeforeTheMediaData) {
     ASSERT_TRUE(ok);
     ASSERT_LT(topLevelAtom(movtest::readWholeFile(faststart), "moov"),
               topLevelAtom(movtest::readWholeFile(faststart), "mdat"));
-    expectSameSamples(opened(source), opened(faststart));
+    expectSameSamples(movtest::openMovie(source), movtest::openMovie(faststart));
 }
 
 TEST(MovieFile, UnknownTopLevelAtomsAreWrittenBack) {
@@ -225,7 +218,7 @@ TEST(MovieFile, UnknownTopLevelAtomsAreWrittenBack) {
     Bytes file = movtest::readWholeFile(movtest::fixture("video_23976.mov"));
     std::copy_n("junk", 4, file.begin() + long(topLevelAtom(file, "wide")) + 4);
     movtest::writeWholeFile(scratch.file("junk.mov"), file);
-    Movie movie = opened(scratch.file("junk.mov"));
+    Movie movie = movtest::openMovie(scratch.file("junk.mov"));
     ASSERT_TRUE(saveSelfContainedMovie(movie, scratch.file("flat.mov")));
     ASSERT_TRUE(saveReferenceMovie(movie, scratch.file("ref.mov")));
     EXPECT_TRUE(movtest::containsAtom(movtest::readWholeFile(scratch.file("flat.mov")), "junk"));

@@ -1,6 +1,7 @@
 // SampleLocator against ffprobe's packets: place, size, times and sync flags of every sample.
 #include <gtest/gtest.h>
 
+#include "FileTools.h"
 #include "MoovBuilder.h"
 #include "MovieAtomFixtures.h"
 #include "platform/mov/MovieAtom.h"
@@ -19,8 +20,8 @@ struct Probed {
 // times are the media's own.
 Probed probe(const std::string& name) {
     Probed p;
-    const std::string path = movtest::fixturePath(name);
-    const Bytes atom = movtest::movieAtomOf(movtest::readFile(path));
+    const std::string path = movtest::fixture(name);
+    const Bytes atom = movtest::movieAtomOf(movtest::readWholeFile(path));
     Status status = readMovieAtom(atom.data(), atom.size(), p.movie);
     EXPECT_TRUE(status.ok()) << status.message;
     p.packets = movtest::ffprobe(path,

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "FileTools.h"
 #include "MovieAtomFixtures.h"
 #include "platform/mov/ByteIO.h"
 #include "platform/mov/EditList.h"
@@ -21,29 +22,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using movtest::ffprobe;
-using movtest::fixturePath;
 using movtest::ProbeSection;
 
-class TempDir {
-  public:
-    TempDir()
-        : path_(fs::temp_directory_path() /
-                ("korvel-edit-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++))) {
-        fs::create_directories(path_);
-    }
-    ~TempDir() { fs::remove_all(path_); }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-
-  private:
-    static inline int counter_ = 0;
-    fs::path path_;
-};
-
 Movie open(const std::string& name) {
-    Movie m;
-    const Status st = openMovieFile(fixturePath(name), m);
-    EXPECT_TRUE(st) << st.message;
-    return m;
+    return movtest::openMovie(movtest::fixture(name));
 }
 
 double number(const ProbeSection& s, const std::string& key) {
@@ -63,7 +45,7 @@ std::vector<ProbeSection> sections(const std::vector<ProbeSection>& all, const s
 
 // The edit list of the first 'elst' in a file, read from its bytes.
 std::vector<Edit> rawEditList(const std::string& path) {
-    const Bytes file = movtest::readFile(path);
+    const Bytes file = movtest::readWholeFile(path);
     const uint8_t tag[] = {'e', 'l', 's', 't'};
     auto at = std::search(file.begin(), file.end(), std::begin(tag), std::end(tag));
     std::vector<Edit> edits;
@@ -134,7 +116,7 @@ bool discarded(const ProbeSection& packet) {
 
 TEST_P(SavedEdits, FfprobeSeesTheEdits) {
     const auto& [c, writer] = GetParam();
-    TempDir dir;
+    movtest::ScratchFolder dir;
     Movie movie = open("h264_bframes.mov");
     ASSERT_FALSE(movie.tracks.empty());
     ASSERT_TRUE(c.edit(movie, movie.tracks[0]));
@@ -179,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Edit, SavedEdits,
 // ffprobe plays every edit at rate 1, so scaled segments are judged by the engine's reader and
 // the stored bytes.
 TEST(EditSavedScale, RatesSurviveSavingAndReading) {
-    TempDir dir;
+    movtest::ScratchFolder dir;
     Movie movie = open("h264_bframes.mov");
     Track& t = movie.tracks[0];
     ASSERT_TRUE(scaleTrackSegment(movie, t, 0, 3000, 6000));
@@ -207,7 +189,7 @@ TEST(EditSavedScale, RatesSurviveSavingAndReading) {
 }
 
 TEST(EditSavedInsert, ReferenceToAnotherFileShowsItsPackets) {
-    TempDir dir;
+    movtest::ScratchFolder dir;
     Movie dst = open("video_23976.mov");
     const Movie src = open("h264_bframes.mov");
     size_t added = 0;
@@ -220,7 +202,7 @@ TEST(EditSavedInsert, ReferenceToAnotherFileShowsItsPackets) {
     // Every packet of the new stream is one of the source file's, and two seconds of them play.
     std::set<std::pair<std::string, std::string>> sourcePackets;
     for (const ProbeSection& p :
-         sections(ffprobe(fixturePath("h264_bframes.mov"), "-show_packets"), "PACKET"))
+         sections(ffprobe(movtest::fixture("h264_bframes.mov"), "-show_packets"), "PACKET"))
         sourcePackets.insert({p.at("pos"), p.at("size")});
     size_t shown = 0;
     for (const ProbeSection& p :
@@ -232,7 +214,7 @@ TEST(EditSavedInsert, ReferenceToAnotherFileShowsItsPackets) {
 }
 
 TEST(EditSavedInsert, WholeMovieAppendedAtTheEnd) {
-    TempDir dir;
+    movtest::ScratchFolder dir;
     Movie dst = open("video_23976.mov");
     const Movie src = open("h264_bframes.mov");
     const uint64_t before = dst.header.duration;

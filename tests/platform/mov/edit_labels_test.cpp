@@ -88,17 +88,45 @@ TEST(EditQueries, ChapterTargetsSampleCountsAndDescriptions) {
     EXPECT_EQ(info.depth, 24);
 }
 
-TEST(EditQueries, NextInterestingTimeFollowsSamplesAndEdits) {
+TEST(EditQueries, InterestingTimesFollowSamplesAndEdits) {
     // 25 fps media (24 units of 600) behind a one-second offset, the middle second cut out.
     Movie movie = edit_test::movieWith(edit_test::videoTrack(1, 250, 24, 600));
     Track& t = movie.tracks[0];
+    t.header.flags |= TrackHeader::Enabled;
     replaceEdits(movie, t, {{600, -1, 0x10000}, {600, 0, 0x10000}, {600, 1200, 0x10000}});
-    EXPECT_EQ(nextInterestingTime(movie, 0), 600u);
-    EXPECT_EQ(nextInterestingTime(movie, 600), 624u);
-    EXPECT_EQ(nextInterestingTime(movie, 610), 624u);
-    EXPECT_EQ(nextInterestingTime(movie, 1190), 1200u);  // the next edit starts
-    EXPECT_EQ(nextInterestingTime(movie, 1200), 1224u);
-    EXPECT_EQ(nextInterestingTime(movie, 1790), std::nullopt);
+    const struct {
+        int64_t time;
+        std::optional<int64_t> next, previous;
+    } cases[] = {
+        {0, 600, std::nullopt},
+        {600, 624, 0},
+        {610, 624, 600},
+        {1190, 1200, 1176},  // the next edit starts
+        {1200, 1224, 1176},
+        {1790, std::nullopt, 1776},
+        {1800, std::nullopt, 1776},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(nextInterestingTime(movie, c.time), c.next) << c.time;
+        EXPECT_EQ(previousInterestingTime(movie, c.time), c.previous) << c.time;
+    }
+    t.header.flags &= ~TrackHeader::Enabled;
+    EXPECT_EQ(nextInterestingTime(movie, 600), std::nullopt);  // a disabled track shows nothing
+}
+
+TEST(EditQueries, InterestingTimesGoInShowingOrder) {
+    // Samples decoded at media 0, 100 and 200 and shown at 100, 400 and 200; the edit starts at
+    // the first shown, so they show at movie 0, 300 and 100 (decode boundaries: 100, 200).
+    Movie movie = edit_test::movieWith(edit_test::videoTrack(1, 3, 100, 600));
+    Track& t = movie.tracks[0];
+    t.header.flags |= TrackHeader::Enabled;
+    t.media.samples.compositionOffsets = {{1, 100}, {1, 300}, {1, 0}};
+    replaceEdits(movie, t, {{400, 100, 0x10000}});
+    EXPECT_EQ(nextInterestingTime(movie, 0), 100);
+    EXPECT_EQ(nextInterestingTime(movie, 100), 300);
+    EXPECT_EQ(nextInterestingTime(movie, 300), std::nullopt);
+    EXPECT_EQ(previousInterestingTime(movie, 300), 100);
+    EXPECT_EQ(previousInterestingTime(movie, 250), 100);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "FileTools.h"
 #include "MovieAtomFixtures.h"
 #include "platform/mov/MovieFile.h"
 #include "platform/mov/TextMedia.h"
@@ -50,7 +51,7 @@ TEST(EditTimecode, RecordsOfFfmpegTimecodeTracks) {
     };
     for (const TimecodeCase& c : cases) {
         Movie movie;
-        ASSERT_TRUE(openMovieFile(movtest::fixturePath(c.file), movie));
+        ASSERT_TRUE(openMovieFile(movtest::fixture(c.file), movie));
         ASSERT_TRUE(hasTimecodeTrack(movie));
         for (Track& t : movie.tracks) {
             if (t.media.type() == fourcc("tmcd")) {
@@ -67,7 +68,7 @@ TEST(EditTimecode, RecordsOfFfmpegTimecodeTracks) {
 
 TEST(EditTimecode, NoTimecodeInsideTheOffsetOrWithoutATrack) {
     Movie movie;
-    ASSERT_TRUE(openMovieFile(movtest::fixturePath("h264_aac_tc25.mov"), movie));
+    ASSERT_TRUE(openMovieFile(movtest::fixture("h264_aac_tc25.mov"), movie));
     for (Track& t : movie.tracks) {
         if (t.media.type() == fourcc("tmcd")) {
             ASSERT_TRUE(setTrackOffset(movie, t, movie.header.timeScale));
@@ -77,7 +78,7 @@ TEST(EditTimecode, NoTimecodeInsideTheOffsetOrWithoutATrack) {
     EXPECT_EQ(timecodeAt(movie, 0.5, r).code, invalidTime);
 
     Movie plain;
-    ASSERT_TRUE(openMovieFile(movtest::fixturePath("video_23976.mov"), plain));
+    ASSERT_TRUE(openMovieFile(movtest::fixture("video_23976.mov"), plain));
     EXPECT_FALSE(hasTimecodeTrack(plain));
     EXPECT_EQ(timecodeAt(plain, 0, r).code, invalidTrack);
 }

@@ -2,6 +2,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "FileTools.h"
 #include "MovieAtomFixtures.h"
 
 int main(int argc, char** argv) {
@@ -10,7 +11,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     for (const std::string& name : movtest::fixtureMovies()) {
-        const mov::Bytes atom = movtest::movieAtomOf(movtest::readFile(movtest::fixturePath(name)));
+        const mov::Bytes atom = movtest::movieAtomOf(movtest::readWholeFile(movtest::fixture(name)));
         std::ofstream out(std::string(argv[1]) + "/" + name + ".moov", std::ios::binary);
         out.write(reinterpret_cast<const char*>(atom.data()), std::streamsize(atom.size()));
         if (!out)

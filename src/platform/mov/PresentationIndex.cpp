@@ -1,10 +1,10 @@
-#include "platform/av/PresentationIndex.h"
+#include "platform/mov/PresentationIndex.h"
 
 #include <algorithm>
 
-namespace av {
+namespace mov {
 
-PresentationIndex::PresentationIndex(const mov::SampleTable& table) {
+PresentationIndex::PresentationIndex(const SampleTable& table) {
     const uint32_t count = table.sampleCount;
     composition_.resize(count);
     shown_.resize(count);
@@ -64,4 +64,4 @@ uint32_t PresentationIndex::syncAtOrBefore(uint32_t sample) const {
     return it == sync_.begin() ? 0 : *(it - 1);
 }
 
-}  // namespace av
+}  // namespace mov

@@ -8,7 +8,7 @@
 
 #include "platform/mov/Model.h"
 
-namespace av {
+namespace mov {
 
 class PresentationIndex {
   public:
@@ -17,7 +17,7 @@ class PresentationIndex {
         uint32_t sample = 0;  // 0-based, decode order
     };
 
-    explicit PresentationIndex(const mov::SampleTable& table);
+    explicit PresentationIndex(const SampleTable& table);
 
     size_t size() const { return shown_.size(); }
     const Entry& operator[](size_t position) const { return shown_[position]; }
@@ -42,4 +42,4 @@ class PresentationIndex {
     int64_t end_ = 0;
 };
 
-}  // namespace av
+}  // namespace mov

@@ -1,0 +1,30 @@
+#include "platform/av/FfmpegSupport.h"
+
+#include <cstring>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavutil/error.h>
+#include <libavutil/mem.h>
+}
+
+namespace av {
+
+std::string ffmpegErrorText(int code) {
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(code, text, sizeof text);
+    return text;
+}
+
+bool setExtradata(AVCodecContext& context, const mov::Bytes& extradata) {
+    if (extradata.empty())
+        return true;
+    context.extradata = static_cast<uint8_t*>(av_mallocz(extradata.size() + AV_INPUT_BUFFER_PADDING_SIZE));
+    if (!context.extradata)
+        return false;
+    std::memcpy(context.extradata, extradata.data(), extradata.size());
+    context.extradata_size = int(extradata.size());
+    return true;
+}
+
+}  // namespace av
