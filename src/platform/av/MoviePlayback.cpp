@@ -306,10 +306,10 @@ std::vector<int64_t> MoviePlayback::pictureKey(double movieTime) {
                              m.tx,
                              m.ty};
     for (const mov::Track& track : movie_->tracks) {
-        if (!(track.header.flags & mov::TrackHeader::Enabled) || !isVisual(track))
+        if (!(track.header.flags & mov::TrackHeader::Enabled) || !mov::isVisual(track))
             continue;
         const auto mediaTime = mov::EditMap(track, movie_->header.timeScale).mediaTimeAt(movieTime);
-        const PresentationIndex* index = mediaTime ? picture.indexOf(track) : nullptr;
+        const mov::PresentationIndex* index = mediaTime ? picture.indexOf(track) : nullptr;
         const auto shown = index ? index->shownAt(*mediaTime) : std::nullopt;
         if (!shown)
             continue;

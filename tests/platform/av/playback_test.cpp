@@ -23,7 +23,7 @@ double since(Clock::time_point t) {
 class Playback : public testing::Test {
   protected:
     void SetUp() override {
-        movie = openFixture(fixture("h264_aac_tc25.mov"));
+        movie = openMovie(fixture("h264_aac_tc25.mov"));
         player.setMovie(&movie);
     }
     // The picture shown is the frame of its time (the video starts `offset` units in).

@@ -29,7 +29,7 @@ int largestDifference(const QImage& a, const QImage& b) {
 
 class Player : public testing::Test {
   protected:
-    void SetUp() override { movie = openFixture(fixture("h264_aac_tc25.mov")); }
+    void SetUp() override { movie = openMovie(fixture("h264_aac_tc25.mov")); }
     QImage grabbed(fw::MoviePlayer& player) {
         return player.grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
