@@ -58,7 +58,7 @@ int32_t fixed(double v) {
 }
 
 std::string frameNumber(long n) {
-    char text[16];
+    char text[24];
     std::snprintf(text, sizeof text, "%06ld", n);
     return text;
 }
