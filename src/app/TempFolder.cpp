@@ -11,7 +11,7 @@
 #include "app/KvlGlobals.h"
 #include "platform/fw/Application.h"
 #include "platform/fw/Message.h"
-#include "platform/fw/SpecialFolder.h"
+#include "platform/fw/SystemFolders.h"
 #include "platform/fw/System.h"
 #include "platform/mov/MovieFile.h"
 

@@ -11,7 +11,7 @@
 #include "movie/SaveFiles.h"
 #include "movie/SaveProgress.h"
 #include "platform/fw/Message.h"
-#include "platform/fw/SpecialFolder.h"
+#include "platform/fw/SystemFolders.h"
 #include "platform/kits/QTPlugin.h"
 #include "platform/mov/MovieFile.h"
 #include "platform/mov/TrackSound.h"

@@ -1,4 +1,4 @@
-#include "platform/fw/SpecialFolder.h"
+#include "platform/fw/SystemFolders.h"
 
 #include <gtest/gtest.h>
 
