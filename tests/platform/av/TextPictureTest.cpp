@@ -6,24 +6,12 @@
 #include "platform/av/FrameServices.h"
 #include "platform/av/TextPicture.h"
 #include "platform/mov/TextMedia.h"
+#include "support/QtAppEnvironment.h"
 
 namespace {
 
 // Fonts need the application object.
-class GuiEnvironment : public ::testing::Environment {
-  public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "korvel_av_video_tests";
-        static char* argv[] = {name, nullptr};
-        app_ = new QGuiApplication(argc, argv);
-    }
-    void TearDown() override { delete app_; }
-
-  private:
-    QGuiApplication* app_ = nullptr;
-};
-const auto* const kGui = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
+const bool kGui = AddQtAppEnvironment<QGuiApplication>();
 
 const mov::RGBColor kRed{0xFFFF, 0, 0};
 const QRect kBox(20, 10, 120, 40);  // left 20, top 10, right 140, bottom 50 in a 160x60 track

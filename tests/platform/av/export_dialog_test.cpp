@@ -10,25 +10,13 @@
 #include "platform/fw/ExportProgressWindow.h"
 #include "platform/fw/ExportSettingsDialog.h"
 #include "platform/kits/QTMovieExporterMBS.h"
+#include "support/QtAppEnvironment.h"
 
 using namespace exporttest;
 
 namespace {
 
-class WidgetEnvironment : public ::testing::Environment {
-  public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "export_dialog_tests";
-        static char* argv[] = {name, nullptr};
-        app_ = new QApplication(argc, argv);
-    }
-    void TearDown() override { delete app_; }
-
-  private:
-    QApplication* app_ = nullptr;
-};
-const auto* const kWidgets = ::testing::AddGlobalTestEnvironment(new WidgetEnvironment);
+const bool kWidgets = AddQtAppEnvironment<QApplication>();
 
 // Answers the two seams for one test.
 class Seams {

@@ -8,26 +8,14 @@
 #include "platform/mov/EditList.h"
 #include "platform/mov/MovieTracks.h"
 #include "platform/mov/TextMedia.h"
+#include "support/QtAppEnvironment.h"
 
 using namespace exporttest;
 
 namespace {
 
 // Fonts need the application object.
-class GuiEnvironment : public ::testing::Environment {
-  public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "export_tests";
-        static char* argv[] = {name, nullptr};
-        app_ = new QGuiApplication(argc, argv);
-    }
-    void TearDown() override { delete app_; }
-
-  private:
-    QGuiApplication* app_ = nullptr;
-};
-const auto* const kGui = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
+const bool kGui = AddQtAppEnvironment<QGuiApplication>();
 
 // The 4 s fixture with red text over its top for the first two seconds.
 mov::Movie movieWithText(const std::string& textFile) {
