@@ -2,7 +2,9 @@
 
 #include "movie/Mov.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QMouseEvent>
 
 #include "app/ChangeSnapshot.h"
@@ -65,10 +67,14 @@ Mov::Mov()
       canvas_(new FullScreenCanvas(area_)) {
     SetMenuBar(&MenuBar1());
     setWindowTitle(QString());
+    // Black behind the players; the window's own menu bar keeps the system's colours.
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);
     setAutoFillBackground(true);
+    QPalette menus = menuBar()->palette();
+    menus.setColor(QPalette::Window, QApplication::palette(menuBar()).color(QPalette::Window));
+    menuBar()->setPalette(menus);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setMinimumSize(64, 64);
     setFocusPolicy(Qt::StrongFocus);

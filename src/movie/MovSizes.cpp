@@ -64,6 +64,9 @@ void Mov::EnterFullScreen() {
     fullScreen_ = true;
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // The whole screen also where no window manager makes a full-screen window so.
+    const fw::ScreenArea s = fw::Screen(Globals::GetScreen(QStringLiteral("mov")));
+    setGeometry(s.Left, s.Top, s.Width, s.Height);
     showFullScreen();
     menuBar()->hide();
 }

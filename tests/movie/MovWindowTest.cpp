@@ -86,6 +86,9 @@ TEST_F(MovWindowTest, EachWindowedSizeHasTheLayoutsGeometryOnTheScreen) {
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(window.Player1().Visible());
     EXPECT_FALSE(window.Player2().Visible());
+    // Black behind the players, not behind the menu titles.
+    EXPECT_EQ(window.palette().color(QPalette::Window), QColor(Qt::black));
+    EXPECT_NE(window.menuBar()->palette().color(QPalette::Window), QColor(Qt::black));
 }
 
 TEST_F(MovWindowTest, SpaceAndArrowsDriveTheWindowedPlayer) {
@@ -151,6 +154,7 @@ TEST_F(MovWindowTest, FullScreenTakesOverPositionAndPlayingAndEscapeGivesThemBac
     EXPECT_NEAR(window.Player2().Position(), window.Player1().Position(), 0.1);
     const fw::ScreenArea s = fw::Screen(0);
     const auto layout = movie::LayoutFullScreen(3, 160, 120, s.AvailableWidth, s.AvailableHeight);
+    EXPECT_EQ(window.geometry(), QRect(s.Left, s.Top, s.Width, s.Height));
     EXPECT_EQ(bounds(window.Player2().geometry()), layout.player);
     EXPECT_EQ(window.Player2().height(), layout.player.width * 120 / 160);  // no controller below
     EXPECT_EQ(window.Player2().pictureRect(), window.Player2().rect());
