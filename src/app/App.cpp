@@ -160,7 +160,7 @@ void App::Deactivate() {
 void App::EnableMenuItems() {
     if (!fw::Instance<Mov>().isVisible())
         menuopen().Enabled = true;
-    if (Globals::IsWindowOpen(QStringLiteral("mov")) && fw::Instance<Mov>().Player2().Visible) {
+    if (Globals::IsWindowOpen(QStringLiteral("mov")) && fw::Instance<Mov>().Player2().Visible()) {
         helpfeedback().Enabled = false;
         helpdonate().Enabled = false;
     }

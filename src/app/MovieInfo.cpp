@@ -91,8 +91,8 @@ void infobasics() {
 void volume_start() {
     const bool muxed = MediaTypeOf(TrackAt(1)).compare(u"MPEG", Qt::CaseInsensitive) == 0;
     Mov& window = fw::Instance<Mov>();
-    window.Player1().SetVolume(muxed ? 127 : 255);
-    window.Player2().SetVolume(muxed ? 127 : 255);
+    window.Player1().setVolume(muxed ? 127 : 255);
+    window.Player2().setVolume(muxed ? 127 : 255);
 }
 
 void Infoupdate() {

@@ -68,8 +68,7 @@ void App::OpenTheFile(std::optional<fw::FolderItem> chosen) {
         Globals::emMovieName.clear();
         return;
     }
-    window.Player1().Movie = Globals::em;
-    window.Player2().Movie = Globals::em;
+    window.SetMovie(Globals::em);
     Globals::emTracksArmed_Reset();
     Globals::emTracksOriginalDuration_Reset();
     Globals::Infoget(file);

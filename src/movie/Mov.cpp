@@ -2,7 +2,9 @@
 
 #include "movie/Mov.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QMouseEvent>
 
 #include "app/ChangeSnapshot.h"
@@ -13,8 +15,8 @@
 #include "movie/FrameworkKeys.h"
 #include "movie/MovieSaving.h"
 #include "movie/Pointer.h"
+#include "movie/TimeInsert.h"
 #include "platform/fw/Dialogs.h"
-#include "platform/mov/TrackTime.h"
 #include "prefs/KvlPrefsManager.h"
 
 namespace {
@@ -36,15 +38,43 @@ class FullScreenCanvas : public QWidget {
     }
 };
 
+// The play-time overlay follows the full-screen player of whichever movie window exists.
+double FullScreenPosition() {
+    return Globals::IsWindowOpen(QStringLiteral("mov")) ? fw::Instance<Mov>().Player2().Position() : 0;
+}
+
+void SetUpPlayer(controls::KvlMoviePlayer& player, int controller, const QRect& bounds) {
+    player.setController(controller);
+    player.setSpeaker(true);
+    player.setHasStep(true);
+    player.setAutoPlay(false);
+    player.setLooping(false);
+    player.setPalindrome(false);
+    player.setBorder(false);
+    player.setAutoResize(false);
+    player.setGeometry(bounds);
+    // Keys go to the window, which plays, shuttles and steps the players.
+    player.setFocusPolicy(Qt::NoFocus);
+    player.hide();
+}
+
 }  // namespace
 
-Mov::Mov() : area_(new QWidget(this)), canvas_(new FullScreenCanvas(area_)) {
+Mov::Mov()
+    : area_(new QWidget(this)),
+      player1_(new controls::KvlMoviePlayer(area_)),
+      player2_(new controls::KvlMoviePlayer(area_)),
+      canvas_(new FullScreenCanvas(area_)) {
     SetMenuBar(&MenuBar1());
     setWindowTitle(QString());
+    // Black behind the players; the window's own menu bar keeps the system's colours.
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);
     setAutoFillBackground(true);
+    QPalette menus = menuBar()->palette();
+    menus.setColor(QPalette::Window, QApplication::palette(menuBar()).color(QPalette::Window));
+    menuBar()->setPalette(menus);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setMinimumSize(64, 64);
     setFocusPolicy(Qt::StrongFocus);
@@ -53,7 +83,13 @@ Mov::Mov() : area_(new QWidget(this)), canvas_(new FullScreenCanvas(area_)) {
     setCentralWidget(area_);
     resize(327, 224);
 
-    player2_.Left = 25;
+    SetUpPlayer(*player1_, fw::MoviePlayer::StandardController, QRect(0, 0, 20, 20));
+    SetUpPlayer(*player2_, fw::MoviePlayer::NoController, QRect(25, 0, 20, 20));
+    // Queued: leaving full screen at the end is not done inside the player's own turn.
+    connect(player2_, &fw::MoviePlayer::Stopped, this, &Mov::Player2_Stop, Qt::QueuedConnection);
+    // A reader set before (a test's own) stays.
+    if (TimeInsert::PositionReader previous = TimeInsert::SetPositionReader(FullScreenPosition))
+        TimeInsert::SetPositionReader(std::move(previous));
     canvas_->setGeometry(63, 5, 5, 5);
     canvas_->hide();
 
@@ -67,22 +103,29 @@ Mov::Mov() : area_(new QWidget(this)), canvas_(new FullScreenCanvas(area_)) {
     AddMenuHandlers();
 }
 
-Mov::~Mov() = default;
+Mov::~Mov() {
+    // The players let go of the movie before the window does.
+    SetMovie(nullptr);
+}
+
+void Mov::SetMovie(std::shared_ptr<mov::Movie> movie) {
+    player1_->setMovie(movie.get());
+    player2_->setMovie(movie.get());
+    movie_ = std::move(movie);
+}
 
 void Mov::Player2_Stop() {
-    if (!player2_.Visible || !player2_.Movie)
-        return;
-    // The movie played to its end.
-    if (player2_.Position >= mov::movieDurationSeconds(*player2_.Movie))
+    // The movie played to its end; a stop by the user keeps full screen.
+    if (player2_->Visible() && player2_->IsMovieDone())
         desize();
 }
 
 void Mov::PreventSleeping_Action() {
-    keepAwake_.Update(player1_.Rate != 0 || player2_.Rate != 0);
+    keepAwake_.Update(player1_->Rate() != 0 || player2_->Rate() != 0);
 }
 
 void Mov::HideMouseTimer_Action() {
-    if (!player2_.Visible)
+    if (!player2_->Visible())
         return;
     Con& console = fw::Instance<Con>();
     if (!console.IsVisible || console.IsMouseInsideMyWindow())
@@ -137,9 +180,9 @@ bool Mov::cancelWinClose() {
     fw::MessageDialog dialog;
     const bool shown = isVisible();
     if (shown) {
-        player1_.Stop();
-        player2_.Stop();
-        if (!player1_.Visible)
+        player1_->Stop();
+        player2_->Stop();
+        if (!player1_->Visible())
             desize();
     }
     if (Globals::IsWindowOpen(QStringLiteral("Info")))
@@ -171,12 +214,11 @@ bool Mov::cancelWinClose() {
 }
 
 void Mov::WinClose() {
-    if (player2_.Visible)
+    if (player2_->Visible())
         return;
-    player1_.Stop();
+    player1_->Stop();
     Globals::Syncready = false;
-    player1_.Movie.reset();
-    player2_.Movie.reset();
+    SetMovie(nullptr);
     Hide();
     if (Globals::IsWindowOpen(QStringLiteral("textinsert")))
         fw::Instance<TextInsert>().Close();
@@ -194,8 +236,8 @@ void Mov::WinClose() {
 bool Mov::MovieSave(const QString& mode) {
     movie::SaveWindow window;
     window.StopPlayer = [this] {
-        player1_.Stop();
-        player1_.Position = 0;
+        player1_->Stop();
+        player1_->setPosition(0);
     };
     window.SetTitle = [this](const QString& title) { setWindowTitle(title); };
     window.Resize = [this] {

@@ -8,8 +8,9 @@
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <memory>
 
-#include "app/stubs/KvlMoviePlayer.h"
+#include "controls/KvlMoviePlayer.h"
 #include "movie/KeepAwake.h"
 #include "movie/KeyTable.h"
 #include "movie/MovieLayout.h"
@@ -23,11 +24,15 @@ class Mov : public fw::Window {
     ~Mov() override;
 
     // Controls.
-    KvlMoviePlayer& Player1() { return player1_; }
-    KvlMoviePlayer& Player2() { return player2_; }
+    controls::KvlMoviePlayer& Player1() { return *player1_; }
+    controls::KvlMoviePlayer& Player2() { return *player2_; }
     QWidget& MovieCanvas() { return *canvas_; }
     QTimer& PreventSleeping() { return preventSleeping_; }
     QTimer& HideMouseTimer() { return hideMouseTimer_; }
+
+    // Gives the movie to both players, null taking it away; the window keeps it alive while
+    // they show it.
+    void SetMovie(std::shared_ptr<mov::Movie> movie);
 
     // Control events.
     // The full-screen player stopped: at the end of the movie, full screen is left.
@@ -124,12 +129,14 @@ class Mov : public fw::Window {
     void EnterFullScreen();
     void LeaveFullScreen();
     void SetPlayer2Bounds(const movie::Bounds& bounds);
+    controls::KvlMoviePlayer& VisiblePlayer() { return player1_->Visible() ? *player1_ : *player2_; }
     void ShowFullScreenCanvas();
     movie::VolumeLevels SoundLevels() const;
     void ApplySoundLevels(const movie::VolumeLevels& levels);
 
-    KvlMoviePlayer player1_, player2_;
     QWidget* area_;
+    controls::KvlMoviePlayer* player1_;
+    controls::KvlMoviePlayer* player2_;
     QWidget* canvas_;
     QTimer preventSleeping_, hideMouseTimer_;
     movie::KeepAwake keepAwake_;
@@ -137,4 +144,5 @@ class Mov : public fw::Window {
     int shuttlerate_ = 0;
     bool fullScreen_ = false;
     bool zeroKeyDown_ = false;
+    std::shared_ptr<mov::Movie> movie_;
 };

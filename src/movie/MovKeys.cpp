@@ -1,14 +1,10 @@
 // The movie window's keys: playback, shuttle, volume and the sync engine's keys in full screen.
 
-#include <cmath>
-
 #include "app/Globals.h"
 #include "app/stubs/Windows.h"
-#include "movie/FrameStep.h"
 #include "movie/Mov.h"
 #include "platform/fw/Application.h"
 #include "platform/mov/FourCC.h"
-#include "platform/mov/MovieQueries.h"
 #include "platform/mov/TrackSound.h"
 #include "platform/mov/TrackTime.h"
 #include "prefs/KvlPrefsManager.h"
@@ -31,26 +27,14 @@ bool IsSound(const mov::Track& track) {
     return mov::fourccText(mov::mediaType(track)) == "soun";
 }
 
-// The time of the picture's next sample after `position`, in seconds.
-std::optional<double> NextSampleTime(const mov::Movie& movie, double position) {
-    const double scale = mov::movieTimeScale(movie);
-    if (scale <= 0 || position < 0)
-        return std::nullopt;
-    // A position on a sample's start, given in seconds, may lie a hair before it.
-    const auto next = mov::nextInterestingTime(movie, uint64_t(std::floor(position * scale + 1e-6)));
-    if (!next)
-        return std::nullopt;
-    return double(*next) / scale;
-}
-
 }  // namespace
 
 bool Mov::Event_KeyDown(char32_t key, const movie::KeyContext& modifiers) {
     movie::KeyContext context = modifiers;
-    context.player1Visible = player1_.Visible;
-    context.player2Visible = player2_.Visible;
+    context.player1Visible = player1_->Visible();
+    context.player2Visible = player2_->Visible();
     // The console only matters for the full-screen keys.
-    context.consoleVisible = context.command || !player2_.Visible || fw::Instance<Con>().IsVisible;
+    context.consoleVisible = context.command || !player2_->Visible() || fw::Instance<Con>().IsVisible;
     const movie::KeyDecision d = movie::DecideKey(key, context);
     const float step = Globals::offsetstep;
     using movie::KeyCommand;
@@ -58,9 +42,9 @@ bool Mov::Event_KeyDown(char32_t key, const movie::KeyContext& modifiers) {
         case KeyCommand::None:
             break;
         case KeyCommand::PlayOrStop:
-            for (KvlMoviePlayer* player : {&player1_, &player2_})
-                if (player->Visible) {
-                    if (player->Rate == 1)
+            for (controls::KvlMoviePlayer* player : {player1_, player2_})
+                if (player->Visible()) {
+                    if (player->Rate() == 1)
                         player->Stop();
                     else
                         player->Play();
@@ -125,31 +109,28 @@ bool Mov::Event_KeyDown(char32_t key, const movie::KeyContext& modifiers) {
 }
 
 void Mov::shuttle(bool forward, const QString& mode) {
-    KvlMoviePlayer& player = player1_.Visible ? player1_ : player2_;
+    controls::KvlMoviePlayer& player = VisiblePlayer();
     if (Is(mode, "command")) {
         if (forward) {
             player.Play();
         } else {
-            player.Position -= 0.1;
-            player.Play();
-            player.Rate = -1;
+            player.setPosition(player.Position() - 0.1);
+            player.setRate(-1);
         }
     } else if (Is(mode, "commandshift")) {
         const int speed = IntPref("ShuttleSpeed");
         shuttlerate_ = forward ? speed : -speed;
-        player.Position += shuttlerate_;
+        player.setPosition(player.Position() + shuttlerate_);
     } else if (Is(mode, "option")) {
-        player.Position = forward && Globals::em ? mov::movieDurationSeconds(*Globals::em) : 0;
+        player.setPosition(forward && Globals::em ? mov::movieDurationSeconds(*Globals::em) : 0);
     } else if (Is(mode, "frame")) {
-        player.Stop();
-        const std::optional<double> next =
-            forward && Globals::em ? NextSampleTime(*Globals::em, player.Position) : std::nullopt;
-        player.Position = movie::FrameStepTarget(player.Position, forward, Globals::emMovieFPS, next);
+        // To the next or previous picture of the movie itself, whatever its frame rate says.
+        player.Step(forward ? 1 : -1);
     }
 }
 
 movie::VolumeLevels Mov::SoundLevels() const {
-    movie::VolumeLevels levels{player1_.Volume(), player2_.Volume(), {}};
+    movie::VolumeLevels levels{player1_->Volume(), player2_->Volume(), {}};
     if (!Globals::em)
         return levels;
     for (size_t i = 1; i <= mov::trackCount(*Globals::em); ++i) {
@@ -162,8 +143,8 @@ movie::VolumeLevels Mov::SoundLevels() const {
 }
 
 void Mov::ApplySoundLevels(const movie::VolumeLevels& levels) {
-    player1_.SetVolume(levels.player1);
-    player2_.SetVolume(levels.player2);
+    player1_->setVolume(levels.player1);
+    player2_->setVolume(levels.player2);
     if (!Globals::em)
         return;
     for (const movie::SoundTrackLevel& level : levels.tracks) {
@@ -189,6 +170,6 @@ void Mov::volume(const QString& direction) {
 
 void Mov::Key0(bool back, bool shift) {
     const int seconds = shift ? 30 : IntPref("FullScreenZeroKeySeconds");
-    KvlMoviePlayer& player = player1_.Visible ? player1_ : player2_;
-    player.Position += back ? -seconds : seconds;
+    controls::KvlMoviePlayer& player = VisiblePlayer();
+    player.setPosition(player.Position() + (back ? -seconds : seconds));
 }

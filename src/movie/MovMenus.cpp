@@ -42,7 +42,7 @@ void Mov::EnableMenuItems() {
     state.toolWindowOpen = Globals::IsWindowOpen(QStringLiteral("ratio")) ||
                            Globals::IsWindowOpen(QStringLiteral("crop")) ||
                            Globals::IsWindowOpen(QStringLiteral("TCgen"));
-    state.fullScreen = player2_.Visible;
+    state.fullScreen = player2_->Visible();
     if (!state.toolWindowOpen && !state.fullScreen && Globals::em) {
         state.baseWidth = mov::baseMovieSize(*Globals::em).width;
         state.videoTracks = Globals::VideoTrackCount(*Globals::em);
@@ -63,7 +63,7 @@ bool Mov::_MenuClose_Action() {
 }
 
 bool Mov::SizeCommand(int mode) {
-    if (player2_.Visible)
+    if (player2_->Visible())
         sizef(mode);
     else
         size(mode);
@@ -146,8 +146,8 @@ bool Mov::_EditChangeMovieDuration_Action() {
 }
 
 bool Mov::_menutcinserter_Action() {
-    player1_.Stop();
-    player2_.Stop();
+    player1_->Stop();
+    player2_->Stop();
     fw::Instance<TCgen>();
     return false;
 }
@@ -161,6 +161,8 @@ bool Mov::_PlaybackQuality_Action() {
 void Mov::SetPlaybackQuality(bool on) {
     if (!Globals::em)
         return;
+    player1_->setHighQuality(on);
+    player2_->setHighQuality(on);
     playbackQuality().Checked = on;
     KvlPrefsManager::SetPref(QStringLiteral("HighQualityPlayback"), on);
 }

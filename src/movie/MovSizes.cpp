@@ -56,17 +56,17 @@ void Mov::size(int mode) {
         return;
     fw::Instance<Con>().size(layout->consoleMode);
     SetContentBounds(layout->window);
-    player1_.Height = layout->window.height;
-    player1_.Width = layout->window.width;
-    player1_.Top = 0;
-    player1_.Left = 0;
-    player1_.Visible = true;
+    player1_->setGeometry(0, 0, layout->window.width, layout->window.height);
+    player1_->show();
 }
 
 void Mov::EnterFullScreen() {
     fullScreen_ = true;
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // The whole screen also where no window manager makes a full-screen window so.
+    const fw::ScreenArea s = fw::Screen(Globals::GetScreen(QStringLiteral("mov")));
+    setGeometry(s.Left, s.Top, s.Width, s.Height);
     showFullScreen();
     menuBar()->hide();
 }
@@ -78,17 +78,14 @@ void Mov::LeaveFullScreen() {
 }
 
 void Mov::SetPlayer2Bounds(const movie::Bounds& b) {
-    player2_.Left = b.left;
-    player2_.Top = b.top;
-    player2_.Width = b.width;
-    player2_.Height = b.height;
+    player2_->setGeometry(b.left, b.top, b.width, b.height);
 }
 
 void Mov::sizef(int mode) {
     if (!Globals::em)
         return;
     const mov::PixelSize picture = mov::baseMovieSize(*Globals::em);
-    const bool entering = !player2_.Visible;
+    const bool entering = !player2_->Visible();
     bool playing = false;
     if (entering) {
         // Full screen has nothing to show for a movie without a picture.
@@ -96,9 +93,9 @@ void Mov::sizef(int mode) {
             size(1);
             return;
         }
-        playing = player1_.Rate != 0;
-        player1_.Stop();
-        player1_.Visible = false;
+        playing = player1_->Rate() != 0;
+        player1_->Stop();
+        player1_->hide();
         fw::DoEvents();
         if (Globals::IsWindowOpen(QStringLiteral("Info")))
             fw::Instance<Info>().Close();
@@ -117,13 +114,13 @@ void Mov::sizef(int mode) {
     else
         SetPlayer2Bounds(layout.player);
     if (entering) {
-        canvas_->setGeometry(player2_.Left, player2_.Top, player2_.Width, player2_.Height);
+        canvas_->setGeometry(player2_->geometry());
         canvas_->show();
+        player2_->show();
         canvas_->raise();
-        player2_.Visible = true;
-        player2_.Position = player1_.Position;
+        player2_->setPosition(player1_->Position());
         if (playing)
-            player2_.Play();
+            player2_->Play();
         setFocus();
         UpdateMenus(*this);
     }
@@ -131,11 +128,11 @@ void Mov::sizef(int mode) {
 }
 
 void Mov::desizef() {
-    const bool playing = player2_.Rate != 0;
+    const bool playing = player2_->Rate() != 0;
     if (playing)
-        player2_.Stop();
-    player1_.Position = player2_.Position;
-    player2_.Visible = false;
+        player2_->Stop();
+    player1_->setPosition(player2_->Position());
+    player2_->hide();
     canvas_->hide();
     canvas_->resize(1, 1);
     if (Globals::IsWindowOpen(QStringLiteral("con")))
@@ -146,9 +143,9 @@ void Mov::desizef() {
         fw::Instance<TimeInsert>().WinClose();
     LeaveFullScreen();
     size(1);
-    player1_.Visible = true;
+    player1_->show();
     if (playing)
-        player1_.Play();
+        player1_->Play();
     UpdateMenus(*this);
     movie::ShowPointer();
     setFocus();
@@ -156,7 +153,7 @@ void Mov::desizef() {
 
 void Mov::sizeg() {
     // Only the full-screen console fades; a movie that could not enter full screen keeps it.
-    if (!player2_.Visible)
+    if (!player2_->Visible())
         return;
     movie::HidePointer();
     Con& console = fw::Instance<Con>();

@@ -20,7 +20,7 @@ void Mov::syncprepare() {
                    QStringLiteral("Currently Korvel doesn't support movies with more than one video track.") +
                    fw::EndOfLine + QStringLiteral("This feature may be added in future versions."));
         // Closing does nothing in full screen, so leave it first.
-        if (player2_.Visible)
+        if (player2_->Visible())
             desize();
         WinClose();
         return;

@@ -82,7 +82,7 @@ TEST_F(MovieEditTest, AddingATrackByReferenceKeepsTheSourcesMediaInItsFile) {
 
     Globals::InfoupdateAFTER("add", 2);
     EXPECT_GT(Globals::emTracksOriginalDuration(2), 0);
-    EXPECT_EQ(fw::Instance<Mov>().Player1().Width, mov::baseMovieSize(*Globals::em).width);  // normal size
+    EXPECT_EQ(fw::Instance<Mov>().Player1().width(), mov::baseMovieSize(*Globals::em).width);  // normal size
 }
 
 TEST_F(MovieEditTest, AddTrackFailuresNameTheStepAndLeaveTheMovieAsItWas) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "controls/KeyCodes.h"
-#include "movie/FrameStep.h"
 #include "movie/KeyTable.h"
 
 namespace {
@@ -121,31 +120,6 @@ TEST(KeyTable, ZeroKeyJumpsBackUnlessOptionAndFarWithShift) {
 TEST(KeyTable, ShiftTabArmsThePreviousTrack) {
     EXPECT_TRUE(movie::DecideKey(controls::KeyTab, Context("S", 'H')).shift);
     EXPECT_FALSE(movie::DecideKey(controls::KeyTab, Context("", 'H')).shift);
-}
-
-struct Step {
-    double position;
-    bool forward;
-    double fps;
-    std::optional<double> nextSample;
-    double target;
-};
-
-TEST(FrameStep, ExactFrameOrNextSample) {
-    const Step steps[] = {
-        {1.0, false, 25, std::nullopt, 0.96},
-        {1.0, true, 25, std::nullopt, 1.04},
-        // 29.97 frames a second: one frame is 1/29.97 s, not a rounded 33 ms.
-        {1.0, true, 29.97, std::nullopt, 1.0 + 1 / 29.97},
-        {1.0, false, 29.97, std::nullopt, 1.0 - 1 / 29.97},
-        {1.0, true, 25, 1.0 + 1001.0 / 30000, 1.0 + 1001.0 / 30000},
-        // A next sample that is not after the position is no step.
-        {1.0, true, 25, 1.0, 1.04},
-        {0.0, false, 25, std::nullopt, -0.04},  // positions are passed on unchanged
-    };
-    for (const Step& s : steps)
-        EXPECT_DOUBLE_EQ(movie::FrameStepTarget(s.position, s.forward, s.fps, s.nextSample), s.target)
-            << s.position << (s.forward ? " forward " : " back ") << s.fps;
 }
 
 }  // namespace
