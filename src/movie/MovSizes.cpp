@@ -36,7 +36,9 @@ bool HideConsoleAutomatically() {
 }  // namespace
 
 QRect Mov::ContentBounds() const {
-    return QRect(area_->mapToGlobal(QPoint(0, 0)), area_->size());
+    // From the window's own geometry, which a move changes at once; the platform window
+    // behind mapToGlobal follows only when its events have been handled.
+    return QRect(geometry().topLeft() + area_->mapTo(this, QPoint(0, 0)), area_->size());
 }
 
 void Mov::SetContentBounds(const movie::Bounds& b) {
