@@ -1,6 +1,6 @@
 // The two ways a picture reaches the video encoder: a plain video track's decoded frames as
-// they are, or the composed movie picture. Both give the same frames. The stream's colour
-// space tells which way was taken: decoded frames keep the source's (unknown for the
+// they are, or the composed movie picture. Both give the same frames. In H.264 the stream's
+// colour space tells which way was taken: decoded frames keep the source's (unknown for the
 // fixtures), the composed picture is converted to BT.601.
 
 #include <cstdlib>
@@ -19,6 +19,7 @@ constexpr int kWidth = 160, kHeight = 120;
 
 struct PathCase {
     const char* name;
+    av::ExportFormat format;
     std::function<void(mov::Movie&)> edit;
     int frames;
     std::function<int(int)> codeOf;  // the bar code that exported frame k shows
@@ -42,10 +43,13 @@ void gapAfterFrame39(mov::Movie& movie) {
 }
 
 const PathCase kCases[] = {
-    {"Plain", [](mov::Movie&) {}, 100, [](int k) { return k; }},
-    {"GapInTheMiddle", gapAfterFrame39, 110, [](int k) { return k < 40   ? k
-                                                                : k < 50 ? 0
-                                                                         : k - 10; }},
+    {"Plain", av::ExportFormat::QuickTimeH264, [](mov::Movie&) {}, 100, [](int k) { return k; }},
+    {"GapInTheMiddle", av::ExportFormat::QuickTimeH264, gapAfterFrame39, 110,
+     [](int k) { return k < 40   ? k
+                        : k < 50 ? 0
+                                 : k - 10; }},
+    // Decoded frames of another pixel format than the encoder's.
+    {"ProRes", av::ExportFormat::QuickTimeProRes, [](mov::Movie&) {}, 100, [](int k) { return k; }},
 };
 
 // A clip that hides nothing still has the picture composed.
@@ -60,9 +64,9 @@ struct Exported {
     std::vector<std::string> pictures;
 };
 
-Exported exportH264(const mov::Movie& movie, const std::string& target) {
+Exported exportAs(av::ExportFormat format, const mov::Movie& movie, const std::string& target) {
     av::ExportSettings settings;
-    settings.format = av::ExportFormat::QuickTimeH264;
+    settings.format = format;
     mov::Status s = av::exportMovie(movie, target, settings);
     EXPECT_TRUE(s.ok()) << s.message;
     std::vector<Fields> streams = probeStreams(target);
@@ -83,12 +87,14 @@ TEST_P(ExportPaths, DecodedFramesAndTheComposedPictureGiveTheSameFrames) {
     movtest::ScratchFolder folder;
     mov::Movie movie = openFixture("h264_aac_tc25.mov");
     c.edit(movie);
-    const Exported decoded = exportH264(movie, folder.file("decoded"));
+    const Exported decoded = exportAs(c.format, movie, folder.file("decoded"));
     clipToTheWholePicture(movie);
-    const Exported composed = exportH264(movie, folder.file("composed"));
+    const Exported composed = exportAs(c.format, movie, folder.file("composed"));
 
-    EXPECT_EQ(decoded.colourSpace, "unknown");
-    EXPECT_EQ(composed.colourSpace, "smpte170m");
+    if (c.format == av::ExportFormat::QuickTimeH264) {
+        EXPECT_EQ(decoded.colourSpace, "unknown");
+        EXPECT_EQ(composed.colourSpace, "smpte170m");
+    }
     ASSERT_EQ(decoded.pictures.size(), size_t(c.frames));
     ASSERT_EQ(composed.pictures.size(), size_t(c.frames));
     for (int k = 0; k < c.frames; ++k) {
