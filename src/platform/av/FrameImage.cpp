@@ -9,10 +9,8 @@ extern "C" {
 
 namespace av {
 
-namespace {
-
-int colourMatrix(const AVFrame& frame) {
-    switch (frame.colorspace) {
+int swsColourMatrix(int colourSpace, int height) {
+    switch (colourSpace) {
         case AVCOL_SPC_BT709:
             return SWS_CS_ITU709;
         case AVCOL_SPC_BT2020_NCL:
@@ -21,11 +19,13 @@ int colourMatrix(const AVFrame& frame) {
         case AVCOL_SPC_SMPTE240M:
             return SWS_CS_SMPTE240M;
         case AVCOL_SPC_UNSPECIFIED:
-            return frame.height >= 720 ? SWS_CS_ITU709 : SWS_CS_ITU601;
+            return height >= 720 ? SWS_CS_ITU709 : SWS_CS_ITU601;
         default:
             return SWS_CS_ITU601;
     }
 }
+
+namespace {
 
 // Formats whose range is full by definition, whatever the frame says.
 bool fullRange(const AVFrame& frame) {
@@ -48,7 +48,7 @@ FrameImage::~FrameImage() {
 }
 
 bool FrameImage::prepare(const AVFrame& frame, int flags) {
-    const int matrix = colourMatrix(frame), range = fullRange(frame);
+    const int matrix = swsColourMatrix(frame.colorspace, frame.height), range = fullRange(frame);
     if (context_ && frame.width == width_ && frame.height == height_ && frame.format == format_ &&
         flags == flags_ && matrix == colourMatrix_ && range == fullRange_)
         return true;

@@ -8,6 +8,10 @@ struct SwsContext;
 
 namespace av {
 
+// The libswscale colour matrix (SWS_CS_*) for YUV pictures of a colour space (AVColorSpace)
+// and height; an unspecified space is BT.709 from 720 lines up and BT.601 below.
+int swsColourMatrix(int colourSpace, int height);
+
 class FrameImage {
   public:
     // `threads` for the conversion; 0 lets libswscale choose.

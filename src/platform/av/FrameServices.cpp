@@ -23,11 +23,23 @@ int64_t FrameServices::secondsToMovieTime(double seconds) const {
     return int64_t(std::floor(seconds * movie_.header.timeScale + 1e-6));
 }
 
-std::optional<QImage> FrameServices::pictureAt(double seconds, QSize size, bool highQuality) {
+std::optional<double> FrameServices::movieTimeOf(double seconds) const {
     const double movieTime = seconds * movie_.header.timeScale;
     if (!(movieTime >= 0) || movieTime >= double(movie_.header.duration))
         return std::nullopt;
-    return picture_.render(movie_, movieTime, size, highQuality);
+    return movieTime;
+}
+
+std::optional<QImage> FrameServices::pictureAt(double seconds, QSize size, bool highQuality) {
+    const auto movieTime = movieTimeOf(seconds);
+    if (!movieTime)
+        return std::nullopt;
+    return picture_.render(movie_, *movieTime, size, highQuality);
+}
+
+FramePtr FrameServices::videoFrameAt(const mov::Track& track, double seconds) {
+    const auto movieTime = movieTimeOf(seconds);
+    return movieTime ? picture_.videoFrameAt(movie_, track, *movieTime) : nullptr;
 }
 
 std::optional<QImage> FrameServices::pictureAtTime(int64_t movieTime, QSize size, bool highQuality) {

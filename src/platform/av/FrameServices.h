@@ -19,6 +19,9 @@ class FrameServices {
     std::optional<QImage> pictureAt(double seconds, QSize size = {}, bool highQuality = false);
     // The same at a time in movie units.
     std::optional<QImage> pictureAtTime(int64_t movieTime, QSize size = {}, bool highQuality = false);
+    // The decoded frame that a video track shows at `seconds`; null outside the movie or when
+    // the track shows nothing there.
+    FramePtr videoFrameAt(const mov::Track& track, double seconds);
 
     // The first movie time after `movieTime` at which a visual track starts showing another
     // sample (or starts or stops showing through its edits); none after the last.
@@ -32,6 +35,8 @@ class FrameServices {
     MoviePicture& picture() { return picture_; }
 
   private:
+    std::optional<double> movieTimeOf(double seconds) const;
+
     const mov::Movie& movie_;
     MoviePicture picture_;
 };

@@ -52,6 +52,20 @@ uint32_t commonSampleDuration(const mov::Track& track) {
     return best;
 }
 
+// What makes decoded frames interchangeable for one stream: their size, layout and colour.
+struct FrameKind {
+    int width = 0, height = 0, format = -1;
+    VideoColour colour;
+    bool operator==(const FrameKind&) const = default;
+};
+
+FrameKind kindOf(const AVFrame& frame) {
+    return {frame.width,
+            frame.height,
+            frame.format,
+            {frame.colorspace, frame.color_primaries, frame.color_trc, frame.color_range}};
+}
+
 // The encoders of an export and the file they write into.
 class Export {
   public:
@@ -75,9 +89,11 @@ class Export {
 
         if (mov::Status s = file_.create(target, format_.container); !s)
             return s;
-        if (wantsVideo)
+        if (wantsVideo) {
+            chooseDecodedFrames();
             if (mov::Status s = openVideo(settings); !s)
                 return s;
+        }
         if (wantsSound)
             if (mov::Status s = openSound(settings); !s)
                 return s;
@@ -109,6 +125,20 @@ class Export {
     }
 
   private:
+    // A movie whose picture is one video track at its own size hands the decoded frames to the
+    // encoder, without the round trip through RGB; its first frame sets the stream's colour.
+    // Every other movie is composed.
+    void chooseDecodedFrames() {
+        const mov::Track* track = MoviePicture::plainVideoTrack(movie_);
+        if (!track || size_ != natural_)
+            return;
+        const FramePtr first = frames_.videoFrameAt(*track, frameSeconds(0));
+        if (!first || !VideoEncoder::takesAsDecoded(*first) || QSize(first->width, first->height) != size_)
+            return;
+        decodedTrack_ = track;
+        decodedKind_ = kindOf(*first);
+    }
+
     mov::Status openVideo(const ExportSettings& settings) {
         VideoEncoderSettings v;
         v.encoder = format_.videoEncoder;
@@ -116,6 +146,8 @@ class Export {
         v.frameDuration = timing_.frameDuration;
         v.rateFactor = h264RateFactor(settings.quality);
         v.globalHeader = file_.wantsGlobalHeader();
+        if (decodedTrack_)
+            v.colour = decodedKind_.colour;
         video_ = std::make_unique<VideoEncoder>();
         if (mov::Status s = video_->open(v); !s)
             return s;
@@ -159,9 +191,13 @@ class Export {
         return std::min(t, int64_t(movie_.header.duration));
     }
 
-    // The picture and the sound of one frame time.
+    // A hair past the start of frame time `k`, so that rounding never shows the frame before.
+    double frameSeconds(int64_t k) const { return double(k) * av_q2d(timing_.frameDuration) + 1e-9; }
+
+    // The picture (a decoded frame, else an image) and the sound of one frame time.
     struct FrameTime {
         int64_t index = 0;
+        FramePtr frame;
         QImage picture;
         std::vector<float> samples;
     };
@@ -170,10 +206,15 @@ class Export {
         FrameTime f;
         f.index = k;
         if (video_) {
-            // A hair past the frame's start, so that rounding never shows the frame before.
-            const double seconds = double(k) * av_q2d(timing_.frameDuration) + 1e-9;
-            std::optional<QImage> picture = frames_.pictureAt(seconds);
-            f.picture = picture ? *picture : black_;
+            if (decodedTrack_) {
+                FramePtr frame = frames_.videoFrameAt(*decodedTrack_, frameSeconds(k));
+                if (frame && kindOf(*frame) == decodedKind_)
+                    f.frame = std::move(frame);
+            }
+            if (!f.frame) {
+                std::optional<QImage> picture = frames_.pictureAt(frameSeconds(k));
+                f.picture = picture ? *picture : black_;
+            }
         }
         if (sound_)
             f.samples = mixer_->mix(movieTimeOf(k), movieTimeOf(k + 1));
@@ -184,7 +225,9 @@ class Export {
         bool complete = true;
         for (std::optional<FrameTime> f; (f = queue.pop());) {
             if (video_)
-                if (mov::Status s = video_->encode(f->picture, f->index, videoSink_); !s)
+                if (mov::Status s = f->frame ? video_->encode(*f->frame, f->index, videoSink_)
+                                             : video_->encode(f->picture, f->index, videoSink_);
+                    !s)
                     return s;
             if (sound_)
                 if (mov::Status s = sound_->encode(f->samples, soundSink_); !s)
@@ -206,6 +249,8 @@ class Export {
     const ExportFormatInfo& format_;
     const ExportTiming timing_;
     FrameServices frames_;
+    const mov::Track* decodedTrack_ = nullptr;  // the track whose decoded frames are encoded
+    FrameKind decodedKind_;
     QSize natural_, size_;
     QImage black_;
     ExportFile file_;

@@ -1,6 +1,7 @@
 #pragma once
 // Exporting a movie: its picture (every visible track composed, text drawn in) and its mixed
-// sound, encoded into a new file of one of the export formats.
+// sound, encoded into a new file of one of the export formats. A picture that is one plain
+// video track at its own size is encoded from the decoded frames, keeping their colour.
 //
 // One picture is encoded per frame time of the movie's first video track (25 per second
 // without one), so that the exported frames are the source's. The file is written beside the

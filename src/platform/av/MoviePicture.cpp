@@ -123,15 +123,46 @@ QImage MoviePicture::sampleImage(const mov::Movie& movie, const mov::Track& trac
     return frame ? state->converter.convert(*frame, highQuality) : QImage();
 }
 
-std::optional<MoviePicture::Layer> MoviePicture::layerOf(const mov::Movie& movie, const mov::Track& track,
-                                                         double movieTime, bool highQuality) {
+std::optional<size_t> MoviePicture::positionAt(const mov::Movie& movie, const mov::Track& track,
+                                               double movieTime) {
     const auto mediaTime = mov::EditMap(track, movie.header.timeScale).mediaTimeAt(movieTime);
     if (!mediaTime)
         return std::nullopt;
-    TrackState* state = stateOf(track);
-    const auto position = state->video->index().shownAt(*mediaTime);
+    return stateOf(track)->video->index().shownAt(*mediaTime);
+}
+
+const mov::Track* MoviePicture::plainVideoTrack(const mov::Movie& movie) {
+    const mov::Track* only = nullptr;
+    for (const mov::Track& track : movie.tracks) {
+        if (!(track.header.flags & mov::TrackHeader::Enabled) || !mov::isVisual(track))
+            continue;
+        if (only)
+            return nullptr;
+        only = &track;
+    }
+    if (!only || only->media.type() != mov::fourcc("vide") || movie.clip || only->clip)
+        return nullptr;
+    const uint16_t mode = only->media.infoHeader.graphicsMode;
+    const QSizeF size = trackSize(*only);
+    if ((mode != Copy && mode != DitherCopy) || !trackToMovie(movie, *only).isIdentity() ||
+        size != QSizeF(naturalSize(movie)))
+        return nullptr;
+    return only;
+}
+
+FramePtr MoviePicture::videoFrameAt(const mov::Movie& movie, const mov::Track& track, double movieTime) {
+    if (track.media.type() != mov::fourcc("vide"))
+        return nullptr;
+    const auto position = positionAt(movie, track, movieTime);
+    return position ? stateOf(track)->video->frameAt(track, *position) : nullptr;
+}
+
+std::optional<MoviePicture::Layer> MoviePicture::layerOf(const mov::Movie& movie, const mov::Track& track,
+                                                         double movieTime, bool highQuality) {
+    const auto position = positionAt(movie, track, movieTime);
     if (!position)
         return std::nullopt;
+    TrackState* state = stateOf(track);
     const uint32_t sample = state->video->index()[*position].sample;
     if (sample != state->imageSample || highQuality != state->imageHighQuality) {
         state->imageSample = UINT32_MAX;

@@ -36,10 +36,19 @@ class MoviePicture {
     // that draws nothing.
     const mov::PresentationIndex* indexOf(const mov::Track& track);
 
+    // The enabled video track whose frames are the whole picture at the natural size, drawn
+    // unchanged: the only enabled visual track, at the natural size, with identity matrices,
+    // no clip and a copy mode. Null for any other movie.
+    static const mov::Track* plainVideoTrack(const mov::Movie& movie);
+    // The decoded frame that a video track shows at `movieTime`, as the decoder gave it; null
+    // when the track shows nothing there or the frame cannot be decoded.
+    FramePtr videoFrameAt(const mov::Movie& movie, const mov::Track& track, double movieTime);
+
   private:
     struct TrackState;
     struct Layer;
     TrackState* stateOf(const mov::Track& track);
+    std::optional<size_t> positionAt(const mov::Movie& movie, const mov::Track& track, double movieTime);
     std::optional<Layer> layerOf(const mov::Movie& movie, const mov::Track& track, double movieTime,
                                  bool highQuality);
     QImage sampleImage(const mov::Movie& movie, const mov::Track& track, size_t position, bool highQuality);

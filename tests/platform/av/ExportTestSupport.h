@@ -28,7 +28,7 @@ inline std::vector<Fields> probeStreams(const std::string& file) {
     const std::string out = movtest::runCommand(
         "ffprobe -v error -count_frames -show_entries "
         "stream=codec_type,codec_name,profile,codec_tag_string,width,height,pix_fmt,r_frame_rate,"
-        "sample_rate,channels,duration,nb_read_frames -of compact " +
+        "sample_rate,channels,duration,nb_read_frames,color_space -of compact " +
         movtest::quoted(file));
     std::vector<Fields> streams;
     std::istringstream lines(out);

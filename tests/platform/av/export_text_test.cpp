@@ -1,4 +1,5 @@
-// A text track is drawn into the exported frames, where the movie picture shows it.
+// A text track is drawn into the exported frames, where the movie picture shows it, in the
+// near-lossless format and in the one whose plain movies skip the composing.
 
 #include <QGuiApplication>
 
@@ -50,15 +51,22 @@ bool red(const std::string& rgb, size_t pixel) {
     return r > 150 && g < 90 && b < 90;
 }
 
-TEST(ExportText, TheTextIsBurntIntoTheFramesItShowsIn) {
+class ExportText : public ::testing::TestWithParam<av::ExportFormat> {};
+
+TEST_P(ExportText, TheTextIsBurntIntoTheFramesItShowsIn) {
     movtest::ScratchFolder folder;
     const mov::Movie movie = movieWithText(folder.file("text.mov"));
     const std::string out = folder.file("exported");
     av::ExportSettings settings;
-    settings.format = av::ExportFormat::QuickTimeProRes;  // near lossless: the colours survive
+    settings.format = GetParam();
     ASSERT_TRUE(av::exportMovie(movie, out, settings).ok());
     const auto pictures = decodedPictures(out, 160, 120, true);
     ASSERT_EQ(pictures.size(), 100u);
+    // H.264 has the composed picture converted to BT.601 (a plain track's decoded frames would
+    // keep the fixture's unknown colour space).
+    if (GetParam() == av::ExportFormat::QuickTimeH264) {
+        EXPECT_EQ(probeStreams(out).at(0).at("color_space"), "smpte170m");
+    }
 
     av::FrameServices frames(movie);
     for (int k : {0, 25, 49, 50, 75}) {
@@ -82,5 +90,9 @@ TEST(ExportText, TheTextIsBurntIntoTheFramesItShowsIn) {
         EXPECT_LT(exported - both, shown / 10 + 5) << "frame " << k;  // no red where the movie has none
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Export, ExportText, ::testing::Values(av::ExportFormat::QuickTimeProRes, av::ExportFormat::QuickTimeH264),
+    [](const auto& info) { return info.param == av::ExportFormat::QuickTimeProRes ? "ProRes" : "H264"; });
 
 }  // namespace
