@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/av/EncodeErrors.h"
+#include "platform/av/EncodePackets.h"
 
 namespace av {
 
@@ -112,19 +113,7 @@ mov::Status AudioEncoder::sendFrame(const float* in, size_t frames, const Packet
 }
 
 mov::Status AudioEncoder::send(const AVFrame* frame, const PacketSink& sink) {
-    if (int e = avcodec_send_frame(context_, frame); e < 0)
-        return encodeError(e, "The audio encoder failed", mov::paramErr);
-    for (;;) {
-        int e = avcodec_receive_packet(context_, packet_);
-        if (e == AVERROR(EAGAIN) || e == AVERROR_EOF)
-            return mov::Status::success();
-        if (e < 0)
-            return encodeError(e, "The audio encoder failed", mov::paramErr);
-        mov::Status s = sink(packet_);
-        av_packet_unref(packet_);
-        if (!s)
-            return s;
-    }
+    return encodePackets(context_, packet_, frame, sink, "The audio encoder failed");
 }
 
 }  // namespace av

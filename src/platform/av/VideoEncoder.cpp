@@ -9,6 +9,7 @@ extern "C" {
 }
 
 #include "platform/av/EncodeErrors.h"
+#include "platform/av/EncodePackets.h"
 #include "platform/av/FrameImage.h"
 
 namespace av {
@@ -186,19 +187,7 @@ mov::Status VideoEncoder::finish(const PacketSink& sink) {
 }
 
 mov::Status VideoEncoder::send(const AVFrame* frame, const PacketSink& sink) {
-    if (int e = avcodec_send_frame(context_, frame); e < 0)
-        return encodeError(e, "The video encoder failed", mov::paramErr);
-    for (;;) {
-        int e = avcodec_receive_packet(context_, packet_);
-        if (e == AVERROR(EAGAIN) || e == AVERROR_EOF)
-            return mov::Status::success();
-        if (e < 0)
-            return encodeError(e, "The video encoder failed", mov::paramErr);
-        mov::Status s = sink(packet_);
-        av_packet_unref(packet_);
-        if (!s)
-            return s;
-    }
+    return encodePackets(context_, packet_, frame, sink, "The video encoder failed");
 }
 
 }  // namespace av

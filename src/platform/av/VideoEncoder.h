@@ -12,14 +12,12 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 }
 
+#include "platform/av/EncodePackets.h"
 #include "platform/mov/Status.h"
 
 struct SwsContext;
 
 namespace av {
-
-// Takes an encoded packet; the packet's time stamps are in the encoder's time base.
-using PacketSink = std::function<mov::Status(AVPacket* packet)>;
 
 // How the stream's YUV values are read; pictures given as images are converted to it.
 struct VideoColour {
