@@ -49,12 +49,12 @@ TEST_F(WindowLookupTest, HiddenWindowCountsAsOpenAndAClosedOneDoesNot) {
 
 TEST_F(WindowLookupTest, UnknownNameShowsOneMessageWhateverTheWindowCount) {
     for (int windows : {0, 3}) {
-        messages.shown.clear();
         if (windows) {
             fw::Instance<Mov>();
-            fw::Instance<Con>();
+            fw::Instance<Con>();  // reads preferences that this test has not loaded
             fw::Instance<Info>();
         }
+        messages.shown.clear();
         EXPECT_FALSE(Globals::IsWindowOpen("about"));
         EXPECT_EQ(messages.texts(), QStringList{"Error No.99: Change Programmer. - Globals, IsWindowOpen"});
     }

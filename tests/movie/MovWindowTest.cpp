@@ -64,6 +64,13 @@ class MovWindowTest : public AppFixture {
         const QImage shot = player.grab().toImage().convertToFormat(QImage::Format_RGB32);
         return frameNumber(shot.copy(player.pictureRect()));
     }
+    // The movie-window mode that the console was last laid out for, told by its look.
+    static int consoleMode() {
+        const Con& console = fw::Instance<Con>();
+        if (console.ConCanvas()->isVisibleTo(&console))
+            return 0;
+        return console.text1(0)->isVisibleTo(&console) ? 33 : 22;
+    }
     // The fixture's frame at a position, 25 frames a second.
     static int frameOf(double seconds) { return int(std::floor(seconds * 25 + 1e-9)); }
 };
@@ -78,7 +85,7 @@ TEST_F(MovWindowTest, EachWindowedSizeHasTheLayoutsGeometryOnTheScreen) {
         EXPECT_EQ(bounds(window.ContentBounds()), layout->window) << mode;
         EXPECT_EQ(bounds(window.Player1().geometry()),
                   (movie::Bounds{0, 0, layout->window.width, layout->window.height}));
-        EXPECT_EQ(fw::Instance<Con>().LastSizeMode, layout->consoleMode);
+        EXPECT_EQ(consoleMode(), layout->consoleMode);
     }
     // Ctrl+9: normal size at the top right, and the key is left to others.
     key(Qt::Key_9, Qt::ControlModifier);
@@ -161,7 +168,7 @@ TEST_F(MovWindowTest, FullScreenTakesOverPositionAndPlayingAndEscapeGivesThemBac
     EXPECT_TRUE(window.MovieCanvas().isVisible());
     EXPECT_EQ(window.MovieCanvas().geometry(),
               QRect(layout.player.left, layout.player.top, layout.player.width, layout.player.height));
-    EXPECT_EQ(fw::Instance<Con>().LastSizeMode, 0);
+    EXPECT_EQ(consoleMode(), 0);
 
     // Another full-screen size keeps playback.
     choose("MenuSize1");

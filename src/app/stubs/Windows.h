@@ -5,26 +5,12 @@
 
 #include <QStringList>
 
-#include "controls/FaderLogic.h"
-#include "controls/KvlWindowFader.h"
 #include "movie/Info.h"
 #include "movie/Mov.h"
 #include "movie/TextInsert.h"
 #include "movie/TimeInsert.h"
 #include "platform/fw/Window.h"
-
-// The sync console: its layout for a movie-window mode (33 beside the window, 22 the movie fills
-// the screen, 0 full screen), its fader and the fader's flags.
-class Con : public fw::Window, public controls::ConsoleFadeFlags {
-    Q_OBJECT
-  public:
-    Con();
-    void size(int mode);
-    void MoveToScreen(int screen);
-    bool IsMouseInsideMyWindow() const;
-    controls::KvlWindowFader* Fader;
-    int LastSizeMode = -1;
-};
+#include "sync/console/Con.h"
 
 class TCgen : public fw::Window {
     Q_OBJECT

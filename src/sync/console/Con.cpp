@@ -1,0 +1,116 @@
+#include "sync/console/Con.h"
+
+#include <QMouseEvent>
+#include <vector>
+
+#include "app/Globals.h"
+#include "platform/fw/Application.h"
+#include "platform/mov/TrackTime.h"
+
+namespace {
+
+// New windows come first in the window list; the console goes last, so that the window that
+// was in front before stays there when the console shows.
+void SendToBack(fw::Window* console) {
+    std::vector<fw::Window*> others;
+    for (int i = 0; i < fw::WindowList::WindowCount(); ++i)
+        if (fw::WindowList::GetWindow(i) != console)
+            others.push_back(fw::WindowList::GetWindow(i));
+    for (auto window = others.rbegin(); window != others.rend(); ++window)
+        fw::WindowList::BringToFront(*window);
+}
+
+}  // namespace
+
+Con::Con() : Fader(nullptr), content_(nullptr) {
+    Layout();
+    CreateControls();
+    Constructor();
+}
+
+void Con::Constructor() {
+    SendToBack(this);
+    const int tracks = Globals::em ? static_cast<int>(mov::trackCount(*Globals::em)) : 0;
+    for (int i = 1; i <= std::min(tracks, console::MaxColumns); ++i) {
+        trackbutton(i)->setText(Globals::GetTrackName(*Globals::em, i));
+        fw::YieldToOtherThreads();
+    }
+    for (int i = 1; trackbutton(i); ++i) {
+        if (i > tracks) {
+            trackbutton(i)->hide();
+            track(i)->hide();
+        }
+        fw::YieldToOtherThreads();
+    }
+    // The console's own transparency switch has no counterpart here: its opacity is the fader's.
+    Fader = new controls::KvlWindowFader(this);
+    Fader->Listen(this);
+    // The controls' Open events, once the window is made.
+    Popup1_Open();
+    durbevel_Open();
+    durbevel_Open();
+    durdrawertriangle_Open();
+    built_ = true;
+    offsetrefresh();
+}
+
+QLabel* Con::text1(int index) const {
+    return index >= 0 && index < 4 ? text1_[index] : nullptr;
+}
+
+console::BevelButton* Con::trackbutton(int column) const {
+    return column >= 1 && column <= console::MaxColumns ? trackbuttons_[column] : nullptr;
+}
+
+controls::KvlNumericalEditField* Con::track(int column) const {
+    return column >= 1 && column <= console::MaxColumns ? tracks_[column] : nullptr;
+}
+
+controls::KvlNumericalEditField* Con::dur(int column) const {
+    return column >= 1 && column <= console::MaxColumns ? durs_[column] : nullptr;
+}
+
+console::BevelButton* Con::durbevel(int index) const {
+    return index == 0 || index == 1 ? durbevels_[index] : nullptr;
+}
+
+int Con::usedColumns() const {
+    return Globals::em ? std::min(static_cast<int>(mov::trackCount(*Globals::em)), console::MaxColumns) : 0;
+}
+
+void Con::Show() {
+    show();
+    raise();
+}
+
+void Con::setBackColor(bool on) {
+    backColor_ = on;
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, on ? QColor(Qt::black) : QPalette().color(QPalette::Window));
+    setPalette(palette);
+    setAutoFillBackground(on);
+}
+
+void Con::changeEvent(QEvent* event) {
+    // Skips the window list's activation rule: the console never becomes the front window.
+    QMainWindow::changeEvent(event);
+}
+
+void Con::resizeEvent(QResizeEvent* event) {
+    fw::Window::resizeEvent(event);
+    placeRightAnchored();
+    if (built_)
+        Event_Resized();
+}
+
+void Con::moveEvent(QMoveEvent* event) {
+    fw::Window::moveEvent(event);
+    if (built_)
+        Event_Moved();
+}
+
+void Con::mousePressEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    if (!Event_MouseDown(p.x(), p.y()))
+        event->ignore();
+}

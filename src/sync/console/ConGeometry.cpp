@@ -1,0 +1,124 @@
+// The console's sizing for the movie window's modes, its placing on the movie window's screen
+// and its own window events.
+
+#include <QCursor>
+
+#include "app/Globals.h"
+#include "app/KvlGlobals.h"
+#include "app/WindowLookup.h"
+#include "movie/Mov.h"
+#include "platform/fw/Application.h"
+#include "platform/fw/Message.h"
+#include "platform/fw/Screens.h"
+#include "prefs/KvlPrefsManager.h"
+#include "sync/console/Con.h"
+
+namespace {
+
+console::ScreenPlace PlaceOf(int screen) {
+    const fw::ScreenArea s = fw::Screen(screen);
+    return {s.Left, s.Top, s.AvailableWidth};
+}
+
+bool MovieFullScreen() {
+    return Globals::IsWindowOpen(QStringLiteral("mov")) && fw::Instance<Mov>().FullScreen();
+}
+
+}  // namespace
+
+void Con::size(int mode) {
+    const int screen = Globals::GetScreen(QStringLiteral("mov"));
+    const bool durationRow = KvlPrefsManager::GetPref(QStringLiteral("ControllerShowDurations")).toBoolean();
+    const console::Heights heights = console::HeightsFor(durationRow);
+    const int width = console::ConsoleWidth(usedColumns());
+    const int previousHeight = height();
+    // Centred on the main screen first; MoveToScreen then takes it to the movie's screen.
+    setGeometry(console::CentredLeft({0, 0, fw::Screen(0).AvailableWidth}, width), geometry().top(), width,
+                previousHeight);
+    canvas_->setGeometry(0, 0, width, previousHeight);
+    Show();
+    IsVisible = true;
+
+    if (const auto look = console::LookFor(mode)) {
+        const auto change = console::TopAndHeightFor(mode, geometry().top(), statetop, heights);
+        if (change.kind == console::TopAndHeight::Kind::Direct)
+            setGeometry(geometry().left(), change.top, width, change.height);
+        for (const console::ResizeStep& step : change.steps)
+            KvlGlobals::SmoothResize(*this, width, step.height, step.anchor);
+        applyLook(*look);
+    } else {
+        fw::MsgBox(QStringLiteral("Error No.99: Change Programmer. - con,size"));
+    }
+    MoveToScreen(screen);
+    Refresh();
+}
+
+void Con::applyLook(const console::Look& look) {
+    setBackColor(look.backColor);
+    menuBarVisible_ = look.menuBarVisible;
+    statetop = look.top;
+    for (int i = 0; i < 4; ++i)
+        text1_[i]->setVisible(look.captions[i]);
+    text2_->move(text2_->x(), look.text2Top);
+    text2_->setVisible(look.text2Shown);
+    durdrawer_->move(durdrawer_->x(), look.drawerTop);
+    durdrawer_->SetFillColor(QColor(look.drawerFill));
+    arrows2_->move(arrows2_->x(), look.arrows2Top);
+    for (int i = 1; i <= usedColumns(); ++i) {
+        dur(i)->move(dur(i)->x(), look.durationRowTop);
+        fw::YieldToOtherThreads();
+    }
+    for (console::BevelButton* button : durbevels_)
+        button->move(button->x(), look.durationRowTop);
+    canvas_->setVisible(look.canvasShown);
+    // The backdrop lies under every control, the duration arrows included.
+    canvas_->lower();
+}
+
+void Con::MoveToScreen(int screen) {
+    const int from = Globals::GetScreen(QStringLiteral("con"));
+    if (screen == from)
+        return;
+    const QRect g = geometry();
+    const bool fullScreen = screen != 0 && from == 0 && MovieFullScreen();
+    const console::Position p =
+        console::MovedToScreen(g.top(), g.width(), from, PlaceOf(from), screen, PlaceOf(screen), fullScreen);
+    setGeometry(p.left, p.top, g.width(), g.height());
+}
+
+bool Con::IsMouseInsideMyWindow() const {
+    const QPoint p = mapFromGlobal(QCursor::pos());
+    return console::Inside(p.x(), p.y(), width(), height());
+}
+
+bool Con::Event_MouseDown(int, int) {
+    Mov& movie = fw::Instance<Mov>();
+    movie.activateWindow();
+    movie.setFocus();
+    return false;
+}
+
+void Con::Event_Resized() {
+    const QColor background = backColor_ ? QColor(0xE0E0E0) : QColor(0xFFFFFF);
+    for (int i = 1; i <= usedColumns(); ++i) {
+        for (controls::KvlNumericalEditField* field : {track(i), dur(i)}) {
+            QPalette palette = field->palette();
+            palette.setColor(QPalette::Base, background);
+            field->setPalette(palette);
+        }
+        fw::YieldToOtherThreads();
+    }
+    offsetrefresh();
+}
+
+void Con::Event_Moved() {
+    IsVisible = true;
+}
+
+void Con::placeRightAnchored() {
+    const int w = width();
+    for (QWidget* control : {static_cast<QWidget*>(text1_[3]), static_cast<QWidget*>(popup1_),
+                             static_cast<QWidget*>(durbevels_[0])})
+        control->move(console::RightAnchoredLeft(w, 938), control->y());
+    durbevels_[1]->move(console::RightAnchoredLeft(w, 977), durbevels_[1]->y());
+}

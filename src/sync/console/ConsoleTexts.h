@@ -1,0 +1,39 @@
+#pragma once
+// What the console writes and what its step menu and unit pop-up decide, apart from any
+// window: the offset and duration texts, the entries of the step-width menu, and the step
+// that a change of unit leaves in force.
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace console {
+
+// The plain number form: "12", "12.5", "1000".
+QString OffsetText(float value);
+
+// One decimal digit, no grouping, no "0" before the point, and ".0" cut off at the end: total
+// 301, 300.5, .5 and "" for 0; relative with a sign in front always: +1, -1.5, +.5, "+".
+QString DurationText(float value, bool relative);
+
+struct StepEntry {
+    QString caption;  // "1 Frame"
+    QString tag;      // "1"
+    bool checked = false;
+    bool operator==(const StepEntry&) const = default;
+};
+// The unit's step widths with their words, field for field; the step in force is checked.
+std::vector<StepEntry> StepEntries(const QString& steps, const QString& stepsdesc, float step);
+
+// The step after the unit pop-up has changed from `oldUnit` to `newUnit`: while editing is
+// allowed, the new unit's default (the second field of its list) unless the unit is unchanged
+// and a step is set; otherwise the step in force.
+float StepAfterUnitChange(int oldUnit, int newUnit, float step, bool syncReady,
+                          const std::array<QString, 3>& steps);
+
+// The preference ControllerShowsRelativeOrTotal names the total view: "Total" in any case.
+bool NamesTotal(const QString& preference);
+
+}  // namespace console
