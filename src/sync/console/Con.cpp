@@ -89,6 +89,8 @@ void Con::setBackColor(bool on) {
     palette.setColor(QPalette::Window, on ? QColor(Qt::black) : QPalette().color(QPalette::Window));
     setPalette(palette);
     setAutoFillBackground(on);
+    // The fields follow the switch at once, not only at the next resize.
+    colourFields();
 }
 
 void Con::changeEvent(QEvent* event) {

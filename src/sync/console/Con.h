@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <array>
+#include <optional>
 
 #include "controls/FaderLogic.h"
 #include "controls/KvlNumericalEditField.h"
@@ -97,9 +98,12 @@ class Con : public fw::Window, public controls::ConsoleFadeFlags {
     int drawdur(bool shown);
     void ContextCreate(std::vector<console::StepEntry>& base) const;
     void ContextMenu();
-    void arrowStep(console::UpDownArrows* arrows, void (console::ConsoleEngine::*operation)(float), float sign);
+    void arrowStep(console::UpDownArrows* arrows, void (console::ConsoleEngine::*operation)(float),
+                   float sign);
 
     void setBackColor(bool on);
+    // The offset and duration fields' background: grey on the black back colour, else white.
+    void colourFields();
     void applyLook(const console::Look& look);
     void placeRightAnchored();
     // The columns that serve tracks: the track count, at most 21.
@@ -119,7 +123,8 @@ class Con : public fw::Window, public controls::ConsoleFadeFlags {
     console::RoundRectangle* durdrawer_ = nullptr;
     console::DisclosureTriangle* triangle_ = nullptr;
 
-    int statetop = 0;
+    // The top at which size last placed the console; nothing before the first sizing.
+    std::optional<int> statetop;
     bool backColor_ = false;
     bool menuBarVisible_ = true;
     bool built_ = false;  // the constructor has run; window events before it are the layout's

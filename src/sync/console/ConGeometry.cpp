@@ -40,7 +40,9 @@ void Con::size(int mode) {
     IsVisible = true;
 
     if (const auto look = console::LookFor(mode)) {
-        const auto change = console::TopAndHeightFor(mode, geometry().top(), statetop, heights);
+        // A console not placed yet is placed directly: it has no top of its own to keep.
+        const int stateTop = statetop.value_or(geometry().top() + 1);
+        const auto change = console::TopAndHeightFor(mode, geometry().top(), stateTop, heights);
         if (change.kind == console::TopAndHeight::Kind::Direct)
             setGeometry(geometry().left(), change.top, width, change.height);
         for (const console::ResizeStep& step : change.steps)
@@ -99,6 +101,11 @@ bool Con::Event_MouseDown(int, int) {
 }
 
 void Con::Event_Resized() {
+    colourFields();
+    offsetrefresh();
+}
+
+void Con::colourFields() {
     const QColor background = backColor_ ? QColor(0xE0E0E0) : QColor(0xFFFFFF);
     for (int i = 1; i <= usedColumns(); ++i) {
         for (controls::KvlNumericalEditField* field : {track(i), dur(i)}) {
@@ -108,11 +115,14 @@ void Con::Event_Resized() {
         }
         fw::YieldToOtherThreads();
     }
-    offsetrefresh();
 }
 
 void Con::Event_Moved() {
-    IsVisible = true;
+    // The window system may report a move late, while a fade-out runs or after it has hidden
+    // the console; such a move must not mark the hidden console as shown.
+    const bool fadingOut = Transitioning && !IsVisible;
+    if (isVisible() && !fadingOut)
+        IsVisible = true;
 }
 
 void Con::placeRightAnchored() {

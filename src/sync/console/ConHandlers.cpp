@@ -27,7 +27,8 @@ struct NoMovieTime : std::exception {};
 
 }  // namespace
 
-void Con::arrowStep(console::UpDownArrows* arrows, void (console::ConsoleEngine::*operation)(float), float sign) {
+void Con::arrowStep(console::UpDownArrows* arrows, void (console::ConsoleEngine::*operation)(float),
+                    float sign) {
     if (arrows->IsContextualClick()) {
         ContextMenu();
         return;
@@ -97,7 +98,7 @@ void Con::Popup1_Change() {
     Globals::offsetunit = popup1_->ListIndex();
     offsetrefresh();
     Globals::offsetstep = console::StepAfterUnitChange(oldUnit, Globals::offsetunit, Globals::offsetstep,
-                                                    Globals::Syncready, Globals::steps);
+                                                       Globals::Syncready, Globals::steps);
 }
 
 void Con::durbevel_Open() {
@@ -111,7 +112,8 @@ void Con::durbevel_Action(int index) {
         return;
     durbevels_[index]->SetValue(true);
     durbevels_[1 - index]->SetValue(false);
-    KvlPrefsManager::SetPref(RelativeOrTotal, index == 1 ? QStringLiteral("Total") : QStringLiteral("Relative"));
+    KvlPrefsManager::SetPref(RelativeOrTotal,
+                             index == 1 ? QStringLiteral("Total") : QStringLiteral("Relative"));
     offsetrefresh();
 }
 
@@ -132,7 +134,8 @@ void Con::ContextCreate(std::vector<console::StepEntry>& base) const {
     const int unit = Globals::offsetunit;
     if (unit < 0 || unit > 2)
         return;
-    for (console::StepEntry& entry : console::StepEntries(Globals::steps[unit], Globals::stepsdesc[unit], Globals::offsetstep)) {
+    for (console::StepEntry& entry :
+         console::StepEntries(Globals::steps[unit], Globals::stepsdesc[unit], Globals::offsetstep)) {
         base.push_back(std::move(entry));
         fw::YieldToOtherThreads();
     }

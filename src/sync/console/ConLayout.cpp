@@ -83,7 +83,8 @@ void Con::_CreateControls0() {
     makeShared(MakePopup1);
     for (int column = 1; column <= 5; ++column)
         makeColumnControl(Dur, column);
-    for (Shared control : {MakeDurbevel0, MakeDurbevel1, MakeText2, MakeText1_0, MakeDurdrawer, MakeDurdrawertriangle})
+    for (Shared control :
+         {MakeDurbevel0, MakeDurbevel1, MakeText2, MakeText1_0, MakeDurdrawer, MakeDurdrawertriangle})
         makeShared(control);
     makeColumnControl(Trackbutton, 6);
     makeColumnControl(Track, 6);
@@ -156,13 +157,15 @@ void Con::makeShared(int which) {
             text1_[2] = Caption(content_, QStringLiteral("Track Selector"), {81, 40, 100, 12}, false, left);
             break;
         case MakeText1_3:
-            text1_[3] = Caption(content_, QStringLiteral("Show as:"), {938, 6, 80, 16}, false, Qt::AlignHCenter);
+            text1_[3] =
+                Caption(content_, QStringLiteral("Show as:"), {938, 6, 80, 16}, false, Qt::AlignHCenter);
             break;
         case MakePopup1:
             popup1_ = new console::PopupMenu(content_);
             popup1_->setObjectName(QStringLiteral("Popup1"));
             popup1_->setGeometry(938, 21, 80, 18);
-            popup1_->addItems({QStringLiteral("frames"), QStringLiteral("msec"), QStringLiteral("TimeScale")});
+            popup1_->addItems(
+                {QStringLiteral("frames"), QStringLiteral("msec"), QStringLiteral("TimeScale")});
             popup1_->setToolTip(QStringLiteral("Choose how to display the offset Value:") + Line() +
                                 QStringLiteral("Frames, msec (1/1000 sec) or TimeScale units."));
             connect(popup1_, &console::PopupMenu::Change, this, &Con::Popup1_Change);
@@ -177,9 +180,10 @@ void Con::makeShared(int which) {
             button->setGeometry(index == 0 ? QRect(938, 56, 40, 16) : QRect(977, 56, 41, 16));
             SetItalic(button);
             button->hide();
-            button->setToolTip(index == 0 ? QStringLiteral("Shows the relative duration of the tracks.")
-                                          : QStringLiteral("Shows the absolute duration of the tracks.") + Line() +
-                                                QStringLiteral("Counted from the start of the movie."));
+            button->setToolTip(index == 0
+                                   ? QStringLiteral("Shows the relative duration of the tracks.")
+                                   : QStringLiteral("Shows the absolute duration of the tracks.") + Line() +
+                                         QStringLiteral("Counted from the start of the movie."));
             connect(button, &console::BevelButton::Action, this, [this, index] { durbevel_Action(index); });
             durbevels_[index] = button;
             break;
@@ -230,8 +234,9 @@ void Con::makeColumnControl(int which, int column) {
     field->setSelectAfterChange(true);
     field->setAttribute(Qt::WA_MacShowFocusRect, false);
     if (which == Track) {
-        field->setToolTip(QStringLiteral("Actual offset of this track.") + Line() + Line() +
-                          QStringLiteral("Enter a number to change the offset of this track. (Positive Values only.)"));
+        field->setToolTip(
+            QStringLiteral("Actual offset of this track.") + Line() + Line() +
+            QStringLiteral("Enter a number to change the offset of this track. (Positive Values only.)"));
         connect(field, &controls::KvlEditField::Changed, this, [this, column] { track_Changed(column); });
         tracks_[column] = field;
     } else {

@@ -65,7 +65,7 @@ struct ResizeStep {
 };
 struct TopAndHeight {
     enum class Kind { Keep, Direct, Animated } kind = Kind::Keep;
-    int top = 0, height = 0;       // Direct
+    int top = 0, height = 0;        // Direct
     std::vector<ResizeStep> steps;  // Animated
 };
 // currentTop is the console's top now, stateTop the top the last sizing placed it at.

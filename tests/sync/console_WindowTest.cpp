@@ -1,0 +1,311 @@
+// The sync console under the offscreen platform with fixture movies open: its columns, its
+// texts against the movie, its handlers through a recording engine, its step menu, its sizes
+// per mode and its fade flags.
+
+#include <QTest>
+
+#include "app/Globals.h"
+#include "app/stubs/Windows.h"
+#include "controls/BlinkCounter.h"
+#include "movie/MovieWindowsFixture.h"
+#include "platform/mov/TrackTime.h"
+#include "sync/console/Con.h"
+
+namespace {
+
+class RecordingEngine : public console::ConsoleEngine {
+  public:
+    QStringList calls;
+    void syncdelta(float delta) override { calls << QStringLiteral("syncdelta %1").arg(delta); }
+    void sync(float offset, int track) override {
+        calls << QStringLiteral("sync %1 %2").arg(offset).arg(track);
+    }
+    void durdelta(float delta) override { calls << QStringLiteral("durdelta %1").arg(delta); }
+    void dur(float end, int track) override { calls << QStringLiteral("dur %1 %2").arg(end).arg(track); }
+};
+
+class ConsoleTest : public MovieWindowsFixture {
+  protected:
+    void SetUp() override {
+        MovieWindowsFixture::SetUp();
+        previousEngine_ = console::SetEngine(&engine);
+        previousShower_ = console::SetStepMenuShower([this](const std::vector<console::StepEntry>& entries) {
+            menus.push_back(entries);
+            return menuAnswer;
+        });
+    }
+    void TearDown() override {
+        console::SetStepMenuShower(std::move(previousShower_));
+        console::SetEngine(previousEngine_);
+        MovieWindowsFixture::TearDown();
+    }
+    // The fixture opened and accepted, and its console.
+    Con& openConsole(const char* fixture = "h264_aac_tc25.mov") {
+        open(fixture);
+        Globals::Syncready = true;
+        return fw::Instance<Con>();
+    }
+    static void commit(controls::KvlNumericalEditField* field, const QString& text) {
+        field->setFocus();
+        field->setText(text);
+        field->action();
+    }
+    static void click(QWidget* control, Qt::KeyboardModifiers m = Qt::NoModifier, QPoint at = {}) {
+        QTest::mouseClick(control, Qt::LeftButton, m, at.isNull() ? control->rect().center() : at);
+    }
+    static void clickUp(console::UpDownArrows* a, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        click(a, m, {a->width() / 2, 2});
+    }
+    static void clickDown(console::UpDownArrows* a, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        click(a, m, {a->width() / 2, a->height() - 2});
+    }
+    static bool shown(const QWidget* control) { return control->isVisibleTo(control->window()); }
+    mov::Track& trackOf(int i) { return *mov::trackAt(*Globals::em, i); }
+    int timeScale() const { return int(mov::movieTimeScale(*Globals::em)); }
+
+    RecordingEngine engine;
+    std::vector<std::vector<console::StepEntry>> menus;
+    std::optional<int> menuAnswer;
+    console::ConsoleEngine* previousEngine_ = nullptr;
+    console::StepMenuShower previousShower_;
+};
+
+TEST_F(ConsoleTest, ColumnsAreCaptionedByTrackAndThoseBeyondAreHidden) {
+    Con& con = openConsole();  // video, sound, timecode
+    EXPECT_FALSE(con.isVisible());
+    EXPECT_FALSE(con.IsVisible);
+    EXPECT_FALSE(con.Transitioning);
+    EXPECT_EQ(con.trackbutton(1)->text(), "Video");
+    EXPECT_EQ(con.trackbutton(2)->text(), "Audio");
+    EXPECT_EQ(con.trackbutton(3)->text(), "tmcd");
+    for (int i = 1; i <= 21; ++i) {
+        EXPECT_EQ(shown(con.trackbutton(i)), i <= 3) << i;
+        EXPECT_EQ(shown(con.track(i)), i <= 3) << i;
+        EXPECT_EQ(con.track(i)->x(), 81 + 39 * (i - 1));
+        EXPECT_EQ(con.dur(i)->x(), con.track(i)->x());
+    }
+    EXPECT_FALSE(con.trackbutton(0));
+    EXPECT_FALSE(con.track(22));
+    EXPECT_FALSE(con.dur(22));
+    EXPECT_FALSE(con.durbevel(2));
+    EXPECT_EQ(con.text1(0)->text(), "Tracks");
+    EXPECT_EQ(con.durbevel(1)->text(), "Total");
+    // One instance until it is closed.
+    EXPECT_EQ(&fw::Instance<Con>(), &con);
+}
+
+TEST_F(ConsoleTest, AMovieOfMoreThan21TracksFillsTheColumnsAndNoMore) {
+    Con& con = openConsole("tracks22.mov");
+    for (int i = 1; i <= 21; ++i)
+        EXPECT_TRUE(shown(con.trackbutton(i))) << i;
+    EXPECT_EQ(con.trackbutton(21)->text(), "Audio20");
+    con.size(console::Mode::Beside);
+    EXPECT_EQ(con.width(), 1030);
+    con.offsetrefresh();
+    EXPECT_EQ(con.track(21)->text(), "0");
+}
+
+TEST_F(ConsoleTest, TheColumnsShowTheMovieInEachUnitRelativeOrTotal) {
+    Con& con = openConsole();
+    const int ts = timeScale();
+    ASSERT_EQ(ts % 50, 0);  // half frames and milliseconds are whole units
+    mov::Track& sound = trackOf(2);
+    const int64_t length = int64_t(mov::trackTimeDuration(sound));
+    ASSERT_TRUE(mov::setTrackOffset(*Globals::em, sound, 2 * ts).ok());
+    // Half a frame longer than its reference.
+    Globals::emTracksOriginalDuration(2, double(length - ts / 50));
+    Globals::emTracksArmed(2, true);
+    const double end = double(length + 2 * ts);
+    const struct {
+        int unit;
+        QString offset, total, relative;
+    } cases[] = {
+        {0, "50", console::DurationText(float(std::round(end * 25 * 2 / ts) / 2), false), "+.5"},
+        {1, "2000", console::DurationText(float(std::round(end * 1000 / ts)), false), "+20"},
+        {2, QString::number(2 * ts), QString::number(int64_t(end)), QStringLiteral("+%1").arg(ts / 50)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.unit);
+        con.Popup1()->SetListIndex(c.unit);
+        EXPECT_EQ(Globals::offsetunit, c.unit);
+        EXPECT_EQ(con.track(2)->text(), c.offset);
+        EXPECT_EQ(con.track(1)->text(), "0");
+        EXPECT_EQ(con.dur(2)->text(), c.relative);
+        click(con.durbevel(1));
+        EXPECT_EQ(con.dur(2)->text(), c.total);
+        click(con.durbevel(0));
+    }
+    EXPECT_TRUE(con.trackbutton(2)->Value());
+    EXPECT_FALSE(con.trackbutton(1)->Value());
+    // The refresh gives editing back as it found it.
+    EXPECT_TRUE(Globals::Syncready);
+    Globals::Syncready = false;
+    con.offsetrefresh();
+    EXPECT_FALSE(Globals::Syncready);
+}
+
+TEST_F(ConsoleTest, ArrowsStepTheArmedTracksAndACtrlClickOpensTheStepMenuInstead) {
+    Con& con = openConsole();
+    Globals::offsetstep = 2;
+    clickUp(con.Arrows1());
+    clickDown(con.Arrows1());
+    con.Arrows2()->show();
+    clickUp(con.Arrows2());
+    clickDown(con.Arrows2());
+    EXPECT_EQ(engine.calls, (QStringList{"syncdelta 2", "syncdelta -2", "durdelta 2", "durdelta -2"}));
+
+    engine.calls.clear();
+    menuAnswer = 0;
+    clickDown(con.Arrows1(), Qt::ControlModifier);
+    EXPECT_TRUE(engine.calls.isEmpty());
+    ASSERT_EQ(menus.size(), 1u);
+    EXPECT_EQ(menus[0].size(), 4u);
+    EXPECT_EQ(menus[0][0].caption, "0.5 Frames");
+    EXPECT_TRUE(menus[0][2].checked);  // 2 Frames
+    EXPECT_EQ(Globals::offsetstep, 0.5f);
+    menuAnswer.reset();  // dismissed
+    clickUp(con.Arrows2(), Qt::ControlModifier);
+    EXPECT_EQ(Globals::offsetstep, 0.5f);
+    EXPECT_TRUE(engine.calls.isEmpty());
+}
+
+TEST_F(ConsoleTest, TypedOffsetsReachTheEngineOnlyWhenValidAndAllowed) {
+    Con& con = openConsole();
+    BlinkCounter blinks;
+    commit(con.track(2), "-2");
+    EXPECT_EQ(blinks.count, 1);
+    EXPECT_EQ(con.track(2)->text(), "0");  // the movie's offset again
+    commit(con.track(2), "12,5");
+    commit(con.track(1), "0");
+    Globals::Syncready = false;
+    commit(con.track(3), "7");
+    EXPECT_EQ(con.track(3)->text(), "0");
+    EXPECT_EQ(engine.calls, (QStringList{"sync 12.5 2", "sync 0 1"}));
+}
+
+TEST_F(ConsoleTest, TypedDurationsAreEndsInTotalAndChangesOfTheLengthInRelative) {
+    Con& con = openConsole();
+    mov::Track& sound = trackOf(2);
+    const int ts = timeScale();
+    ASSERT_TRUE(mov::setTrackOffset(*Globals::em, sound, ts).ok());  // 25 frames
+    const double end = double(mov::trackTimeDuration(sound));
+    click(con.durbevel(1));
+    commit(con.dur(2), "250");
+    click(con.durbevel(0));
+    commit(con.dur(2), "10");
+    // Ten frames after the track's present end, on the half-frame grid.
+    const double expected = std::round((end * 25 / ts + 10) * 2) / 2;
+    EXPECT_EQ(engine.calls, (QStringList{"dur 250 2", QStringLiteral("dur %1 2").arg(float(expected))}));
+}
+
+TEST_F(ConsoleTest, TheUnitPopupResetsTheStepAndTheModeButtonsStoreTheirChoice) {
+    Con& con = openConsole();
+    Globals::offsetstep = 2;
+    con.Popup1()->SetListIndex(1);
+    EXPECT_EQ(Globals::offsetstep, 40);
+    con.Popup1()->SetListIndex(2);
+    EXPECT_EQ(Globals::offsetstep, 20);
+    con.Popup1()->SetListIndex(0);
+    EXPECT_EQ(Globals::offsetstep, 1);
+    Globals::offsetstep = 2;
+    con.Popup1()->SetListIndex(0);  // the unit in force
+    EXPECT_EQ(Globals::offsetstep, 2);
+
+    EXPECT_TRUE(con.durbevel(0)->Value());
+    click(con.durbevel(0));  // already pressed: nothing
+    EXPECT_TRUE(con.durbevel(0)->Value());
+    click(con.durbevel(1));
+    EXPECT_FALSE(con.durbevel(0)->Value());
+    EXPECT_TRUE(con.durbevel(1)->Value());
+    EXPECT_EQ(KvlPrefsManager::GetPref("ControllerShowsRelativeOrTotal").toText(), "Total");
+    con.Close();
+    KvlPrefsManager::SetPref("ControllerShowsRelativeOrTotal", "tOtAl");
+    EXPECT_TRUE(fw::Instance<Con>().durbevel(1)->Value());
+}
+
+TEST_F(ConsoleTest, ArmButtonsArmTheirTrackAndTheDrawerShowsTheDurationRow) {
+    Con& con = openConsole();
+    con.size(console::Mode::Beside);
+    click(con.trackbutton(2));
+    EXPECT_TRUE(Globals::emTracksArmed(2));
+    EXPECT_FALSE(Globals::emTracksArmed(1));
+    click(con.trackbutton(2));
+    EXPECT_FALSE(Globals::emTracksArmed(2));
+
+    const int h = con.height();
+    click(con.durdrawertriangle());
+    EXPECT_EQ(con.height(), h + 24);
+    EXPECT_TRUE(KvlPrefsManager::GetPref("ControllerShowDurations").toBoolean());
+    for (QWidget* w : {static_cast<QWidget*>(con.text2()), static_cast<QWidget*>(con.dur(3)),
+                       static_cast<QWidget*>(con.durbevel(1)), static_cast<QWidget*>(con.Arrows2())})
+        EXPECT_TRUE(shown(w));
+    EXPECT_FALSE(shown(con.dur(4)));
+    click(con.durdrawertriangle());
+    EXPECT_EQ(con.height(), h);
+    EXPECT_FALSE(shown(con.dur(1)));
+    EXPECT_FALSE(KvlPrefsManager::GetPref("ControllerShowDurations").toBoolean());
+}
+
+TEST_F(ConsoleTest, EachModeSizesAndPlacesTheConsoleOnTheMainScreen) {
+    Con& con = openConsole();
+    const fw::ScreenArea s = fw::Screen(0);
+    con.size(console::Mode::Beside);
+    EXPECT_TRUE(con.isVisible());
+    EXPECT_TRUE(con.IsVisible);
+    EXPECT_EQ(con.geometry(), QRect((s.AvailableWidth - 310) / 2, 22, 310, 56));
+    EXPECT_EQ(con.Popup1()->x(), 310 - 96);
+    EXPECT_EQ(con.durbevel(1)->x(), 310 - 57);
+    con.size(console::Mode::FillScreen);  // animated from the place beside
+    EXPECT_EQ(con.geometry(), QRect((s.AvailableWidth - 310) / 2, 17, 310, 39));
+    EXPECT_FALSE(shown(con.text1(0)));
+    EXPECT_TRUE(shown(con.text1(1)));
+    con.size(console::Mode::Beside);
+    EXPECT_EQ(con.geometry().top(), 22);
+    EXPECT_EQ(con.height(), 56);
+    con.size(console::Mode::FullScreen);
+    EXPECT_EQ(con.geometry().top(), -6);
+    EXPECT_EQ(con.height(), 39);
+    EXPECT_TRUE(con.BackColor());
+    EXPECT_FALSE(con.MenuBarVisible());
+    EXPECT_TRUE(shown(con.ConCanvas()));
+    EXPECT_EQ(con.durdrawer()->FillColor(), QColor(0x777777));
+    EXPECT_EQ(con.track(1)->palette().color(QPalette::Base), QColor(0xE0E0E0));
+    con.size(console::Mode::Beside);
+    EXPECT_FALSE(shown(con.ConCanvas()));
+    EXPECT_EQ(con.track(1)->palette().color(QPalette::Base), QColor(0xFFFFFF));
+
+    con.size(5);
+    EXPECT_EQ(messages.texts(), QStringList{"Error No.99: Change Programmer. - con,size"});
+    EXPECT_EQ(con.height(), 56);
+}
+
+TEST_F(ConsoleTest, TheConsoleFloatsWithoutTakingTheFrontFromTheMovieWindow) {
+    Con& con = openConsole();
+    Mov& movie = fw::Instance<Mov>();
+    movie.Show();
+    con.Show();
+    con.size(console::Mode::Beside);
+    EXPECT_EQ(fw::WindowList::FrontWindow(), &movie);
+    EXPECT_TRUE(con.windowFlags().testFlag(Qt::Tool));
+    // A click on its surface is handed back.
+    EXPECT_FALSE(con.Event_MouseDown(1, 1));
+}
+
+TEST_F(ConsoleTest, TheFaderKeepsTheFadeFlags) {
+    Con& con = openConsole();
+    con.size(console::Mode::FullScreen);
+    con.Fader->FadeOut();
+    EXPECT_FALSE(con.IsVisible);
+    EXPECT_TRUE(con.Transitioning);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !con.Transitioning; }));
+    EXPECT_FALSE(con.isVisible());
+    EXPECT_FALSE(con.IsVisible);
+    con.Fader->FadeIn(-1);
+    EXPECT_TRUE(con.IsVisible);
+    EXPECT_TRUE(con.Transitioning);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !con.Transitioning; }));
+    EXPECT_TRUE(con.isVisible());
+    EXPECT_TRUE(con.IsVisible);
+}
+
+}  // namespace
