@@ -3,8 +3,6 @@
 // (fw::Instance<W>()) and the members the application core calls, with no more behaviour
 // than those calls need. Their own subsystems replace them.
 
-#include <QStringList>
-
 #include "controls/FaderLogic.h"
 #include "controls/KvlWindowFader.h"
 #include "movie/Info.h"
@@ -22,6 +20,8 @@ class Con : public fw::Window, public controls::ConsoleFadeFlags {
     void size(int mode);
     void MoveToScreen(int screen);
     bool IsMouseInsideMyWindow() const;
+    // Selects the unit's row in the unit pop-up Popup1; its change handling redraws the console.
+    void SetUnitPopup(int /*unit*/) {}
     controls::KvlWindowFader* Fader;
     int LastSizeMode = -1;
 };
@@ -64,13 +64,6 @@ class Splash : public fw::Window {
 class CombineMovies : public fw::Window {
     Q_OBJECT
 };
-
-// The offset and duration engine until the sync work brings it: the movie window's entry points
-// record their calls ("syncdelta -1", "Key4", ...), and one track counts as armed.
-namespace SyncEngine {
-inline QStringList Calls;
-inline bool OneTrackArmed = true;
-}  // namespace SyncEngine
 
 // The update check's hooks.
 namespace KvlUpdateModule {
