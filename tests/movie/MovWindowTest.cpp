@@ -230,6 +230,22 @@ TEST_F(MovWindowTest, SyncKeysReachTheEngineOnlyWithTheConsoleHidden) {
     EXPECT_TRUE(window.Player2().Visible());
 }
 
+TEST_F(MovWindowTest, StepKeysWithTwoArmedTracksExplainAndChangeNothing) {
+    open("h264_aac_tc25.mov");
+    choose("MenuSizef");
+    fw::Instance<Con>().IsVisible = false;
+    Globals::emTracksArmed(1, true);
+    Globals::emTracksArmed(2, true);
+    messages.shown.clear();
+    key(Qt::Key_3);
+    key(Qt::Key_7);
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[0].message, "2 tracks are enabled for editing.");
+    EXPECT_EQ(mov::trackOffset(*Globals::em, *mov::trackAt(*Globals::em, 1)), 0u);
+    EXPECT_EQ(mov::trackOffset(*Globals::em, *mov::trackAt(*Globals::em, 2)), 0u);
+    EXPECT_FALSE(Globals::Changes_Edited);
+}
+
 TEST_F(MovWindowTest, VolumeKeysBoostTheSoundTrackAndTheSaverGetsItBack) {
     Mov& window = open("h264_aac_tc25.mov");
     mov::Track& sound = *mov::trackAt(*Globals::em, 2);

@@ -16,6 +16,10 @@ struct ShiftCase {
     std::vector<int64_t> result;
 };
 
+void PrintTo(const ShiftCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class OffsetShiftTest : public ::testing::TestWithParam<ShiftCase> {};
 
 TEST_P(OffsetShiftTest, ArmedTracksMoveAgainstTheOthers) {
