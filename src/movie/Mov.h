@@ -91,7 +91,7 @@ class Mov : public fw::Window {
     void textinsertoffset();
     void dur(float value, int track);
     void durdelta(float delta);
-    void durtoolbox(int newEnd, int track);
+    void durtoolbox(int64_t newEnd, int track);
     void Key4();
     void textinsertduration();
 

@@ -1,18 +1,28 @@
-// The movie window's entry points into the offset and duration engine. Accepting an opened
-// movie is done here; the rest waits for the engine and only records its calls.
+// The movie window's entry points into the offset and duration engine and the sync keys. The
+// logic lives in the sync library; the window shows its notices and dialogs and redraws.
 
 #include "app/Globals.h"
+#include "app/WindowLookup.h"
 #include "app/stubs/Windows.h"
 #include "movie/Mov.h"
+#include "movie/TextInsert.h"
 #include "platform/fw/Message.h"
+#include "sync/DurationEngine.h"
+#include "sync/OffsetEngine.h"
+#include "sync/Readouts.h"
+#include "sync/TrackArming.h"
 
 namespace {
 
-void Record(const QString& call) {
-    SyncEngine::Calls.append(call);
+void ShowNotice(const tracksync::Notice& notice) {
+    fw::Instance<TextInsert>().write(notice.caption, notice.value, notice.type);
 }
 
 }  // namespace
+
+void Mov::sync(float value, int track) {
+    tracksync::SetTrackOffsetTo(value, track);
+}
 
 void Mov::syncprepare() {
     if (Globals::em && Globals::VideoTrackCount(*Globals::em) >= 2) {
@@ -28,51 +38,60 @@ void Mov::syncprepare() {
     Globals::Syncready = true;
 }
 
-void Mov::sync(float value, int track) {
-    Record(QStringLiteral("sync %1 %2").arg(value).arg(track));
-}
-
 void Mov::syncdelta(float delta) {
-    Record(QStringLiteral("syncdelta %1").arg(delta));
+    tracksync::ShiftArmedOffsets(delta);
 }
 
 void Mov::trackselect(int track) {
-    Record(QStringLiteral("trackselect %1").arg(track));
+    ShowNotice(tracksync::SelectTrack(track));
 }
 
 bool Mov::checkforONEenabledtrack() {
-    Record(QStringLiteral("checkforONEenabledtrack"));
-    return SyncEngine::OneTrackArmed;
+    const std::optional<fw::Message> problem = tracksync::OneArmedTrackProblem();
+    if (!problem)
+        return true;
+    fw::ShowMessage(*problem);
+    setFocus();
+    return false;
 }
 
 void Mov::Key5() {
-    Record(QStringLiteral("Key5"));
+    if (const std::optional<tracksync::Notice> notice = tracksync::NextStep())
+        ShowNotice(*notice);
 }
 
 void Mov::KeyTAB(bool shift) {
-    Record(QStringLiteral("KeyTAB %1").arg(shift));
+    if (const std::optional<int32_t> track = tracksync::TabTarget(shift))
+        trackselect(*track);
 }
 
 void Mov::textinsertoffset() {
-    Record(QStringLiteral("textinsertoffset"));
+    ShowNotice(tracksync::OffsetReadout());
 }
 
 void Mov::dur(float value, int track) {
-    Record(QStringLiteral("dur %1 %2").arg(value).arg(track));
+    tracksync::SetTrackEnd(value, track);
+    Refresh();
 }
 
 void Mov::durdelta(float delta) {
-    Record(QStringLiteral("durdelta %1").arg(delta));
+    if (tracksync::MoveArmedEnds(delta))
+        Refresh();
 }
 
-void Mov::durtoolbox(int newEnd, int track) {
-    Record(QStringLiteral("durtoolbox %1 %2").arg(newEnd).arg(track));
+void Mov::durtoolbox(int64_t newEnd, int track) {
+    tracksync::ScaleTrackToEnd(newEnd, track);
+    Refresh();
 }
 
 void Mov::Key4() {
-    Record(QStringLiteral("Key4"));
+    const tracksync::Notice notice = tracksync::NextUnit();
+    // The console's pop-up follows; its change handling redraws the console in the new unit.
+    if (Globals::IsWindowOpen(QStringLiteral("con")))
+        fw::Instance<Con>().Popup1()->SetListIndex(Globals::offsetunit);
+    ShowNotice(notice);
 }
 
 void Mov::textinsertduration() {
-    Record(QStringLiteral("textinsertduration"));
+    ShowNotice(tracksync::DurationReadout(tracksync::TotalDurationsShown()));
 }

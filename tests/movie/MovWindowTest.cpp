@@ -15,6 +15,7 @@
 #include "movie/MovieLayout.h"
 #include "movie/Pointer.h"
 #include "movie/SaveAsDialog.h"
+#include "movie/TextInsert.h"
 #include "platform/av/PlaybackTestSupport.h"
 #include "platform/av/VideoTestSupport.h"
 #include "platform/fw/Screens.h"
@@ -29,8 +30,6 @@ class MovWindowTest : public AppFixture {
     void SetUp() override {
         AppFixture::SetUp();
         openApp();
-        SyncEngine::Calls.clear();
-        SyncEngine::OneTrackArmed = true;
         previousDialog_ = movie::SetSaveDialogHandler([this](const movie::SaveAsDialog&) {
             ++saveDialogs;
             return saveAnswer;
@@ -206,20 +205,52 @@ TEST_F(MovWindowTest, SyncKeysReachTheEngineOnlyWithTheConsoleHidden) {
     Globals::offsetstep = 2;
     KvlPrefsManager::SetPref("FullScreenShowOffsetDurationDisplays", true);
     Mov& window = open("h264_aac_tc25.mov");
+    Globals::emTracksArmed_Reset();
+    Globals::emTracksArmed(1, true);
+    mov::Movie& movie = *Globals::em;
+    const auto offset = [&](size_t i) { return mov::trackOffset(movie, *mov::trackAt(movie, i)); };
+    const uint64_t twoFrames = mov::movieTimeScale(movie) * 2 / 25;
+    const uint64_t videoEnd = mov::trackTimeDuration(*mov::trackAt(movie, 1));
     choose("MenuSizef");
     key(Qt::Key_1);
-    EXPECT_TRUE(SyncEngine::Calls.isEmpty());  // the console shows
+    EXPECT_EQ(offset(2), 0u);  // the console shows
     fw::Instance<Con>().IsVisible = false;
-    key(Qt::Key_1);
+
+    key(Qt::Key_1);  // the video two frames earlier: the others move later
+    EXPECT_EQ(offset(1), 0u);
+    EXPECT_EQ(offset(2), twoFrames);
+    EXPECT_EQ(fw::Instance<TextInsert>().text1()->text(), "Offset:");
+    EXPECT_EQ(fw::Instance<TextInsert>().text2()->text(), "0    2    2");
     key(Qt::Key_9);
+    EXPECT_EQ(mov::trackTimeDuration(*mov::trackAt(movie, 1)), videoEnd + twoFrames);
+    EXPECT_EQ(fw::Instance<TextInsert>().text1()->text(), "Duration:");
     key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(fw::Instance<TextInsert>().text2()->text(), "tmcd");
+    EXPECT_FALSE(Globals::emTracksArmed(1));
+    EXPECT_TRUE(Globals::emTracksArmed(3));
     key(Qt::Key_4);
-    EXPECT_EQ(SyncEngine::Calls, (QStringList{"checkforONEenabledtrack", "syncdelta -2", "textinsertoffset",
-                                              "checkforONEenabledtrack", "durdelta 2", "textinsertduration",
-                                              "KeyTAB 1", "Key4"}));
+    EXPECT_EQ(Globals::offsetunit, 1);
+    EXPECT_EQ(Globals::offsetstep, 40);
+    EXPECT_TRUE(Globals::Changes_Edited);
     key(Qt::Key_T);
     EXPECT_TRUE(Globals::IsWindowOpen("timeinsert"));
     EXPECT_TRUE(window.Player2().Visible());
+}
+
+TEST_F(MovWindowTest, StepKeysWithTwoArmedTracksExplainAndChangeNothing) {
+    open("h264_aac_tc25.mov");
+    choose("MenuSizef");
+    fw::Instance<Con>().IsVisible = false;
+    Globals::emTracksArmed(1, true);
+    Globals::emTracksArmed(2, true);
+    messages.shown.clear();
+    key(Qt::Key_3);
+    key(Qt::Key_7);
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[0].message, "2 tracks are enabled for editing.");
+    EXPECT_EQ(mov::trackOffset(*Globals::em, *mov::trackAt(*Globals::em, 1)), 0u);
+    EXPECT_EQ(mov::trackOffset(*Globals::em, *mov::trackAt(*Globals::em, 2)), 0u);
+    EXPECT_FALSE(Globals::Changes_Edited);
 }
 
 TEST_F(MovWindowTest, VolumeKeysBoostTheSoundTrackAndTheSaverGetsItBack) {

@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "app/OffsetUnits.h"
+#include "sync/EntryTexts.h"
 #include "sync/console/ConsoleTexts.h"
 
 namespace console {
 namespace {
+
+using tracksync::DurationText;
+using tracksync::OffsetText;
 
 TEST(ConsoleTexts, DurationsHaveOneDecimalWithoutATrailingZeroOrALeadingOne) {
     const struct {

@@ -9,6 +9,7 @@
 #include "controls/BlinkCounter.h"
 #include "movie/MovieWindowsFixture.h"
 #include "platform/mov/TrackTime.h"
+#include "sync/EntryTexts.h"
 #include "sync/console/Con.h"
 
 namespace {
@@ -120,8 +121,8 @@ TEST_F(ConsoleTest, TheColumnsShowTheMovieInEachUnitRelativeOrTotal) {
         int unit;
         QString offset, total, relative;
     } cases[] = {
-        {0, "50", console::DurationText(float(std::round(end * 25 * 2 / ts) / 2), false), "+.5"},
-        {1, "2000", console::DurationText(float(std::round(end * 1000 / ts)), false), "+20"},
+        {0, "50", tracksync::DurationText(float(std::round(end * 25 * 2 / ts) / 2), false), "+.5"},
+        {1, "2000", tracksync::DurationText(float(std::round(end * 1000 / ts)), false), "+20"},
         {2, QString::number(2 * ts), QString::number(int64_t(end)), QStringLiteral("+%1").arg(ts / 50)},
     };
     for (const auto& c : cases) {

@@ -51,13 +51,6 @@ class CombineMovies : public fw::Window {
     Q_OBJECT
 };
 
-// The offset and duration engine until the sync work brings it: the movie window's entry points
-// record their calls ("syncdelta -1", "Key4", ...), and one track counts as armed.
-namespace SyncEngine {
-inline QStringList Calls;
-inline bool OneTrackArmed = true;
-}  // namespace SyncEngine
-
 // The update check's hooks.
 namespace KvlUpdateModule {
 inline int AppStartedCalls = 0;

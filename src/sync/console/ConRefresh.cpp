@@ -6,6 +6,7 @@
 #include "platform/fw/Application.h"
 #include "platform/mov/TrackTime.h"
 #include "prefs/KvlPrefsManager.h"
+#include "sync/EntryTexts.h"
 #include "sync/console/Con.h"
 #include "sync/console/ConsoleTexts.h"
 
@@ -17,10 +18,11 @@ void Con::offsetrefresh() {
         const mov::Track& t = *mov::trackAt(movie, i);
         const double offset = double(mov::trackOffset(movie, t));
         const double end = double(mov::trackTimeDuration(t));
-        track(i)->setText(console::OffsetText(Globals::timescaleTOunit(offset, Globals::offsetunit)));
+        track(i)->setText(tracksync::OffsetText(Globals::timescaleTOunit(offset, Globals::offsetunit)));
         const bool total = durbevel(1)->Value();
         const double shown = total ? end : end - Globals::emTracksOriginalDuration(i) - offset;
-        dur(i)->setText(console::DurationText(Globals::timescaleTOunit(shown, Globals::offsetunit), !total));
+        dur(i)->setText(
+            tracksync::DurationText(Globals::timescaleTOunit(shown, Globals::offsetunit), !total));
         trackbutton(i)->SetValue(Globals::emTracksArmed(i));
         fw::YieldToOtherThreads();
     }

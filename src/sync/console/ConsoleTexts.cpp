@@ -6,25 +6,6 @@
 
 namespace console {
 
-QString OffsetText(float value) {
-    return QString::fromStdString(controls::Str(value));
-}
-
-QString DurationText(float value, bool relative) {
-    const long long tenths = std::llround(std::fabs(double(value)) * 10);
-    QString text;
-    if (value < 0)
-        text += u'-';
-    else if (relative)
-        text += u'+';
-    if (tenths >= 10)
-        text += QString::number(tenths / 10);
-    text += u'.' + QString::number(tenths % 10);
-    if (text.endsWith(QStringLiteral(".0")))
-        text.chop(2);
-    return text;
-}
-
 std::vector<StepEntry> StepEntries(const QString& steps, const QString& stepsdesc, float step) {
     const QStringList captions = stepsdesc.split(u'*');
     const QStringList values = steps.split(u'*');

@@ -1,7 +1,7 @@
 #pragma once
-// What the console writes and what its step menu and unit pop-up decide, apart from any
-// window: the offset and duration texts, the entries of the step-width menu, and the step
-// that a change of unit leaves in force.
+// What the console's step menu and unit pop-up decide, apart from any window: the entries of
+// the step-width menu, and the step that a change of unit leaves in force. The field texts
+// are sync/EntryTexts.h.
 
 #include <QString>
 #include <QStringList>
@@ -10,13 +10,6 @@
 #include <vector>
 
 namespace console {
-
-// The plain number form: "12", "12.5", "1000".
-QString OffsetText(float value);
-
-// One decimal digit, no grouping, no "0" before the point, and ".0" cut off at the end: total
-// 301, 300.5, .5 and "" for 0; relative with a sign in front always: +1, -1.5, +.5, "+".
-QString DurationText(float value, bool relative);
 
 struct StepEntry {
     QString caption;  // "1 Frame"

@@ -1,0 +1,130 @@
+// The duration engine on real movies: ends moved relative and set absolute, starts kept, the
+// track enabled, impossible ends refused, and the readouts that show the result.
+
+#include <cmath>
+
+#include "SyncFixture.h"
+#include "app/ChangeSnapshot.h"
+#include "sync/DurationEngine.h"
+#include "sync/OffsetEngine.h"
+#include "sync/Readouts.h"
+
+namespace {
+
+using tracksync::MoveArmedEnds;
+using tracksync::ScaleTrackToEnd;
+using tracksync::SetTrackEnd;
+
+class DurationEngineTest : public SyncFixture {
+  protected:
+    void SetUp() override {
+        SyncFixture::SetUp();
+        open("h264_aac_tc25.mov");
+        frame = scale() / 25;
+    }
+    int64_t frame = 0;
+};
+
+TEST_F(DurationEngineTest, RelativeChangesMoveTheEndsOfTheArmedTracksOnly) {
+    struct Case {
+        int32_t unit;
+        float amount;
+        int64_t unitsPerStep;  // movie units of one unit of the amount; 0: one frame
+    };
+    for (const Case& c : {Case{0, 1, 0}, Case{0, -2, 0}, Case{1, 40, 0}, Case{2, 30, 1}}) {
+        open("h264_aac_tc25.mov");
+        Globals::offsetunit = c.unit;
+        setOffsets({0, 2 * frame, 0});
+        const std::vector<int64_t> ends = {end(1), end(2), end(3)};
+        arm({1, 2});
+        EXPECT_TRUE(MoveArmedEnds(c.amount));
+        const int64_t d = c.unit == 1 ? int64_t(c.amount) * scale() / 1000
+                                      : int64_t(c.amount) * (c.unitsPerStep ? c.unitsPerStep : frame);
+        EXPECT_EQ(end(1), ends[0] + d) << c.unit << " " << c.amount;
+        EXPECT_EQ(end(2), ends[1] + d);
+        EXPECT_EQ(end(3), ends[2]);
+        EXPECT_EQ(offsets(), (std::vector<int64_t>{0, 2 * frame, 0}));
+        EXPECT_TRUE(Globals::Changes_Edited);
+    }
+}
+
+TEST_F(DurationEngineTest, TheMediaStillFillsTheNewLength) {
+    arm({2});
+    Globals::offsetunit = 0;
+    setOffsets({0, 10 * frame, 0});
+    const mov::Edit before = track(2).edits.back();
+    MoveArmedEnds(25);
+    const mov::Edit after = track(2).edits.back();
+    EXPECT_EQ(after.mediaTime, before.mediaTime);
+    EXPECT_EQ(after.duration, before.duration + uint64_t(25 * frame));
+    EXPECT_LT(after.rate, before.rate);  // plays slower
+    EXPECT_EQ(start(2), 10 * frame);
+}
+
+TEST_F(DurationEngineTest, TypedEndsAreCountedFromTheStartOfTheMovie) {
+    Globals::offsetunit = 1;
+    setOffsets({0, scale() / 2, 0});
+    SetTrackEnd(1500, 2);  // not armed, all the same
+    EXPECT_EQ(start(2), scale() / 2);
+    EXPECT_EQ(end(2), scale() * 3 / 2);
+    EXPECT_TRUE(Globals::Changes_Edited);
+}
+
+TEST_F(DurationEngineTest, EndsAtOrBeforeTheStartOrBeyondThirtyTwoBitsChangeNothing) {
+    setOffsets({0, 4 * frame, 0});
+    const std::vector<mov::Edit> edits = track(2).edits;
+    for (int64_t newEnd : {int64_t(4) * frame, int64_t(0), int64_t(-5), int64_t(1) << 31, int64_t(1) << 40})
+        ScaleTrackToEnd(newEnd, 2);
+    ScaleTrackToEnd(end(2), 2);  // the end it has
+    ScaleTrackToEnd(100, 9);     // no such track
+    EXPECT_EQ(track(2).edits, edits);
+    EXPECT_FALSE(Globals::Changes_Edited);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(DurationEngineTest, ADisabledTrackIsEnabledByAnyDurationChange) {
+    mov::setTrackEnabled(track(2), false);
+    arm({2});
+    MoveArmedEnds(0);
+    EXPECT_TRUE(mov::trackEnabled(track(2)));
+    EXPECT_TRUE(Globals::Changes_Edited);
+}
+
+TEST_F(DurationEngineTest, RefusalsAsForOffsets) {
+    const std::vector<int64_t> ends = {end(1), end(2), end(3)};
+    EXPECT_FALSE(MoveArmedEnds(3));
+    EXPECT_EQ(messages.texts(), QStringList{noArmedTrackText()});
+    messages.shown.clear();
+    Globals::Syncready = false;
+    EXPECT_FALSE(MoveArmedEnds(3));
+    arm({1});
+    EXPECT_FALSE(MoveArmedEnds(3));
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ((std::vector<int64_t>{end(1), end(2), end(3)}), ends);
+    EXPECT_FALSE(Globals::Changes_Edited);
+}
+
+TEST_F(DurationEngineTest, ReadoutsShowOffsetsAndDurationsInTheUnit) {
+    Globals::offsetunit = 0;
+    arm({2});
+    tracksync::ShiftArmedOffsets(12.5f);
+    EXPECT_EQ(tracksync::OffsetReadout(), (tracksync::Notice{"Offset:", "0  12.5    0", 3}));
+    arm({1});
+    MoveArmedEnds(2);
+    arm({2});
+    MoveArmedEnds(-0.5f);
+    EXPECT_EQ(tracksync::DurationReadout(false), (tracksync::Notice{"Duration:", "+2  -.5    +", 4}));
+    const tracksync::Notice total = tracksync::DurationReadout(true);
+    const QStringList entries = total.value.split(u' ', Qt::SkipEmptyParts);
+    ASSERT_EQ(entries.size(), 3);
+    for (int32_t i = 1; i <= 2; ++i)
+        EXPECT_EQ(entries[i - 1].toDouble(), std::round(2.0 * double(end(i)) / double(frame)) / 2) << i;
+}
+
+TEST_F(DurationEngineTest, TheReadoutFollowsTheConsolesDurationMode) {
+    EXPECT_FALSE(tracksync::TotalDurationsShown());
+    KvlPrefsManager::SetPref("ControllerShowsRelativeOrTotal", QStringLiteral("total"));
+    EXPECT_TRUE(tracksync::TotalDurationsShown());
+}
+
+}  // namespace
