@@ -1,4 +1,6 @@
 // Movie, track and media headers, and handler references.
+#include <initializer_list>
+
 #include "platform/mov/AtomHeader.h"
 #include "platform/mov/AtomReaders.h"
 
@@ -21,6 +23,15 @@ void writeMatrix(ByteWriter& w, const Matrix& m) {
 // Version 1 stores times and durations in 64 bits.
 uint64_t readTime(ByteReader& r, uint8_t version) {
     return version == 1 ? r.u64() : r.u32();
+}
+
+// The version a header is written with: as read, or 1 when an edit made a time too large for
+// the 32 bits of version 0 (writing it cut short would corrupt the movie's timing).
+uint8_t versionFor(uint8_t version, std::initializer_list<uint64_t> times) {
+    for (uint64_t t : times)
+        if (t > 0xFFFFFFFFu)
+            return 1;
+    return version;
 }
 
 void writeTime(ByteWriter& w, uint8_t version, uint64_t value) {
@@ -111,12 +122,13 @@ Status readMvhd(ReadContext& ctx, ByteReader& r) {
 
 void writeMvhd(const WriteContext& ctx, ByteWriter& w) {
     const MovieHeader& h = ctx.movie.header;
-    w.u8(h.version);
+    const uint8_t version = versionFor(h.version, {h.creationTime, h.modificationTime, h.duration});
+    w.u8(version);
     w.u24(h.flags);
-    writeTime(w, h.version, h.creationTime);
-    writeTime(w, h.version, h.modificationTime);
+    writeTime(w, version, h.creationTime);
+    writeTime(w, version, h.modificationTime);
     w.u32(h.timeScale);
-    writeTime(w, h.version, h.duration);
+    writeTime(w, version, h.duration);
     w.u32(uint32_t(h.preferredRate));
     w.u16(uint16_t(h.preferredVolume));
     Bytes reserved = h.reserved;
@@ -157,13 +169,14 @@ void writeTkhd(const WriteContext& ctx, ByteWriter& w) {
     const TrackHeader& h = ctx.track->header;
     Bytes reserved = h.reserved;
     reserved.resize(14);
-    w.u8(h.version);
+    const uint8_t version = versionFor(h.version, {h.creationTime, h.modificationTime, h.duration});
+    w.u8(version);
     w.u24(h.flags);
-    writeTime(w, h.version, h.creationTime);
-    writeTime(w, h.version, h.modificationTime);
+    writeTime(w, version, h.creationTime);
+    writeTime(w, version, h.modificationTime);
     w.u32(h.trackId);
     w.bytes(reserved.data(), 4);
-    writeTime(w, h.version, h.duration);
+    writeTime(w, version, h.duration);
     w.bytes(reserved.data() + 4, 8);
     w.u16(uint16_t(h.layer));
     w.u16(uint16_t(h.alternateGroup));
@@ -191,12 +204,13 @@ Status readMdhd(ReadContext& ctx, ByteReader& r) {
 
 void writeMdhd(const WriteContext& ctx, ByteWriter& w) {
     const Media& m = ctx.track->media;
-    w.u8(m.version);
+    const uint8_t version = versionFor(m.version, {m.creationTime, m.modificationTime, m.duration});
+    w.u8(version);
     w.u24(m.flags);
-    writeTime(w, m.version, m.creationTime);
-    writeTime(w, m.version, m.modificationTime);
+    writeTime(w, version, m.creationTime);
+    writeTime(w, version, m.modificationTime);
     w.u32(m.timeScale);
-    writeTime(w, m.version, m.duration);
+    writeTime(w, version, m.duration);
     w.u16(m.language);
     w.u16(m.quality);
 }

@@ -65,11 +65,16 @@ Status readElst(ReadContext& ctx, ByteReader& r) {
 
 void writeElst(const WriteContext& ctx, ByteWriter& w) {
     const Track& t = *ctx.track;
-    w.u8(t.editListVersion);
+    // Version 0 holds 32-bit durations and media times; an edit that outgrew them needs version 1.
+    uint8_t version = t.editListVersion;
+    for (const Edit& e : t.edits)
+        if (e.duration > 0xFFFFFFFFu || e.mediaTime < INT32_MIN || e.mediaTime > INT32_MAX)
+            version = 1;
+    w.u8(version);
     w.u24(t.editListFlags);
     w.u32(uint32_t(t.edits.size()));
     for (const Edit& e : t.edits) {
-        if (t.editListVersion == 1) {
+        if (version == 1) {
             w.u64(e.duration);
             w.u64(uint64_t(e.mediaTime));
         } else {

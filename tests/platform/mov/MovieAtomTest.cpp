@@ -94,6 +94,27 @@ TEST_P(EditedMovie, NewTrackIsWrittenAndReadBack) {
     EXPECT_EQ(back.media.keptMinf.order, movie.tracks[0].media.keptMinf.order);
 }
 
+// Times that outgrow the 32 bits of version-0 headers and edit lists are written in version 1,
+// never cut short; times that still fit keep the version they were read with.
+TEST_P(EditedMovie, TimesPastThirtyTwoBitsAreWrittenWhole) {
+    const uint64_t longTime = (uint64_t(1) << 32) + 12345;
+    Track& track = movie.tracks[0];
+    track.edits.insert(track.edits.begin(), Edit{longTime, -1, 0x10000});
+    track.header.duration += longTime;
+    track.media.duration = longTime;
+    movie.header.duration = track.header.duration;
+    const Bytes written = writeMovieAtom(movie);
+    Movie again;
+    Status status = readMovieAtom(written.data(), written.size(), again);
+    ASSERT_TRUE(status.ok()) << status.message;
+    const Track& back = again.tracks[0];
+    EXPECT_EQ(back.edits, track.edits);
+    EXPECT_EQ(back.header.duration, track.header.duration);
+    EXPECT_EQ(back.media.duration, longTime);
+    EXPECT_EQ(again.header.duration, movie.header.duration);
+    EXPECT_EQ(again.tracks[1].header.version, movie.tracks[1].header.version);
+}
+
 INSTANTIATE_TEST_SUITE_P(Fixture, EditedMovie, testing::Values("h264_aac_tc25.mov", "iso.mp4"),
                          [](const auto& info) {
                              return std::string(info.param == "iso.mp4" ? "iso" : "mov");
