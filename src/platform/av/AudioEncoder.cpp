@@ -27,21 +27,14 @@ int16_t toS16(float v) {
 }  // namespace
 
 AudioEncoder::~AudioEncoder() {
-    av_packet_free(&packet_);
-    av_frame_free(&frame_);
-    avcodec_free_context(&context_);
+    freeEncoder(context_, frame_, packet_);
 }
 
 mov::Status AudioEncoder::open(const AudioEncoderSettings& settings) {
-    const AVCodec* codec = avcodec_find_encoder_by_name(settings.encoder.c_str());
-    if (!codec)
-        return mov::Status::error(mov::featureUnsupported,
-                                  "No " + settings.encoder + " encoder is installed");
-    context_ = avcodec_alloc_context3(codec);
-    frame_ = av_frame_alloc();
-    packet_ = av_packet_alloc();
-    if (!context_ || !frame_ || !packet_)
-        return mov::Status::error(mov::memFullErr, "Out of memory for the audio encoder");
+    const AVCodec* codec = nullptr;
+    if (mov::Status s = allocateEncoder(settings.encoder, "audio encoder", codec, context_, frame_, packet_);
+        !s)
+        return s;
     // The mix is float; these two layouts cover the encoders on offer.
     if (supports(codec, AV_SAMPLE_FMT_FLTP))
         context_->sample_fmt = AV_SAMPLE_FMT_FLTP;

@@ -47,21 +47,14 @@ AVFrame* planesOf(const AVFrame& picture) {
 
 VideoEncoder::~VideoEncoder() {
     sws_freeContext(scaler_);
-    av_packet_free(&packet_);
-    av_frame_free(&frame_);
-    avcodec_free_context(&context_);
+    freeEncoder(context_, frame_, packet_);
 }
 
 mov::Status VideoEncoder::open(const VideoEncoderSettings& settings) {
-    const AVCodec* codec = avcodec_find_encoder_by_name(settings.encoder.c_str());
-    if (!codec)
-        return mov::Status::error(mov::featureUnsupported,
-                                  "No " + settings.encoder + " encoder is installed");
-    context_ = avcodec_alloc_context3(codec);
-    frame_ = av_frame_alloc();
-    packet_ = av_packet_alloc();
-    if (!context_ || !frame_ || !packet_)
-        return mov::Status::error(mov::memFullErr, "Out of memory for the video encoder");
+    const AVCodec* codec = nullptr;
+    if (mov::Status s = allocateEncoder(settings.encoder, "video encoder", codec, context_, frame_, packet_);
+        !s)
+        return s;
     context_->width = settings.size.width();
     context_->height = settings.size.height();
     context_->time_base = settings.frameDuration;
