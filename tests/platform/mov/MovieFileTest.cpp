@@ -136,10 +136,7 @@ TEST(MovieFile, ReferenceMovieNeverReplacesItsOwnMedia) {
 
 namespace {
 
-void putU32(Bytes& file, size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        file[at + size_t(i)] = uint8_t(v >> (24 - 8 * i));
-}
+using movtest::putU32;
 
 size_t topLevelAtom(const Bytes& file, const char (&type)[5]) {
     size_t offset = 0;
