@@ -47,7 +47,9 @@ class AudioDecoder {
     bool openContext(std::string& error);
     int64_t framesAt(int64_t mediaTime) const;  // media time to frames at rate()
     void decodePcm(uint32_t first, uint32_t end, std::vector<float>& out);
-    void decodePackets(const mov::SampleLocator& locator, uint32_t first, uint32_t end,
+    // Decodes samples [first, end) until `needed` frames are out; a sample that cannot be read or
+    // decoded gives silence of its duration.
+    void decodePackets(const mov::SampleLocator& locator, uint32_t first, uint32_t end, size_t needed,
                        std::vector<float>& out);
     void sendPacket(const uint8_t* data, size_t size, size_t silenceOnError, std::vector<float>& out);
     void appendFrame(const AVFrame& frame, std::vector<float>& out);

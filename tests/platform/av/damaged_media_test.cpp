@@ -4,7 +4,7 @@
 // sanitizers), must report what went wrong, and must leave the file as it was.
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <vector>
 
 #include "AudioTestSupport.h"
 #include "UserPath.h"
@@ -14,10 +14,18 @@ namespace {
 
 using mov::Bytes;
 
+// The 4-byte field `offset` bytes into the `occurrence`-th atom `type` (0-based), set to `value`.
+struct Patch {
+    const char* type;
+    int occurrence;
+    size_t offset;
+    uint32_t value;
+};
+
 struct DamagedMedia {
     const char* name;
     const char* fixture;
-    std::function<void(Bytes&)> damage;
+    std::vector<Patch> patches;
     bool selfContainedSaves;  // whether the samples it needs can still be copied
 };
 
@@ -25,15 +33,14 @@ std::ostream& operator<<(std::ostream& os, const DamagedMedia& d) {
     return os << d.name;
 }
 
-// The 4-byte field `offset` bytes into the `occurrence`-th atom `type`, set to `value`.
-std::function<void(Bytes&)> field(const char (&type)[5], int occurrence, size_t offset, uint32_t value) {
-    return [&type, occurrence, offset, value](Bytes& file) {
-        movtest::putU32(file, movtest::findAtom(file, type, occurrence) + offset, value);
-    };
-}
-
+// Offsets in the sample tables: 'stts' entries start at 16 (count, then duration), 'stsz' sizes at 20.
 const DamagedMedia kCases[] = {
-    {"video_sample_size_past_the_end", "iso.mp4", field("stsz", 0, 20, 0xFFFFFF00), false},
+    {"video_sample_size_past_the_end", "iso.mp4", {{"stsz", 0, 20, 0xFFFFFF00}}, false},
+    // Its silence would fill the sound's duration: the mix takes only what it asked for.
+    {"unreadable_sound_sample_of_endless_duration",
+     "h264_aac_tc25.mov",
+     {{"stts", 1, 20, 0xFFFFFFF0}, {"stsz", 1, 20, 0xFFFFFF00}},
+     false},
 };
 
 class DamagedMovie : public testing::TestWithParam<DamagedMedia> {};
@@ -43,7 +50,8 @@ TEST_P(DamagedMovie, IsUsedWithoutHarmAndReports) {
     movtest::ScratchFolder scratch;
     const std::string path = scratch.file("damaged.mov");
     Bytes bytes = movtest::readWholeFile(fixture(d.fixture));
-    d.damage(bytes);
+    for (const Patch& p : d.patches)
+        movtest::putU32(bytes, movtest::findAtom(bytes, p.type, p.occurrence) + p.offset, p.value);
     movtest::writeWholeFile(path, bytes);
     const mov::Movie movie = openMovie(path);
 

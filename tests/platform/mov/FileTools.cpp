@@ -148,7 +148,7 @@ bool containsAtom(const mov::Bytes& file, const char (&type)[5]) {
     return false;
 }
 
-size_t findAtom(const mov::Bytes& file, const char (&type)[5], int occurrence) {
+size_t findAtom(const mov::Bytes& file, const char* type, int occurrence) {
     for (size_t i = 4; i + 4 <= file.size(); ++i)
         if (std::equal(type, type + 4, file.begin() + long(i)) && occurrence-- == 0)
             return i - 4;
