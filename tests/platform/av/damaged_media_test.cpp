@@ -9,6 +9,7 @@
 #include "AudioTestSupport.h"
 #include "UserPath.h"
 #include "VideoTestSupport.h"
+#include "platform/av/TrackPicture.h"
 
 namespace {
 
@@ -26,21 +27,28 @@ struct DamagedMedia {
     const char* name;
     const char* fixture;
     std::vector<Patch> patches;
-    bool selfContainedSaves;  // whether the samples it needs can still be copied
+    bool samplesLost;  // some sample cannot be read: that is reported, and no self-contained copy made
 };
 
 std::ostream& operator<<(std::ostream& os, const DamagedMedia& d) {
     return os << d.name;
 }
 
-// Offsets in the sample tables: 'stts' entries start at 16 (count, then duration), 'stsz' sizes at 20.
+// Offsets: 'stts' entries start at 16 (count, then duration), 'stsz' sizes at 20; the matrix of
+// 'mvhd' starts at 44 and that of 'tkhd' at 48 (a, b, u, c, d, v, x, y, w).
 const DamagedMedia kCases[] = {
-    {"video_sample_size_past_the_end", "iso.mp4", {{"stsz", 0, 20, 0xFFFFFF00}}, false},
+    {"video_sample_size_past_the_end", "iso.mp4", {{"stsz", 0, 20, 0xFFFFFF00}}, true},
     // Its silence would fill the sound's duration: the mix takes only what it asked for.
     {"unreadable_sound_sample_of_endless_duration",
      "h264_aac_tc25.mov",
      {{"stts", 1, 20, 0xFFFFFFF0}, {"stsz", 1, 20, 0xFFFFFF00}},
+     true},
+    // Pictures of trillions of pixels on a side, and one that the track's matrix throws to infinity.
+    {"huge_track_and_movie_matrices",
+     "video_23976.mov",
+     {{"tkhd", 0, 48, 0x7FFF0000}, {"mvhd", 0, 44, 0x7FFF0000}},
      false},
+    {"projective_track_matrix", "video_23976.mov", {{"tkhd", 0, 56, 0xC0000000}}, false},
 };
 
 class DamagedMovie : public testing::TestWithParam<DamagedMedia> {};
@@ -54,13 +62,18 @@ TEST_P(DamagedMovie, IsUsedWithoutHarmAndReports) {
         movtest::putU32(bytes, movtest::findAtom(bytes, p.type, p.occurrence) + p.offset, p.value);
     movtest::writeWholeFile(path, bytes);
     const mov::Movie movie = openMovie(path);
+    const QSize natural = av::naturalSize(movie);
+    EXPECT_TRUE(natural.width() >= 0 && natural.width() <= 1 << 24) << natural.width();
+    EXPECT_TRUE(natural.height() >= 0 && natural.height() <= 1 << 24) << natural.height();
 
     LogCapture pictureMessages;
     audiotest::SoundErrorCapture soundMessages;
     const avtest::SavedCopies saved = avtest::useAsAUserWould(movie, scratch.path());
 
-    EXPECT_FALSE(pictureMessages.messages.empty() && soundMessages.messages.empty());
-    EXPECT_EQ(saved.selfContained.ok(), d.selfContainedSaves) << saved.selfContained.message;
+    if (d.samplesLost) {
+        EXPECT_FALSE(pictureMessages.messages.empty() && soundMessages.messages.empty());
+    }
+    EXPECT_EQ(saved.selfContained.ok(), !d.samplesLost) << saved.selfContained.message;
     if (!saved.selfContained) {
         EXPECT_FALSE(saved.selfContained.message.empty());
     }
