@@ -125,6 +125,15 @@ int64_t AudioDecoder::framesAt(int64_t mediaTime) const {
     return av_rescale(mediaTime, rate_, int64_t(track_.media.timeScale));
 }
 
+int64_t AudioDecoder::mediaEnd() {
+    mov::Status valid;
+    const mov::SampleLocator* locator = reader_.locator(track_, valid);
+    if (!locator || locator->count() == 0)
+        return 0;
+    const uint32_t last = locator->count() - 1;
+    return int64_t(locator->decodeTime(last) + locator->duration(last));
+}
+
 DecodedSound AudioDecoder::decode(int64_t mediaStart, int64_t mediaEnd) {
     DecodedSound out{rate_, channels_, {}};
     if (mediaEnd <= mediaStart)

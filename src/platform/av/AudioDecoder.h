@@ -38,6 +38,8 @@ class AudioDecoder {
     // The media in [mediaStart, mediaEnd) (media units): exactly
     // round(duration / media time scale * rate) frames, silence where the media has none.
     DecodedSound decode(int64_t mediaStart, int64_t mediaEnd);
+    // The media time at which its last sample ends; 0 without samples or with a damaged table.
+    int64_t mediaEnd();
 
     int rate() const { return rate_; }
     int channels() const { return channels_; }

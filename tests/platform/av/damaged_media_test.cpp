@@ -11,6 +11,12 @@
 #include "VideoTestSupport.h"
 #include "platform/av/TrackPicture.h"
 
+// No one allocation on these paths comes near this: a size believed from a damaged file fails the
+// test at once rather than slowly filling the memory.
+extern "C" const char* __asan_default_options() {
+    return "max_allocation_size_mb=512";
+}
+
 namespace {
 
 using mov::Bytes;
@@ -35,7 +41,8 @@ std::ostream& operator<<(std::ostream& os, const DamagedMedia& d) {
 }
 
 // Offsets: 'stts' entries start at 16 (count, then duration), 'stsz' sizes at 20; the matrix of
-// 'mvhd' starts at 44 and that of 'tkhd' at 48 (a, b, u, c, d, v, x, y, w).
+// 'mvhd' starts at 44 and that of 'tkhd' at 48 (a, b, u, c, d, v, x, y, w); 'elst' entries at 16
+// (duration, media time, rate).
 const DamagedMedia kCases[] = {
     {"video_sample_size_past_the_end", "iso.mp4", {{"stsz", 0, 20, 0xFFFFFF00}}, true},
     // Its silence would fill the sound's duration: the mix takes only what it asked for.
@@ -43,6 +50,8 @@ const DamagedMedia kCases[] = {
      "h264_aac_tc25.mov",
      {{"stts", 1, 20, 0xFFFFFFF0}, {"stsz", 1, 20, 0xFFFFFF00}},
      true},
+    // An edit that plays the sound 32767 times as fast: the mix asks for hours of media.
+    {"sound_edit_of_absurd_rate", "h264_aac_tc25.mov", {{"elst", 1, 24, 0x7FFF0000}}, false},
     // Pictures of trillions of pixels on a side, and one that the track's matrix throws to infinity.
     {"huge_track_and_movie_matrices",
      "video_23976.mov",
