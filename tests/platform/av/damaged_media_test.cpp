@@ -57,6 +57,8 @@ const DamagedMedia kCases[] = {
      "video_23976.mov",
      {{"tkhd", 0, 48, 0x7FFF0000}, {"mvhd", 0, 44, 0x7FFF0000}},
      false},
+    // A movie matrix that squeezes the picture to no width: nothing is drawn.
+    {"movie_matrix_of_no_width", "iso.mp4", {{"mvhd", 0, 44, 0}}, false},
     {"projective_track_matrix", "video_23976.mov", {{"tkhd", 0, 56, 0xC0000000}}, false},
 };
 
