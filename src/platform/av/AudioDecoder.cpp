@@ -125,6 +125,15 @@ int64_t AudioDecoder::framesAt(int64_t mediaTime) const {
     return av_rescale(mediaTime, rate_, int64_t(track_.media.timeScale));
 }
 
+int64_t AudioDecoder::mediaEnd() {
+    mov::Status valid;
+    const mov::SampleLocator* locator = reader_.locator(track_, valid);
+    if (!locator || locator->count() == 0)
+        return 0;
+    const uint32_t last = locator->count() - 1;
+    return int64_t(locator->decodeTime(last) + locator->duration(last));
+}
+
 DecodedSound AudioDecoder::decode(int64_t mediaStart, int64_t mediaEnd) {
     DecodedSound out{rate_, channels_, {}};
     if (mediaEnd <= mediaStart)
@@ -155,15 +164,16 @@ DecodedSound AudioDecoder::decode(int64_t mediaStart, int64_t mediaEnd) {
         return out;
 
     std::vector<float> decoded;
-    uint32_t first = startSample;
-    if (codec_.uncompressed) {
-        decodePcm(first, sampleAt(mediaEnd), decoded);
-    } else {
-        first = startSample > kPrerollPackets ? startSample - kPrerollPackets : 0;
-        decodePackets(*locator, first, std::min(count, sampleAt(mediaEnd - 1) + 1), decoded);
-    }
-    // Where the asked range starts among the decoded frames.
-    int64_t skip = framesAt(mediaStart) - framesAt(int64_t(locator->decodeTime(first)));
+    const uint32_t first =
+        codec_.uncompressed || startSample <= kPrerollPackets ? startSample : startSample - kPrerollPackets;
+    // Where the asked range starts among the decoded frames, and how many of them are used: the
+    // durations of a damaged table may promise far more.
+    const int64_t skip = framesAt(mediaStart) - framesAt(int64_t(locator->decodeTime(first)));
+    const size_t needed = size_t(std::max<int64_t>(0, skip + int64_t(wanted)));
+    if (codec_.uncompressed)
+        decodePcm(first, uint32_t(std::min<uint64_t>(sampleAt(mediaEnd), first + uint64_t(needed))), decoded);
+    else
+        decodePackets(*locator, first, std::min(count, sampleAt(mediaEnd - 1) + 1), needed, decoded);
     const size_t decodedFrames = decoded.size() / size_t(channels_);
     for (size_t i = 0; i < wanted; ++i) {
         int64_t from = skip + int64_t(i);
@@ -231,13 +241,14 @@ void AudioDecoder::decodePcm(uint32_t first, uint32_t end, std::vector<float>& o
 }
 
 void AudioDecoder::decodePackets(const mov::SampleLocator& locator, uint32_t first, uint32_t end,
-                                 std::vector<float>& out) {
+                                 size_t needed, std::vector<float>& out) {
     avcodec_flush_buffers(context_);
     mov::Bytes bytes;
-    for (uint32_t sample = first; sample < end; ++sample) {
+    for (uint32_t sample = first; sample < end && out.size() < needed * size_t(channels_); ++sample) {
         const size_t silence =
-            size_t(framesAt(int64_t(locator.decodeTime(sample) + locator.duration(sample))) -
-                   framesAt(int64_t(locator.decodeTime(sample))));
+            std::min<size_t>(size_t(framesAt(int64_t(locator.decodeTime(sample) + locator.duration(sample))) -
+                                    framesAt(int64_t(locator.decodeTime(sample)))),
+                             needed - out.size() / size_t(channels_));
         mov::Status read = reader_.read(track_, sample, bytes);
         if (!read) {
             reportSoundError("sound sample " + std::to_string(sample) + " cannot be read: " + read.message);

@@ -38,6 +38,8 @@ class AudioDecoder {
     // The media in [mediaStart, mediaEnd) (media units): exactly
     // round(duration / media time scale * rate) frames, silence where the media has none.
     DecodedSound decode(int64_t mediaStart, int64_t mediaEnd);
+    // The media time at which its last sample ends; 0 without samples or with a damaged table.
+    int64_t mediaEnd();
 
     int rate() const { return rate_; }
     int channels() const { return channels_; }
@@ -47,7 +49,9 @@ class AudioDecoder {
     bool openContext(std::string& error);
     int64_t framesAt(int64_t mediaTime) const;  // media time to frames at rate()
     void decodePcm(uint32_t first, uint32_t end, std::vector<float>& out);
-    void decodePackets(const mov::SampleLocator& locator, uint32_t first, uint32_t end,
+    // Decodes samples [first, end) until `needed` frames are out; a sample that cannot be read or
+    // decoded gives silence of its duration.
+    void decodePackets(const mov::SampleLocator& locator, uint32_t first, uint32_t end, size_t needed,
                        std::vector<float>& out);
     void sendPacket(const uint8_t* data, size_t size, size_t silenceOnError, std::vector<float>& out);
     void appendFrame(const AVFrame& frame, std::vector<float>& out);

@@ -79,6 +79,7 @@ void AudioMixer::mixTrack(const Source& source, int64_t firstFrame, std::vector<
     if (volume == 0)
         return;
     const mov::EditMap edits(track, movie_.header.timeScale);
+    const int64_t mediaEnd = source.decoder->mediaEnd();
     for (const mov::EditSegment& segment : edits.segments()) {
         if (segment.empty())
             continue;
@@ -94,7 +95,10 @@ void AudioMixer::mixTrack(const Source& source, int64_t firstFrame, std::vector<
             return segment.mediaTime +
                    int64_t(std::llround(movieSeconds * (segment.rate / 65536.0) * mediaScale));
         };
-        DecodedSound sound = source.decoder->decode(mediaAt(a), mediaAt(b));
+        // Past its last sample the media is silent: an edit that plays far beyond it (a damaged
+        // rate) decodes only up to there.
+        const int64_t start = mediaAt(a);
+        DecodedSound sound = source.decoder->decode(start, std::min(mediaAt(b), std::max(start, mediaEnd)));
         addResampled(sound, segment.rate, volume, out.data() + (a - firstFrame) * channels(), size_t(b - a));
     }
 }

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 extern "C" {
 #include <libavutil/frame.h>
@@ -55,6 +56,15 @@ QImage masked(const QImage& image, const mov::Bitmap& mask, bool highQuality) {
                 row[x] = 0;
     }
     return out;
+}
+
+// The painter is given only transforms that keep a picture a picture: a damaged matrix may
+// flatten it to a line or throw it out of any range the painter's arithmetic holds.
+bool drawable(const QTransform& t) {
+    for (double v : {t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), t.m31(), t.m32(), t.m33()})
+        if (!std::isfinite(v))
+            return false;
+    return t.isInvertible();
 }
 
 }  // namespace
@@ -210,11 +220,12 @@ std::optional<QImage> MoviePicture::render(const mov::Movie& movie, double movie
     if (layers.empty())
         return std::nullopt;
 
+    // A matrix that squeezes the picture to nothing leaves nothing to scale to the output.
     const QSize natural = naturalSize(movie);
+    if (natural.isEmpty())
+        return std::nullopt;
     if (size.isEmpty())
         size = natural;
-    if (size.isEmpty())
-        return std::nullopt;
     const QTransform toOutput = QTransform::fromScale(double(size.width()) / natural.width(),
                                                       double(size.height()) / natural.height());
 
@@ -254,7 +265,10 @@ std::optional<QImage> MoviePicture::render(const mov::Movie& movie, double movie
         }
     }
     for (const Layer& layer : layers) {
-        p.setTransform(layer.toMovie * toOutput);
+        const QTransform toPicture = layer.toMovie * toOutput;
+        if (!drawable(toPicture))
+            continue;
+        p.setTransform(toPicture);
         p.setOpacity(1.0);
         if (layer.mode == Blend) {
             const mov::RGBColor& c = layer.opColor;

@@ -1,6 +1,7 @@
 #include "platform/av/TrackPicture.h"
 
 #include <QRectF>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/mov/MovieQueries.h"
@@ -30,6 +31,10 @@ QTransform trackToMovie(const mov::Movie& movie, const mov::Track& track) {
     return toTransform(track.header.matrix) * toTransform(movie.header.matrix);
 }
 
+namespace {
+constexpr double kLargestSide = 1 << 24;
+}  // namespace
+
 QSize naturalSize(const mov::Movie& movie) {
     double right = 0, bottom = 0;
     for (const mov::Track& track : movie.tracks) {
@@ -42,8 +47,13 @@ QSize naturalSize(const mov::Movie& movie) {
         right = std::max(right, box.right());
         bottom = std::max(bottom, box.bottom());
     }
-    // Coordinates a hair above a whole number come from fixed-point rounding.
-    return QSize(int(std::ceil(right - 1e-6)), int(std::ceil(bottom - 1e-6)));
+    // Coordinates a hair above a whole number come from fixed-point rounding. No picture is
+    // larger than kLargestSide: more comes only from damaged dimensions or matrices, and would
+    // not fit the sizes that windows and images add up.
+    auto side = [](double edge) {
+        return edge > 0 ? int(std::ceil(std::min(edge, kLargestSide) - 1e-6)) : 0;
+    };
+    return QSize(side(right), side(bottom));
 }
 
 }  // namespace av

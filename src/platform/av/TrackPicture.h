@@ -16,7 +16,8 @@ QTransform toTransform(const mov::Matrix& m);
 QSizeF trackSize(const mov::Track& track);
 // Track coordinates to movie picture coordinates: the track's matrix, then the movie's.
 QTransform trackToMovie(const mov::Movie& movie, const mov::Track& track);
-// The box from the origin that holds every enabled visual track's picture; empty without one.
+// The box from the origin that holds every enabled visual track's picture, at most 2^24 pixels on
+// a side; empty without one.
 QSize naturalSize(const mov::Movie& movie);
 
 }  // namespace av

@@ -103,6 +103,10 @@ Status SampleReader::read(const Track& track, uint32_t sample, Bytes& out) {
     InputFile* file = fileOf(track, location.descriptionIndex, s);
     if (!file)
         return s;
+    // The size comes from the file's table: it is only trusted once the file holds that much.
+    if (location.offset > file->size() || location.size > file->size() - location.offset)
+        return Status::error(eofErr, "Sample " + std::to_string(sample) + " of " + trackName(track) +
+                                         " lies past the end of \"" + file->path() + "\"");
     out.resize(location.size);
     return file->readAt(location.offset, out.data(), out.size());
 }

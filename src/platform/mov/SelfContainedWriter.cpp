@@ -33,8 +33,15 @@ class Copier {
     Status run() {
         if (progress_ && !progress_(0.0))
             return cancelled();
-        std::copy(plan_.head.begin(), plan_.head.end(), block_.begin());
-        filled_ = plan_.head.size();
+        // The head holds the kept top-level atoms, which may be larger than a block.
+        for (size_t done = 0; done < plan_.head.size();) {
+            const size_t n = std::min(kCopyBlock - filled_, plan_.head.size() - done);
+            std::copy_n(plan_.head.begin() + long(done), n, block_.begin() + long(filled_));
+            done += n;
+            filled_ += n;
+            if (Status s = writeFullBlock(); !s)
+                return s;
+        }
         for (size_t i = 0; i < plan_.copies.size();) {
             CopyRange run = plan_.copies[i++];
             while (i < plan_.copies.size() && plan_.copies[i].source == run.source &&
@@ -69,17 +76,24 @@ class Copier {
                 return s;
             done += n;
             filled_ += n;
-            if (filled_ < kCopyBlock)
-                continue;
-            s = out_.write(block_.data(), filled_);
-            if (!s)
+            if (s = writeFullBlock(); !s)
                 return s;
-            copied_ += filled_;
-            filled_ = 0;
-            if (progress_ &&
-                !progress_(std::min(1.0, double(copied_) / double(plan_.head.size() + plan_.mediaBytes))))
-                return cancelled();
         }
+        return Status::success();
+    }
+
+    // Writes the block once it is full, and tells the progress.
+    Status writeFullBlock() {
+        if (filled_ < kCopyBlock)
+            return Status::success();
+        Status s = out_.write(block_.data(), filled_);
+        if (!s)
+            return s;
+        copied_ += filled_;
+        filled_ = 0;
+        if (progress_ &&
+            !progress_(std::min(1.0, double(copied_) / double(plan_.head.size() + plan_.mediaBytes))))
+            return cancelled();
         return Status::success();
     }
 

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "AudioTestSupport.h"
+#include "UserPath.h"
 #include "platform/av/Importer.h"
 #include "platform/mov/SampleLocator.h"
 
@@ -175,6 +176,31 @@ TEST(Import, FileWithoutMediaIsRefused) {
     mov::Status s = av::importMovieFile(file, folder.path().string(), movie);
     EXPECT_FALSE(s.ok());
     EXPECT_FALSE(s.message.empty());
+}
+
+// A foreign file cut short anywhere is refused with a message, or gives the movie of what it still
+// holds, which draws, plays and saves like any other; the file itself is left alone.
+TEST(Import, CutShortFilesAreRefusedOrGiveWhatTheyHold) {
+    for (const char* name : {"foreign.avi", "foreign.mkv"}) {
+        const mov::Bytes whole = movtest::readWholeFile(movtest::fixture(name));
+        for (size_t length : {size_t(0), size_t(12), size_t(100), size_t(1000), whole.size() / 3,
+                              whole.size() / 2, whole.size() - 50}) {
+            SCOPED_TRACE(std::string(name) + " cut to " + std::to_string(length) + " bytes");
+            movtest::ScratchFolder folder;
+            const std::string file = folder.file(std::string("cut") + fs::path(name).extension().string());
+            const mov::Bytes cut(whole.begin(), whole.begin() + long(length));
+            movtest::writeWholeFile(file, cut);
+            mov::Movie movie;
+            SoundErrorCapture quiet;
+            const mov::Status s = av::importMovieFile(file, folder.path().string(), movie);
+            if (s) {
+                EXPECT_TRUE(avtest::useAsAUserWould(movie, folder.path()).reference);
+            } else {
+                EXPECT_FALSE(s.message.empty());
+            }
+            EXPECT_EQ(movtest::readWholeFile(file), cut);
+        }
+    }
 }
 
 }  // namespace

@@ -39,23 +39,9 @@ Bytes header(uint32_t size, const char (&type)[5]) {
     return w.take();
 }
 
-// The first atom of `type` in the fixture, found by its four characters after a size.
-size_t findAtom(const Bytes& file, const char (&type)[5]) {
-    for (size_t i = 4; i + 4 <= file.size(); ++i)
-        if (std::equal(type, type + 4, file.begin() + long(i)))
-            return i - 4;
-    ADD_FAILURE() << "no " << type << " in the fixture";
-    return 0;
-}
-
-void putU32(Bytes& file, size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        file[at + size_t(i)] = uint8_t(v >> (24 - 8 * i));
-}
-
 Bytes patchedFixture(const char (&type)[5], size_t fieldOffset, uint32_t value) {
     Bytes file = movtest::readWholeFile(movtest::fixture("video_23976.mov"));
-    putU32(file, findAtom(file, type) + fieldOffset, value);
+    movtest::putU32(file, movtest::findAtom(file, type) + fieldOffset, value);
     return file;
 }
 

@@ -148,4 +148,17 @@ bool containsAtom(const mov::Bytes& file, const char (&type)[5]) {
     return false;
 }
 
+size_t findAtom(const mov::Bytes& file, const char* type, int occurrence) {
+    for (size_t i = 4; i + 4 <= file.size(); ++i)
+        if (std::equal(type, type + 4, file.begin() + long(i)) && occurrence-- == 0)
+            return i - 4;
+    ADD_FAILURE() << "no " << type << " in the file";
+    return 0;
+}
+
+void putU32(mov::Bytes& file, size_t at, uint32_t value) {
+    for (int i = 0; i < 4; ++i)
+        file.at(at + size_t(i)) = uint8_t(value >> (24 - 8 * i));
+}
+
 }  // namespace movtest

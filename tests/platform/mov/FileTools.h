@@ -41,5 +41,9 @@ std::string decodedFrames(const std::string& file, const std::string& options = 
 mov::Bytes readWholeFile(const std::string& path);
 void writeWholeFile(const std::string& path, const mov::Bytes& bytes);
 bool containsAtom(const mov::Bytes& file, const char (&type)[5]);  // at the top level
+// Where atom `type` starts: its `occurrence`-th (0-based) appearance of the four characters after
+// a size, at any depth; a missing one fails the test and gives 0.
+size_t findAtom(const mov::Bytes& file, const char* type, int occurrence = 0);
+void putU32(mov::Bytes& file, size_t at, uint32_t value);  // big-endian, as atoms hold numbers
 
 }  // namespace movtest

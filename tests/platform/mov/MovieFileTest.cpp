@@ -136,10 +136,7 @@ TEST(MovieFile, ReferenceMovieNeverReplacesItsOwnMedia) {
 
 namespace {
 
-void putU32(Bytes& file, size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        file[at + size_t(i)] = uint8_t(v >> (24 - 8 * i));
-}
+using movtest::putU32;
 
 size_t topLevelAtom(const Bytes& file, const char (&type)[5]) {
     size_t offset = 0;
@@ -175,6 +172,14 @@ const LayoutCase kLayouts[] = {
      }},
     {"unknown_top_level_atom",
      [](Bytes& f) { std::copy_n("junk", 4, f.begin() + long(topLevelAtom(f, "wide")) + 4); }},
+    {"unknown_top_level_atom_larger_than_a_copy_block",
+     [](Bytes& f) {
+         // Kept atoms go before the samples of a self-contained copy, which copies in blocks of 128 KiB.
+         const size_t at = f.size();
+         f.resize(at + 300000, 0);
+         putU32(f, at, 300000);
+         std::copy_n("junk", 4, f.begin() + long(at) + 4);
+     }},
 };
 
 class MovieLayout : public testing::TestWithParam<LayoutCase> {};

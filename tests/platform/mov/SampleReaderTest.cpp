@@ -93,4 +93,17 @@ TEST(SampleReader, FollowsATrackThatMovedAndATableThatBroke) {
     EXPECT_EQ(reader.read(movie.tracks[0], table.sampleCount - 1, out).code, invalidSampleTable);
 }
 
+// A sample size from a damaged table is not believed before the file is seen to hold it: a read
+// of a sample that would end past the file is an error that allocates nothing of that size.
+TEST(SampleReader, ASampleEndingPastTheFileIsAnErrorWithoutAllocatingIt) {
+    Movie movie = movtest::openMovie(movtest::fixture("h264_aac_tc25.mov"));
+    SampleTable& table = movie.tracks[0].media.samples;
+    ASSERT_FALSE(table.sampleSizes.empty());
+    table.sampleSizes[0] = 0xFFFFFF00;
+    SampleReader reader;
+    Bytes out;
+    EXPECT_EQ(reader.read(movie.tracks[0], 0, out).code, eofErr);
+    EXPECT_LT(out.capacity(), 1u << 20);
+}
+
 }  // namespace
