@@ -33,8 +33,10 @@ void Mov::AddMenuHandlers() {
         {"EditChangeMovieDuration", &Mov::_EditChangeMovieDuration_Action},
         {"PlaybackQuality", &Mov::_PlaybackQuality_Action},
     };
-    for (const auto& [name, handler] : handlers)
-        AddMenuHandler(QString::fromLatin1(name), [this, handler] { return (this->*handler)(); });
+    for (const auto& entry : handlers) {
+        const auto handler = entry.second;
+        AddMenuHandler(QString::fromLatin1(entry.first), [this, handler] { return (this->*handler)(); });
+    }
 }
 
 void Mov::EnableMenuItems() {
