@@ -31,6 +31,10 @@ int32_t pixels(int32_t fixed) {
 }  // namespace
 
 Status regionToBitmap(const ClipRegion& region, int32_t width, int32_t height, Bitmap& out) {
+    // One byte a pixel: a damaged track size must not ask for gigabytes.
+    constexpr int64_t largestMask = int64_t(1) << 28;
+    if (int64_t(std::max(width, 0)) * std::max(height, 0) > largestMask)
+        return Status::error(memFullErr, "The track is too large for its clip region.");
     out = Bitmap(std::max(width, 0), std::max(height, 0));
     std::vector<uint8_t> line(size_t(out.width), 0);
     if (region.data.empty()) {

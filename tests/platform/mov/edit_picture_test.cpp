@@ -87,6 +87,17 @@ TEST(EditClipMask, DamagedRegionDataIsAnError) {
     }
 }
 
+// A damaged track size must not make the mask ask for gigabytes.
+TEST(EditClipMask, ATrackTooLargeForAMaskIsAnErrorWithoutAllocatingIt) {
+    ClipRegion r;
+    r.bottom = 10;
+    r.right = 10;
+    Bitmap b;
+    EXPECT_EQ(regionToBitmap(r, 65535, 65535, b).code, memFullErr);
+    EXPECT_TRUE(b.bits.empty());
+    EXPECT_TRUE(regionToBitmap(r, 3840, 2160, b).ok());
+}
+
 TEST(EditGeometry, MatrixDimensionsLayerAndApertureDimensions) {
     Movie movie = movieWith(videoTrack(1, 10, 24, 600));
     translateTrackMatrix(movie.tracks[0], 40 << 16, 0);
