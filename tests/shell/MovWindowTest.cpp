@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <cmath>
+#include <type_traits>
 
 #include "movie/BoundsPrinter.h"
 #include "shell/AppFixture.h"
@@ -22,6 +23,13 @@
 #include "platform/mov/MovieFile.h"
 #include "platform/mov/TrackSound.h"
 #include "platform/mov/TrackTime.h"
+
+namespace tools {
+// A tool window of the ratio class, as the movie window's menus see it.
+class Ratio : public fw::Window {
+    Q_OBJECT
+};
+}  // namespace tools
 
 namespace {
 
@@ -322,12 +330,45 @@ TEST_F(MovWindowTest, AToolWindowDisablesTheWindowsCommands) {
     app->UpdateMenus();
     EXPECT_TRUE(MenuBar1().Child("EditCrop")->Enabled);
     EXPECT_TRUE(MenuBar1().Child("menuInfo")->Enabled);
-    choose("EditRatio");
+    auto* ratio = new tools::Ratio;
     EXPECT_TRUE(Globals::IsWindowOpen("ratio"));
     app->UpdateMenus();
     for (const char* item : {"EditCrop", "menuInfo", "MenuClose", "MenuSize1", "playbackQuality"})
         EXPECT_FALSE(MenuBar1().Child(item)->Enabled) << item;
     EXPECT_TRUE(MenuBar1().Child("menuprefs")->Enabled);
+    ratio->Close();
+}
+
+TEST_F(MovWindowTest, AStandInToolWindowSaysSoAndLeavesTheMenusAlone) {
+    open("h264_aac_tc25.mov");
+    // Only the windows still standing in; a built window opens as it should.
+    const struct {
+        const char* item;
+        const char* says;
+        bool standsIn;
+    } commands[] = {
+        {"EditRatio", "Change Ratio\u2026", std::is_base_of_v<StandInWindow, Ratio>},
+        {"EditCrop", "Crop Movie\u2026", std::is_base_of_v<StandInWindow, Crop>},
+        {"menutcinserter", "TimeCode Inserter\u2026", std::is_base_of_v<StandInWindow, TCgen>},
+        {"EditAddTrack", "Import Track\u2026", std::is_base_of_v<StandInWindow, AddTrack>},
+        {"EditDeleteTrack", "Remove Track\u2026", std::is_base_of_v<StandInWindow, DelTrack>},
+        {"EditChangeMovieDuration", "Change Movie Playback Speed\u2026",
+         std::is_base_of_v<StandInWindow, MovieDuration>},
+    };
+    for (const auto& c : commands) {
+        if (!c.standsIn)
+            continue;
+        messages.shown.clear();
+        const int windows = fw::WindowList::WindowCount();
+        choose(c.item);
+        ASSERT_EQ(messages.texts(), QStringList{QStringLiteral("Sorry, \"%1\" is not available in this version of Korvel.")
+                                                    .arg(QString::fromUtf8(c.says))})
+            << c.item;
+        EXPECT_EQ(fw::WindowList::WindowCount(), windows) << c.item;
+        app->UpdateMenus();
+        for (const char* enabled : {"EditCrop", "menuInfo", "MenuClose", "MenuSaveAs", "EditRatio"})
+            EXPECT_TRUE(MenuBar1().Child(enabled)->Enabled) << c.item << " " << enabled;
+    }
 }
 
 TEST_F(MovWindowTest, TheConsoleAndPointerHideAfterRestAndComeBackOnLeaving) {
@@ -454,3 +495,5 @@ TEST_F(MovWindowTest, QualityVolumeAndTheSaveReachTheRealPlayers) {
 }
 
 }  // namespace
+
+#include "MovWindowTest.moc"

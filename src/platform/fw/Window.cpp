@@ -97,15 +97,18 @@ void Window::SetMenuBar(fw::MenuBar* bar) {
         setMenuBar(nullptr);
 }
 
-void Window::closeEvent(QCloseEvent* event) {
+bool Window::TryClose() {
     if (closed_)
-        return;
-    if (CancelClose()) {
-        event->ignore();
-        return;
-    }
-    event->ignore();  // Close decides the window's end itself
+        return true;
+    if (CancelClose())
+        return false;
     Close();
+    return true;
+}
+
+void Window::closeEvent(QCloseEvent* event) {
+    event->ignore();  // Close decides the window's end itself
+    TryClose();
 }
 
 void Window::changeEvent(QEvent* event) {

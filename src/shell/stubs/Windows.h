@@ -12,22 +12,28 @@
 #include "platform/fw/Window.h"
 #include "sync/console/Con.h"
 
-class TCgen : public fw::Window {
+// A tool window not built yet: its command says so and makes no window, so that no hidden
+// stand-in changes the menus' state (see shell/ToolWindows.cpp).
+class StandInWindow : public fw::Window {
     Q_OBJECT
 };
-class Ratio : public fw::Window {
+
+class TCgen : public StandInWindow {
     Q_OBJECT
 };
-class Crop : public fw::Window {
+class Ratio : public StandInWindow {
     Q_OBJECT
 };
-class AddTrack : public fw::Window {
+class Crop : public StandInWindow {
     Q_OBJECT
 };
-class DelTrack : public fw::Window {
+class AddTrack : public StandInWindow {
     Q_OBJECT
 };
-class MovieDuration : public fw::Window {
+class DelTrack : public StandInWindow {
+    Q_OBJECT
+};
+class MovieDuration : public StandInWindow {
     Q_OBJECT
 };
 
