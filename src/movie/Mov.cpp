@@ -79,7 +79,7 @@ Mov::Mov()
     menus.setColor(QPalette::Window, QApplication::palette(menuBar()).color(QPalette::Window));
     menuBar()->setPalette(menus);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    setMinimumSize(64, 64);
+    setMinimumSize(MinimumWidth, MinimumHeight);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     area_->setMouseTracking(true);

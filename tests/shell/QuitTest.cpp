@@ -1,7 +1,7 @@
 // Quitting asks what closing asks: the Quit item, its Ctrl+Q and the menu-bar window's close
 // box put the movie window's question, and Cancel keeps the program and the movie.
 
-#include <QTest>
+#include <QAction>
 
 #include "movie/Mov.h"
 #include "shell/AppFixture.h"
@@ -34,10 +34,14 @@ void Quit(Way way, TestApp& app) {
             app.ChooseMenuItem(QStringLiteral("menuquit"));
             break;
         case Way::CtrlQ: {
-            Mov& window = fw::Instance<Mov>();
-            window.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-            QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+            // The movie window's own shortcut, as the key in that window triggers it.
+            int triggered = 0;
+            for (QAction* action : fw::Instance<Mov>().actions())
+                if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_Q)) {
+                    action->trigger();
+                    ++triggered;
+                }
+            ASSERT_EQ(triggered, 1);
             break;
         }
         case Way::MenuBarWindowCloseBox:

@@ -3,8 +3,11 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include "platform/fw/MenuBarView.h"
+#include "platform/fw/Screens.h"
 
 namespace fw {
 namespace WindowList {
@@ -87,6 +90,18 @@ void Window::ShowModal() {
         loop.processEvents(QEventLoop::WaitForMoreEvents);
     if (self)
         setWindowModality(Qt::NonModal);
+}
+
+void Window::KeepInsideScreen() {
+    const QRect frame = frameGeometry();
+    const QScreen* shows = QGuiApplication::screenAt(frame.center());
+    if (!shows)
+        shows = screen();
+    if (!shows)
+        return;
+    const QRect inside = MovedInside(frame, shows->availableGeometry());
+    if (inside != frame)
+        move(pos() + (inside.topLeft() - frame.topLeft()));
 }
 
 void Window::SetMenuBar(fw::MenuBar* bar) {

@@ -53,6 +53,9 @@ void Con::size(int mode) {
         fw::MsgBox(QStringLiteral("Error No.99: Change Programmer. - con,size"));
     }
     MoveToScreen(screen);
+    // Its places count from the top of a screen whose menu bar is 22 pixels high; where that
+    // puts it above the screen (-6 in full screen), it comes down to be seen whole.
+    KeepInsideScreen();
     Refresh();
 }
 
@@ -87,6 +90,7 @@ void Con::MoveToScreen(int screen) {
     const console::Position p =
         console::MovedToScreen(g.top(), g.width(), from, PlaceOf(from), screen, PlaceOf(screen), fullScreen);
     setGeometry(p.left, p.top, g.width(), g.height());
+    KeepInsideScreen();
 }
 
 bool Con::IsMouseInsideMyWindow() const {

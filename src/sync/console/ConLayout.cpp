@@ -55,8 +55,10 @@ QLabel* Caption(QWidget* parent, const QString& text, QRect place, bool wraps, Q
 
 void Con::Layout() {
     setWindowTitle(QStringLiteral("+"));
-    // A floating window with a title bar and a minimise button, no close or maximise button.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
+    // A floating window without buttons: it has no close box, and a minimised tool window would
+    // have nowhere to come back from. Window managers that draw their own buttons on every title
+    // bar leave a window without one alone; it is moved by its background instead.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_ShowWithoutActivating);
     resize(console::LayoutWidth, 80);
     content_ = new QWidget(this);
