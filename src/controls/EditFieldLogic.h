@@ -55,6 +55,9 @@ class EditFieldLogic {
     // or empty text. While the field has the focus it stays pending like typed text, so that
     // leaving the field commits it.
     void textSetInCode();
+    // The program writes a text that stands as accepted, focus or not: leaving the field
+    // afterwards commits nothing.
+    void setAcceptedText(const QString& text);
 
     const QString& oldtext() const { return oldtext_; }
     bool hasFocus() const { return focused_; }

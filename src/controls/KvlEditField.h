@@ -19,6 +19,10 @@ class KvlEditField : public QLineEdit {
     // Commits the current text as the user's Return would.
     void action();
 
+    // Writes a text that stands as accepted even while the field has the focus, so that
+    // leaving the field does not commit it again.
+    void setAcceptedText(const QString& text) { logic_.setAcceptedText(text); }
+
     // The last accepted text: what a rejected commit restores.
     QString oldtext() const { return logic_.oldtext(); }
 

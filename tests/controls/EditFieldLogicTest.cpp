@@ -187,6 +187,20 @@ TEST_F(EditFieldLogicTest, TextSetInCodeWhileFocusedIsCommittedWhenTheFocusLeave
     EXPECT_EQ(field.oldtext(), "12");
 }
 
+TEST_F(EditFieldLogicTest, AnAcceptedTextWrittenByTheWindowIsNotCommittedAgainWhenTheFocusLeaves) {
+    field.gotFocus();
+    surface.type("90");
+    field.events.Changed = [this] {
+        ++changed;
+        field.setAcceptedText("0:01:30.00");  // the window rewrites the input in its own form
+    };
+    pressReturn();
+    field.lostFocus();
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(surface.text(), "0:01:30.00");
+    EXPECT_EQ(field.oldtext(), "0:01:30.00");
+}
+
 TEST_F(EditFieldLogicTest, ErrorsOfTheWindowsHandlersReachTheCaller) {
     field.events.SpecialCheck = [](QString&) -> bool { throw std::runtime_error("handler"); };
     EXPECT_THROW(field.action(), std::runtime_error);
