@@ -1,5 +1,7 @@
 #include "tracks/TrackOperations.h"
 
+#include <algorithm>
+
 #include "app/Globals.h"
 #include "app/MovieInfo.h"
 #include "app/MovieOpening.h"
@@ -71,7 +73,11 @@ void ImportIt(mov::Movie& source, int32_t n) {
         fw::MsgBox(QStringLiteral("TrackImport failed.\n\nimporttrackhandle = nil"));
         return;
     }
-    if (!Globals::AddTrack(handle, Globals::em.get(), 0, int64_t(mov::movieTimeDuration(source)), 0)) {
+    // From time 0 to the track's own end, which keeps its offset and length: a track that ends
+    // before its movie (a sound a little shorter than the picture) has no segment to give past
+    // its end, and asking for the whole movie would refuse it.
+    const int64_t sourceEnd = int64_t(std::min(mov::movieTimeDuration(source), mov::trackTimeDuration(*chosen)));
+    if (!Globals::AddTrack(handle, Globals::em.get(), 0, sourceEnd, 0)) {
         fw::MsgBox(QStringLiteral("TrackImport failed."));
         return;
     }

@@ -11,7 +11,7 @@
 namespace tracks {
 
 // Imports track `n` (from 1; 0 does nothing) of `source` into the movie under edit, placed as
-// it was in its source: from time 0 over the whole source movie.
+// it was in its source: from time 0 to the track's end.
 void ImportIt(mov::Movie& source, int32_t n);
 
 // Removes track `n` (from 1; 0 does nothing) of the movie under edit.

@@ -6,6 +6,7 @@
 
 #include "app/AppFixture.h"
 #include "app/MovieOpening.h"
+#include "platform/mov/EditList.h"
 #include "platform/mov/FileTools.h"
 #include "platform/mov/MovieFile.h"
 #include "platform/mov/MovieTracks.h"
@@ -94,6 +95,20 @@ TEST_F(TrackOperationsTest, AnImportedTrackKeepsItsOffsetInItsSource) {
     tracks::ImportIt(*source, 1);
     ASSERT_EQ(count(), 2u);
     EXPECT_DOUBLE_EQ(double(offset(2)) / mov::movieTimeScale(*Globals::em), 2.0);
+}
+
+TEST_F(TrackOperationsTest, ATrackThatEndsBeforeItsMovieIsImportedWithItsOwnLength) {
+    open("video_23976.mov");
+    const std::shared_ptr<mov::Movie> source = read("h264_aac_tc25.mov");
+    mov::Track& sound = *mov::trackAt(*source, 2);
+    const int64_t second = int64_t(mov::movieTimeScale(*source));
+    const int64_t end = int64_t(mov::trackTimeDuration(sound));
+    ASSERT_TRUE(mov::deleteTrackSegment(*source, sound, end - second, second));  // ends a second early
+    tracks::ImportIt(*source, 2);
+    EXPECT_TRUE(messages.shown.empty()) << messages.texts().join("|").toStdString();
+    ASSERT_EQ(count(), 2u);
+    EXPECT_EQ(span(2) * int64_t(mov::movieTimeScale(*source)),
+              (end - second) * int64_t(mov::movieTimeScale(*Globals::em)));
 }
 
 TEST_F(TrackOperationsTest, RefusesVideoTracksAndTheTwentySecondTrack) {
