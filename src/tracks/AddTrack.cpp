@@ -1,8 +1,8 @@
 #include "tracks/AddTrack.h"
 
-#include "app/Globals.h"
-#include "app/MediaTypes.h"
-#include "app/MovieOpening.h"
+#include "state/Globals.h"
+#include "state/MediaTypes.h"
+#include "state/MovieOpening.h"
 #include "controls/Blink.h"
 #include "platform/fw/Dialogs.h"
 #include "platform/fw/Message.h"

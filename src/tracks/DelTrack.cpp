@@ -1,6 +1,6 @@
 #include "tracks/DelTrack.h"
 
-#include "app/Globals.h"
+#include "state/Globals.h"
 #include "controls/Blink.h"
 #include "platform/fw/Dialogs.h"
 #include "tracks/TrackOperations.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/ClockText.h"
-#include "app/Globals.h"
+#include "state/ClockText.h"
+#include "state/Globals.h"
 #include "controls/NumericText.h"
 #include "platform/fw/Message.h"
 #include "platform/fw/System.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/FrameRate.h"
+#include "state/FrameRate.h"
 #include "platform/mov/EditList.h"
 #include "platform/mov/TrackTime.h"
 

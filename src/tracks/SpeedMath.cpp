@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/ClockText.h"
+#include "state/ClockText.h"
 #include "controls/NumericText.h"
 
 namespace tracks {

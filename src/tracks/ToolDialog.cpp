@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-#include "app/Globals.h"
+#include "state/Globals.h"
 #include "platform/fw/Application.h"
 #include "tracks/TrackRows.h"
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "app/Globals.h"
-#include "app/MovieInfo.h"
-#include "app/MovieOpening.h"
-#include "app/MovieTracks.h"
-#include "app/QuickTimeLibrary.h"
-#include "app/WindowLookup.h"
-#include "app/ChangeSnapshot.h"
+#include "state/Globals.h"
+#include "state/MovieInfo.h"
+#include "state/MovieOpening.h"
+#include "state/MovieTracks.h"
+#include "state/QuickTimeLibrary.h"
+#include "state/WindowLookup.h"
+#include "state/ChangeSnapshot.h"
 #include "movie/Mov.h"
 #include "platform/fw/Message.h"
 #include "platform/mov/TrackTime.h"

@@ -1,7 +1,7 @@
 #include "tracks/TrackRows.h"
 
-#include "app/TextCase.h"
-#include "app/TrackKinds.h"
+#include "state/TextCase.h"
+#include "state/TrackKinds.h"
 
 namespace tracks {
 namespace {

@@ -4,8 +4,7 @@
 #include <cmath>
 #include <regex>
 
-#include "app/AppFixture.h"
-#include "app/MovieOpening.h"
+#include "TracksFixture.h"
 #include "platform/mov/EditList.h"
 #include "platform/mov/FileTools.h"
 #include "platform/mov/MovieFile.h"
@@ -15,17 +14,8 @@
 
 namespace {
 
-class TrackOperationsTest : public AppFixture {
+class TrackOperationsTest : public TracksFixture {
   protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        openApp();
-    }
-    void open(const char* fixture) {
-        app->OpenTheFile(fw::FolderItem::FromNativePath(Fixture(fixture)));
-        ASSERT_TRUE(Globals::em);
-        messages.shown.clear();
-    }
     static std::shared_ptr<mov::Movie> read(const char* fixture) {
         return Globals::OpenEditableMovie(fw::FolderItem::FromNativePath(Fixture(fixture)));
     }

@@ -5,7 +5,7 @@
 
 #include "controls/BlinkCounter.h"
 #include "controls/NumericText.h"
-#include "movie/MovieWindowsFixture.h"
+#include "TracksFixture.h"
 #include "platform/mov/TrackTime.h"
 #include "support/OpenDialogAnswer.h"
 #include "tracks/AddTrack.h"
@@ -33,7 +33,7 @@ void pressKey(QWidget& widget, Qt::Key key) {
     QTest::keyClick(&widget, key);
 }
 
-class TrackWindowsTest : public MovieWindowsFixture {
+class TrackWindowsTest : public TracksFixture {
   protected:
     size_t count() const { return mov::trackCount(*Globals::em); }
     // The import window after choosing `file` in its open dialog; null when it closed at once.
@@ -89,8 +89,7 @@ TEST_F(TrackWindowsTest, ImportWindowIsNeverShownWhenTheFileGivesNoMovieWithTrac
 }
 
 TEST_F(TrackWindowsTest, ImportDialogStartsBesideTheOpenedMovie) {
-    app->OpenTheFile(fw::FolderItem::FromNativePath(Fixture("h264_aac_tc25.mov")));
-    ASSERT_TRUE(Globals::em);
+    open("h264_aac_tc25.mov");
     importFrom(QString());
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].title, "Select a File");
