@@ -208,12 +208,15 @@ void MovieDuration::ChangeText() {
         return;
     newfps_ = inputs->newfps;
     // Written as accepted texts: leaving a field later must not commit the window's own text.
-    if (inputs->speedText)
-        newspeed_->setAcceptedText(*inputs->speedText);
-    if (inputs->lengthText)
-        newlength_->setAcceptedText(*inputs->lengthText);
-    if (inputs->percentText)
-        newpercent_->setAcceptedText(*inputs->percentText);
+    // A number longer than a field the user is not in shows its leading digits.
+    const std::pair<controls::KvlEditField*, const std::optional<QString>&> written[] = {
+        {newspeed_, inputs->speedText}, {newlength_, inputs->lengthText}, {newpercent_, inputs->percentText}};
+    for (const auto& [field, text] : written)
+        if (text) {
+            field->setAcceptedText(*text);
+            if (!field->hasFocus())
+                field->setCursorPosition(0);
+        }
 }
 
 void MovieDuration::speedmenu_Change(int index) {

@@ -40,11 +40,11 @@ void ToolDialog::keyPressEvent(QKeyEvent* event) {
     fw::Window::keyPressEvent(event);
 }
 
-QLabel* MakeLabel(QWidget* parent, QRect where, const QString& text, int pointSize, bool underlined) {
+QLabel* MakeLabel(QWidget* parent, QRect where, const QString& text, int textSize, bool underlined) {
     auto* label = new QLabel(text, parent);
     label->setGeometry(where);
     QFont font = label->font();
-    font.setPointSize(pointSize);
+    font.setPixelSize(textSize);
     font.setUnderline(underlined);
     label->setFont(font);
     return label;
@@ -54,7 +54,7 @@ QPushButton* MakeButton(QWidget* parent, QRect where, const QString& text) {
     auto* button = new QPushButton(text, parent);
     button->setGeometry(where);
     QFont font = button->font();
-    font.setPointSize(12);
+    font.setPixelSize(12);
     button->setFont(font);
     return button;
 }
@@ -65,7 +65,7 @@ QListWidget* MakeTrackList(QWidget* parent, QRect where) {
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QFont font = list->font();
-    font.setPointSize(10);
+    font.setPixelSize(10);
     list->setFont(font);
     return list;
 }

@@ -33,7 +33,9 @@ class ToolDialog : public fw::Window {
     QPushButton* cancel_ = nullptr;
 };
 
-QLabel* MakeLabel(QWidget* parent, QRect where, const QString& text, int pointSize, bool underlined = false);
+// Text sizes are in pixels: the layouts place every control to the pixel, so the text must fit
+// the boxes whatever the screen's resolution.
+QLabel* MakeLabel(QWidget* parent, QRect where, const QString& text, int textSize, bool underlined = false);
 QPushButton* MakeButton(QWidget* parent, QRect where, const QString& text);
 // The list box of the import and remove windows: one column, no heading, single selection.
 QListWidget* MakeTrackList(QWidget* parent, QRect where);
