@@ -3,7 +3,6 @@
 #include "state/Globals.h"
 #include "state/MediaTypes.h"
 #include "state/MovieOpening.h"
-#include "controls/Blink.h"
 #include "platform/fw/Dialogs.h"
 #include "platform/fw/Message.h"
 #include "platform/mov/TrackTime.h"
@@ -11,12 +10,18 @@
 
 namespace tracks {
 
-AddTrack::AddTrack() : ToolDialog(QStringLiteral("Import Track:"), {312, 199}) {
+AddTrack::AddTrack() : TrackChoice(QStringLiteral("Import Track:"), {312, 199}) {
     if (!OpenChosenFile()) {
         WinClose();
         return;
     }
-    Build();
+    QWidget* content = Content();
+    text_[0] = MakeLabel(content, {20, 14, 80, 18}, QStringLiteral("Selected File:"), 10, true);
+    text_[1] = MakeLabel(content, {20, 46, 80, 26}, QStringLiteral("Select a track\nfor import:"), 10, true);
+    text_[1]->setWordWrap(true);
+    trackName_ = MakeLabel(content, {112, 14, 180, 18}, name_, 10);
+    BuildChoice({112, 47, 180, 100}, 159, QStringLiteral("Import"));
+    FillTrackList(*TrackList(), *movie_);
     Present();
 }
 
@@ -49,59 +54,17 @@ bool AddTrack::OpenChosenFile() {
     return true;
 }
 
-void AddTrack::Build() {
-    QWidget* content = Content();
-    text_[0] = MakeLabel(content, {20, 14, 80, 18}, QStringLiteral("Selected File:"), 10, true);
-    text_[1] = MakeLabel(content, {20, 46, 80, 26}, QStringLiteral("Select a track\nfor import:"), 10, true);
-    text_[1]->setWordWrap(true);
-    trackName_ = MakeLabel(content, {112, 14, 180, 18}, name_, 10);
-    trackList_ = MakeTrackList(content, {112, 47, 180, 100});
-    button_[1] = MakeButton(content, {223, 159, 69, 20}, QStringLiteral("Import"));
-    button_[0] = MakeButton(content, {112, 159, 69, 20}, QStringLiteral("Cancel"));
-    SetDialogButtons(button_[1], button_[0]);
-    setTabOrder(trackList_, button_[1]);
-    setTabOrder(button_[1], button_[0]);
-    for (int i = 0; i < 2; ++i)
-        connect(button_[i], &QPushButton::clicked, this, [this, i] { Button_Action(i); });
-    connect(trackList_, &QListWidget::itemDoubleClicked, this, [this] { TrackList_DoubleClick(); });
-    FillTrackList(*trackList_, *movie_);
-}
-
 QLabel* AddTrack::text(int index) const {
     return index >= 0 && index < 2 ? text_[index] : nullptr;
 }
 
-QPushButton* AddTrack::Button(int index) const {
-    return index >= 0 && index < 2 ? button_[index] : nullptr;
-}
-
-void AddTrack::TrackList_DoubleClick() {
-    ImportSelected();
-}
-
-void AddTrack::Button_Action(int index) {
-    if (index == 1)
-        ImportSelected();
-    else
-        WinClose();
-}
-
-void AddTrack::ImportSelected() {
-    const int32_t track = SelectedTrack(*trackList_);
-    if (track == 0) {
-        KvlGlobals::Blink();
-        return;
-    }
+void AddTrack::Chosen(int32_t track) {
     ImportIt(track);
     WinClose();
 }
 
 void AddTrack::ImportIt(int32_t n) {
     tracks::ImportIt(*movie_, n);
-}
-
-void AddTrack::WinClose() {
-    Close();
 }
 
 }  // namespace tracks

@@ -5,11 +5,11 @@
 
 #include <memory>
 
-#include "tracks/ToolDialog.h"
+#include "tracks/TrackChoice.h"
 
 namespace tracks {
 
-class AddTrack : public ToolDialog {
+class AddTrack : public TrackChoice {
     Q_OBJECT
   public:
     // Asks for the file; closes at once (never shown) when the dialog is cancelled or the file
@@ -17,29 +17,22 @@ class AddTrack : public ToolDialog {
     AddTrack();
 
     QLabel* text(int index) const;  // 0 "Selected File:", 1 "Select a track for import:"
-    QListWidget* TrackList() const { return trackList_; }
-    QPushButton* Button(int index) const;  // 0 "Cancel", 1 "Import"
     QLabel* TrackName() const { return trackName_; }
 
-    void TrackList_DoubleClick();
-    void Button_Action(int index);
-    void WinClose();
     // Imports track n (from 1) of the chosen movie; 0 does nothing.
     void ImportIt(int32_t n);
+
+  protected:
+    void Chosen(int32_t track) override;
 
   private:
     // The chosen file as an editable movie, through a working copy when needed; false after
     // the message that says why there is none.
     bool OpenChosenFile();
-    void Build();
-    // "Import" and a double-click.
-    void ImportSelected();
 
     std::shared_ptr<mov::Movie> movie_;
     QString name_;
     QLabel* text_[2] = {};
-    QListWidget* trackList_ = nullptr;
-    QPushButton* button_[2] = {};
     QLabel* trackName_ = nullptr;
 };
 
