@@ -11,7 +11,8 @@ double seconds(const std::function<void()>& work);
 double median(std::vector<double> values);
 
 // The fastest of `runs` runs of `work`; `before` runs untimed ahead of each.
-double best(int runs, const std::function<void()>& work, const std::function<void()>& before = [] {});
+double best(
+    int runs, const std::function<void()>& work, const std::function<void()>& before = [] {});
 
 // One figure in milliseconds beside the peer's, with their ratio.
 void row(const char* what, double ours, const char* peer, double theirs);

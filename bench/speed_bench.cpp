@@ -25,19 +25,18 @@ int main(int argc, char** argv) {
         return 1;
     const mov::Movie& movie = two->movie;
     std::printf("two-hour movie: %zu tracks, %llu samples, %.3f s; new speed %g fps (goal: ratio <= 1)\n",
-                movie.tracks.size(), (unsigned long long)two->samples, mov::movieDurationSeconds(movie), newfps);
+                movie.tracks.size(), (unsigned long long)two->samples, mov::movieDurationSeconds(movie),
+                newfps);
     uint64_t sink = 0;
     const double pass = sampleSizePass(movie, sink);
 
     int64_t frames = 0;
-    const double count = best(
-        5,
-        [&] {
-            tracks::FrameCount counter(movie);
-            while (counter.advance(2000)) {
-            }
-            frames = counter.count();
-        });
+    const double count = best(5, [&] {
+        tracks::FrameCount counter(movie);
+        while (counter.advance(2000)) {
+        }
+        frames = counter.count();
+    });
 
     mov::Movie changed;
     bool ok = true;

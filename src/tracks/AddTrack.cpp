@@ -1,11 +1,11 @@
 #include "tracks/AddTrack.h"
 
-#include "state/Globals.h"
-#include "state/MediaTypes.h"
-#include "state/MovieOpening.h"
 #include "platform/fw/Dialogs.h"
 #include "platform/fw/Message.h"
 #include "platform/mov/TrackTime.h"
+#include "state/Globals.h"
+#include "state/MediaTypes.h"
+#include "state/MovieOpening.h"
 #include "tracks/TrackOperations.h"
 
 namespace tracks {
@@ -44,7 +44,8 @@ bool AddTrack::OpenChosenFile() {
         movie_ = Globals::OpenEditableMovie(*file);
     }
     if (!movie_) {
-        fw::MsgBox(QStringLiteral("Couldn't open the selected file.\n\nThe selected file may be not a movie file."));
+        fw::MsgBox(
+            QStringLiteral("Couldn't open the selected file.\n\nThe selected file may be not a movie file."));
         return false;
     }
     if (mov::trackCount(*movie_) == 0) {

@@ -24,7 +24,8 @@ void DelTrack::Chosen(int32_t track) {
     dialog.Icon = fw::Message::Icon::Caution;
     dialog.Message = QStringLiteral("Do you really want to remove this track ?");
     dialog.Explanation = QStringLiteral(
-        "You can't undo this operation !\n\nNote: No data will be actually deleted. This operation removes only "
+        "You can't undo this operation !\n\nNote: No data will be actually deleted. This operation removes "
+        "only "
         "the reference of the track.");
     dialog.ActionButton.Caption = QStringLiteral("Remove");
     dialog.CancelButton.Caption = QStringLiteral("Cancel");

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "state/ClockText.h"
-#include "state/Globals.h"
 #include "controls/NumericText.h"
 #include "platform/fw/Message.h"
 #include "platform/fw/System.h"
 #include "platform/mov/TrackTime.h"
+#include "state/ClockText.h"
+#include "state/Globals.h"
 #include "tracks/TrackOperations.h"
 
 namespace tracks {
@@ -71,10 +71,11 @@ void MovieDuration::BuildControls() {
     newpercent_->setGeometry(248, 188, 104, 22);
     newpercent_->setEnabled(false);
     text_[3] = Centred(content, {359, 190, 20, 20}, QStringLiteral("%"));
-    text_[4] = MakeLabel(content, {20, 250, 181, 60},
-                         QStringLiteral("Note: Unlike normal duration changes to individual tracks this operation "
-                                        "will also update your offsets !"),
-                         12);
+    text_[4] =
+        MakeLabel(content, {20, 250, 181, 60},
+                  QStringLiteral("Note: Unlike normal duration changes to individual tracks this operation "
+                                 "will also update your offsets !"),
+                  12);
     text_[4]->setWordWrap(true);
     text_[4]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     text_[4]->setEnabled(false);
@@ -82,8 +83,9 @@ void MovieDuration::BuildControls() {
     button_[1] = MakeButton(content, {310, 288, 69, 20}, QStringLiteral("OK"));
     button_[0]->hide();
     button_[1]->hide();
-    text_[7] = Centred(content, {20, 324, 359, 32},
-                       QStringLiteral("Warning: This function is probably\nnot precise enough for professionals !"));
+    text_[7] =
+        Centred(content, {20, 324, 359, 32},
+                QStringLiteral("Warning: This function is probably\nnot precise enough for professionals !"));
     QPalette warning = text_[7]->palette();
     warning.setColor(QPalette::WindowText, QColor(0x7F, 0x00, 0x00));
     text_[7]->setPalette(warning);
@@ -164,8 +166,9 @@ void MovieDuration::CountEnded() {
     const mov::Movie& movie = *Globals::em;
     for (const mov::Track& track : movie.tracks)
         if (mov::mediaType(track) == mov::fourcc("vide")) {
-            measured = ActualFps(NumberOfFrames_, int64_t(mov::trackTimeDuration(track)),
-                                 int64_t(mov::trackOffset(movie, track)), int32_t(mov::movieTimeScale(movie)));
+            measured =
+                ActualFps(NumberOfFrames_, int64_t(mov::trackTimeDuration(track)),
+                          int64_t(mov::trackOffset(movie, track)), int32_t(mov::movieTimeScale(movie)));
             actuallengthsec_ = mov::trackDurationSeconds(movie, track);
             break;
         }

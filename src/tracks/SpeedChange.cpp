@@ -3,9 +3,9 @@
 #include <cmath>
 #include <limits>
 
-#include "state/FrameRate.h"
 #include "platform/mov/EditList.h"
 #include "platform/mov/TrackTime.h"
+#include "state/FrameRate.h"
 
 namespace tracks {
 namespace {
@@ -69,7 +69,8 @@ std::optional<ScaleFailure> ApplySpeedPlan(mov::Movie& movie, const SpeedPlan& p
             // Tracks of one movie out of step with each other are worse than no change at all.
             while (done-- > 0) {
                 const TrackScale& back = plan.tracks[done];
-                mov::scaleTrackSegment(movie, *mov::trackAt(movie, back.track), 0, back.newSpan, back.oldSpan);
+                mov::scaleTrackSegment(movie, *mov::trackAt(movie, back.track), 0, back.newSpan,
+                                       back.oldSpan);
             }
             return ScaleFailure{step.track, std::move(status)};
         }
@@ -78,8 +79,8 @@ std::optional<ScaleFailure> ApplySpeedPlan(mov::Movie& movie, const SpeedPlan& p
 }
 
 float FrameRateAfter(int64_t frames, int64_t newVideoSpan, uint32_t movieTimeScale, int32_t mediaTimeScale) {
-    return app::VideoTrackFrameRate(app::MeasuredRateFromSamples(frames, newVideoSpan, int32_t(movieTimeScale)),
-                                    mediaTimeScale);
+    return app::VideoTrackFrameRate(
+        app::MeasuredRateFromSamples(frames, newVideoSpan, int32_t(movieTimeScale)), mediaTimeScale);
 }
 
 double ScaledReferenceDuration(double duration, double factor) {

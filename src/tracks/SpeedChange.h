@@ -22,7 +22,7 @@ struct TrackScale {
 
 struct SpeedPlan {
     double factor = 0;
-    int64_t newVideoSpan = 0;  // the first video track's new span without its offset
+    int64_t newVideoSpan = 0;        // the first video track's new span without its offset
     std::vector<TrackScale> tracks;  // tracks of no span are left as they are
 };
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "state/ClockText.h"
 #include "controls/NumericText.h"
+#include "state/ClockText.h"
 
 namespace tracks {
 namespace {
@@ -61,7 +61,8 @@ std::optional<LinkedInputs> Recalculate(Trigger trigger, double actualfps, doubl
 }
 
 QString LengthText(double actualfps, double newfps, double actualLengthSeconds) {
-    return QString::fromStdString(app::secTOhmmss(RoundedToThousandths(actualfps / newfps * actualLengthSeconds)));
+    return QString::fromStdString(
+        app::secTOhmmss(RoundedToThousandths(actualfps / newfps * actualLengthSeconds)));
 }
 
 QString PercentText(double percent) {

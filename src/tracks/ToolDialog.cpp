@@ -2,8 +2,8 @@
 
 #include <QKeyEvent>
 
-#include "state/Globals.h"
 #include "platform/fw/Application.h"
+#include "state/Globals.h"
 #include "tracks/TrackRows.h"
 
 namespace tracks {
@@ -12,7 +12,8 @@ ToolDialog::ToolDialog(const QString& title, QSize contentSize) : content_(new Q
     // The buttons hand the focus to the window itself so that a field being edited commits.
     content_->setFocusPolicy(Qt::ClickFocus);
     setWindowTitle(title);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowMinimizeButtonHint);
     setCentralWidget(content_);
     setFixedSize(contentSize);
 }

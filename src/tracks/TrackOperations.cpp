@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
+#include "movie/Mov.h"
+#include "platform/fw/Message.h"
+#include "platform/mov/TrackTime.h"
+#include "state/ChangeSnapshot.h"
 #include "state/Globals.h"
 #include "state/MovieInfo.h"
 #include "state/MovieOpening.h"
 #include "state/MovieTracks.h"
 #include "state/QuickTimeLibrary.h"
 #include "state/WindowLookup.h"
-#include "state/ChangeSnapshot.h"
-#include "movie/Mov.h"
-#include "platform/fw/Message.h"
-#include "platform/mov/TrackTime.h"
 #include "sync/console/Con.h"
 #include "tracks/SpeedChange.h"
 #include "tracks/TrackRows.h"
@@ -33,8 +33,9 @@ QString SpeedRefusalText(const SpeedRefusal& refusal) {
         case SpeedRefusal::Reason::OutOfRange:
             break;
     }
-    return title + QStringLiteral("At this speed track %1 would be shorter than one time unit or longer "
-                                  "than a movie can hold.")
+    return title + QStringLiteral(
+                       "At this speed track %1 would be shorter than one time unit or longer "
+                       "than a movie can hold.")
                        .arg(refusal.track);
 }
 
@@ -76,7 +77,8 @@ void ImportIt(mov::Movie& source, int32_t n) {
     // From time 0 to the track's own end, which keeps its offset and length: a track that ends
     // before its movie (a sound a little shorter than the picture) has no segment to give past
     // its end, and asking for the whole movie would refuse it.
-    const int64_t sourceEnd = int64_t(std::min(mov::movieTimeDuration(source), mov::trackTimeDuration(*chosen)));
+    const int64_t sourceEnd =
+        int64_t(std::min(mov::movieTimeDuration(source), mov::trackTimeDuration(*chosen)));
     if (!Globals::AddTrack(handle, Globals::em.get(), 0, sourceEnd, 0)) {
         fw::MsgBox(QStringLiteral("TrackImport failed."));
         return;

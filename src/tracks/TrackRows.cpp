@@ -35,9 +35,9 @@ std::optional<QString> ImportRefusal(int32_t trackCount, int32_t maxTracks, cons
     // Both sentences name the limit, not the count.
     const QString limit = QString::number(maxTracks);
     if (trackCount >= maxTracks)
-        return QStringLiteral("TrackImport failed. The Movie already has ") + limit + QStringLiteral(" tracks.") +
-               QStringLiteral("\n\nKorvel can't handle movies with more than ") + limit +
-               QStringLiteral(" tracks.");
+        return QStringLiteral("TrackImport failed. The Movie already has ") + limit +
+               QStringLiteral(" tracks.") + QStringLiteral("\n\nKorvel can't handle movies with more than ") +
+               limit + QStringLiteral(" tracks.");
     if (app::KindOfMediaType(mediaType) == app::TrackKind::Video)
         return QStringLiteral(
             "TrackImport failed.\n\nCurrently Korvel is not able to import a video track.\n"

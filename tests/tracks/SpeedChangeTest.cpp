@@ -32,10 +32,10 @@ int64_t countAll(const mov::Movie& movie, int64_t budget = 7) {
 
 TEST(FrameCountTest, CountsTheFramesOfEveryFixturesVideo) {
     const std::pair<const char*, int64_t> cases[] = {{"h264_aac_tc25.mov", 100},
-                                                      {"h264_bframes.mov", 75},
-                                                      {"mjpeg_pcm_2997df.mov", 90},
-                                                      {"video_23976.mov", 72},
-                                                      {"sound_only.mov", 0}};
+                                                     {"h264_bframes.mov", 75},
+                                                     {"mjpeg_pcm_2997df.mov", 90},
+                                                     {"video_23976.mov", 72},
+                                                     {"sound_only.mov", 0}};
     for (const auto& [fixture, frames] : cases) {
         const mov::Movie movie = movtest::openMovie(movtest::fixture(fixture));
         EXPECT_EQ(countAll(movie), frames) << fixture;
@@ -62,7 +62,8 @@ TEST(SpeedPlanTest, HalfAndDoubleSpeedScaleEverySpanWithItsOffset) {
     for (const double newfps : {12.5, 50.0}) {
         mov::Movie movie = movtest::openMovie(movtest::fixture("h264_aac_tc25.mov"));
         const uint32_t scale = mov::movieTimeScale(movie);
-        ASSERT_TRUE(mov::setTrackOffset(movie, *mov::trackAt(movie, 2), scale / 2));  // sound half a second late
+        ASSERT_TRUE(
+            mov::setTrackOffset(movie, *mov::trackAt(movie, 2), scale / 2));  // sound half a second late
         mov::setTrackEnabled(*mov::trackAt(movie, 3), false);
         std::vector<int64_t> before;
         for (size_t t = 1; t <= 3; ++t)

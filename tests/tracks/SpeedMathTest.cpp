@@ -61,16 +61,16 @@ TEST(RecalculateRefusalTest, NothingBeforeTheCountOrForValuesOfZeroAndBelow) {
 }
 
 TEST(PercentTextTest, OneToThreeDecimalsWithoutLeadingZero) {
-    const std::pair<double, const char*> cases[] = {
-        {96, "96.0"}, {95.8333, "95.833"}, {90, "90.0"}, {100.5, "100.5"}, {12.25, "12.25"}, {0.5, ".5"},
-        {1234.0004, "1234.0"}};
+    const std::pair<double, const char*> cases[] = {{96, "96.0"},         {95.8333, "95.833"}, {90, "90.0"},
+                                                    {100.5, "100.5"},     {12.25, "12.25"},    {0.5, ".5"},
+                                                    {1234.0004, "1234.0"}};
     for (const auto& [value, text] : cases)
         EXPECT_EQ(tracks::PercentText(value), QString::fromLatin1(text)) << value;
 }
 
 TEST(SpeedCheckTest, RefusesZeroAndBelow) {
-    const std::pair<const char*, bool> cases[] = {{"25", false}, {"0.001", false}, {"0", true}, {"-5", true},
-                                                  {"25.5", false}};
+    const std::pair<const char*, bool> cases[] = {
+        {"25", false}, {"0.001", false}, {"0", true}, {"-5", true}, {"25.5", false}};
     for (const auto& [text, rejected] : cases)
         EXPECT_EQ(tracks::RejectsSpeedOrPercent(QString::fromLatin1(text)), rejected) << text;
 }
@@ -83,12 +83,19 @@ struct Length {
 
 TEST(LengthCheckTest, PartsFormsAndRefusals) {
     const Length cases[] = {
-        {"90", false, 90},           {"1:30", false, 90},       {"1::", false, 3600},
-        {":30", false, 30},          {"-90", false, 90},        {"0:01:36.5", false, 96.5},
-        {"", true, std::nullopt},    {"::", true, std::nullopt}, {"abc", true, std::nullopt},
+        {"90", false, 90},
+        {"1:30", false, 90},
+        {"1::", false, 3600},
+        {":30", false, 30},
+        {"-90", false, 90},
+        {"0:01:36.5", false, 96.5},
+        {"", true, std::nullopt},
+        {"::", true, std::nullopt},
+        {"abc", true, std::nullopt},
         {"1:2:3:4", true, std::nullopt},
         {"-1:00:00", false, std::nullopt},  // minus one hour
-        {"0", false, std::nullopt},  {"0:00:00", false, std::nullopt},
+        {"0", false, std::nullopt},
+        {"0:00:00", false, std::nullopt},
         {"1:a", true, std::nullopt},
     };
     for (const Length& c : cases) {

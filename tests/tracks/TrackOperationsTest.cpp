@@ -42,8 +42,8 @@ class TrackOperationsTest : public TracksFixture {
         return out;
     }
     static double probedDuration(const std::string& file) {
-        const std::string out = movtest::runCommand("ffprobe -v error -show_entries format=duration -of csv=p=0 " +
-                                                    movtest::quoted(file));
+        const std::string out = movtest::runCommand(
+            "ffprobe -v error -show_entries format=duration -of csv=p=0 " + movtest::quoted(file));
         return std::stod(out);
     }
     static double discoveredDuration(const std::string& file) {
@@ -74,7 +74,8 @@ TEST_F(TrackOperationsTest, ImportsTheSoundOfAnotherMovieByReference) {
     const std::string sound = packets(file, "a:0", "-enable_drefs 1");
     EXPECT_NE(sound.find("data_hash"), std::string::npos);
     EXPECT_EQ(sound, packets(Fixture("sound_only.mov").toStdString(), "a:0"));
-    EXPECT_EQ(packets(file, "v:0", "-enable_drefs 1"), packets(Fixture("video_23976.mov").toStdString(), "v:0"));
+    EXPECT_EQ(packets(file, "v:0", "-enable_drefs 1"),
+              packets(Fixture("video_23976.mov").toStdString(), "v:0"));
 }
 
 TEST_F(TrackOperationsTest, AnImportedTrackKeepsItsOffsetInItsSource) {
@@ -105,8 +106,9 @@ TEST_F(TrackOperationsTest, RefusesVideoTracksAndTheTwentySecondTrack) {
     open("h264_aac_tc25.mov");
     const std::shared_ptr<mov::Movie> video = read("video_23976.mov");
     tracks::ImportIt(*video, 1);
-    EXPECT_EQ(messages.texts(), QStringList{"TrackImport failed.\n\nCurrently Korvel is not able to import a video "
-                                            "track.\nThis feature may be added in future versions."});
+    EXPECT_EQ(messages.texts(),
+              QStringList{"TrackImport failed.\n\nCurrently Korvel is not able to import a video "
+                          "track.\nThis feature may be added in future versions."});
     EXPECT_EQ(count(), 3u);
 
     // A movie of 21 tracks refuses, even a sound track; one of 20 takes it and has 21.
@@ -115,8 +117,9 @@ TEST_F(TrackOperationsTest, RefusesVideoTracksAndTheTwentySecondTrack) {
     ASSERT_TRUE(mov::deleteTrack(*Globals::em, 22));
     const std::shared_ptr<mov::Movie> sound = read("sound_only.mov");
     tracks::ImportIt(*sound, 1);
-    EXPECT_EQ(messages.texts(), QStringList{"TrackImport failed. The Movie already has 21 tracks.\n\nKorvel can't "
-                                            "handle movies with more than 21 tracks."});
+    EXPECT_EQ(messages.texts(),
+              QStringList{"TrackImport failed. The Movie already has 21 tracks.\n\nKorvel can't "
+                          "handle movies with more than 21 tracks."});
     EXPECT_EQ(count(), 21u);
     ASSERT_TRUE(mov::deleteTrack(*Globals::em, 21));
     messages.shown.clear();
@@ -176,11 +179,12 @@ TEST_F(TrackOperationsTest, ASpeedThatCannotBeShownIsRefusedAndChangesNothing) {
     EXPECT_FALSE(tracks::ChangeMovieDuration(0, 25));
     EXPECT_FALSE(tracks::ChangeMovieDuration(100, 0));
     EXPECT_FALSE(tracks::ChangeMovieDuration(100, 1e-6));
-    EXPECT_EQ(messages.texts(),
-              (QStringList{"Error determinating Number Of Frames.",
-                           "The playback speed can't be changed.\n\nThe new speed must be more than 0 fps.",
-                           "The playback speed can't be changed.\n\nAt this speed track 1 would be shorter than "
-                           "one time unit or longer than a movie can hold."}));
+    EXPECT_EQ(
+        messages.texts(),
+        (QStringList{"Error determinating Number Of Frames.",
+                     "The playback speed can't be changed.\n\nThe new speed must be more than 0 fps.",
+                     "The playback speed can't be changed.\n\nAt this speed track 1 would be shorter than "
+                     "one time unit or longer than a movie can hold."}));
     EXPECT_EQ((std::vector<int64_t>{span(1), span(2), span(3)}), before);
     EXPECT_EQ(Globals::emMovieFPS, fps);
     EXPECT_FALSE(Globals::Changes_Made());

@@ -7,8 +7,9 @@
 namespace {
 
 TEST(TrackRowsTest, NamesTheThreeKindsAndShowsAnyOtherTypeAsItStands) {
-    EXPECT_EQ(tracks::TrackRows({"vide", "soun", "text", "tmcd", "MPEG", "m2s ", "SOUN"}),
-              (QStringList{"Video Track", "Audio Track", "Text Track", "tmcd", "MPEG", "m2s", "Audio Track"}));
+    EXPECT_EQ(
+        tracks::TrackRows({"vide", "soun", "text", "tmcd", "MPEG", "m2s ", "SOUN"}),
+        (QStringList{"Video Track", "Audio Track", "Text Track", "tmcd", "MPEG", "m2s", "Audio Track"}));
     EXPECT_TRUE(tracks::TrackRows({}).isEmpty());
 }
 
@@ -20,10 +21,12 @@ struct Import {
 
 TEST(ImportRefusalTest, TheTrackLimitComesFirstThenVideoOfAnyKind) {
     const char* limit =
-        "TrackImport failed. The Movie already has 21 tracks.\n\nKorvel can't handle movies with more than 21 "
+        "TrackImport failed. The Movie already has 21 tracks.\n\nKorvel can't handle movies with more than "
+        "21 "
         "tracks.";
     const char* video =
-        "TrackImport failed.\n\nCurrently Korvel is not able to import a video track.\nThis feature may be added "
+        "TrackImport failed.\n\nCurrently Korvel is not able to import a video track.\nThis feature may be "
+        "added "
         "in future versions.";
     const Import cases[] = {{20, "soun", nullptr}, {20, "tmcd", nullptr}, {20, "text", nullptr},
                             {21, "soun", limit},   {21, "vide", limit},   {30, "soun", limit},

@@ -2,10 +2,13 @@
 
 #include <QPointer>
 #include <QTest>
+#include <functional>
 
+#include "TracksFixture.h"
 #include "controls/BlinkCounter.h"
 #include "controls/NumericText.h"
-#include "TracksFixture.h"
+#include "platform/mov/MovieFile.h"
+#include "platform/mov/MovieTracks.h"
 #include "platform/mov/TrackTime.h"
 #include "support/OpenDialogAnswer.h"
 #include "tracks/AddTrack.h"
@@ -69,6 +72,12 @@ TEST_F(TrackWindowsTest, ImportWindowIsNeverShownWhenTheFileGivesNoMovieWithTrac
     ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
     notes.write("not a movie");
     notes.close();
+    // A movie whose tracks were all removed.
+    std::shared_ptr<mov::Movie> empty =
+        Globals::OpenEditableMovie(fw::FolderItem::FromNativePath(Fixture("sound_only.mov")));
+    ASSERT_TRUE(mov::deleteTrack(*empty, 1));
+    const QString emptyFile = dir.filePath("empty.mov");
+    ASSERT_TRUE(mov::saveReferenceMovie(*empty, emptyFile.toStdString()));
     struct Case {
         std::optional<QString> file;
         QStringList messages;
@@ -77,6 +86,7 @@ TEST_F(TrackWindowsTest, ImportWindowIsNeverShownWhenTheFileGivesNoMovieWithTrac
         {std::nullopt, {}},
         {dir.filePath("gone.mov"), {"Couldn't open the selected file."}},
         {text, {"Couldn't open the selected file.\n\nThe selected file may be not a movie file."}},
+        {emptyFile, {"The selected movie contains no tracks."}},
     };
     for (const Case& c : cases) {
         messages.shown.clear();
@@ -95,7 +105,8 @@ TEST_F(TrackWindowsTest, ImportDialogStartsBesideTheOpenedMovie) {
     EXPECT_EQ(requests[0].title, "Select a File");
     EXPECT_EQ(requests[0].filter, "QuickTime Video;special/any;");
     ASSERT_TRUE(requests[0].initialFolder);
-    EXPECT_EQ(requests[0].initialFolder->NativePath(), QFileInfo(Fixture("h264_aac_tc25.mov")).absolutePath());
+    EXPECT_EQ(requests[0].initialFolder->NativePath(),
+              QFileInfo(Fixture("h264_aac_tc25.mov")).absolutePath());
 }
 
 TEST_F(TrackWindowsTest, AForeignFileListsItsTracksUnderItsOwnNameAndImportsTheSound) {
@@ -125,8 +136,9 @@ TEST_F(TrackWindowsTest, AVideoTrackIsRefusedAndTheWindowCloses) {
     ASSERT_TRUE(window);
     EXPECT_EQ(rows(*window->TrackList()), QStringList{"Video Track"});
     pressKey(*window->TrackList(), Qt::Key_Return);
-    EXPECT_EQ(messages.texts(), QStringList{"TrackImport failed.\n\nCurrently Korvel is not able to import a video "
-                                            "track.\nThis feature may be added in future versions."});
+    EXPECT_EQ(messages.texts(),
+              QStringList{"TrackImport failed.\n\nCurrently Korvel is not able to import a video "
+                          "track.\nThis feature may be added in future versions."});
     EXPECT_TRUE(!window || window->IsClosed());
     EXPECT_EQ(count(), 3u);
 }
@@ -142,8 +154,9 @@ TEST_F(TrackWindowsTest, ADoubleClickRemovesATrackOnlyAfterTheConfirmation) {
     const fw::Message& asked = messages.shown[0];
     EXPECT_EQ(asked.icon, fw::Message::Icon::Caution);
     EXPECT_EQ(asked.message, "Do you really want to remove this track ?");
-    EXPECT_EQ(asked.explanation, "You can't undo this operation !\n\nNote: No data will be actually deleted. This "
-                                 "operation removes only the reference of the track.");
+    EXPECT_EQ(asked.explanation,
+              "You can't undo this operation !\n\nNote: No data will be actually deleted. This "
+              "operation removes only the reference of the track.");
     EXPECT_EQ(asked.buttons, (QStringList{"Remove", "Cancel"}));
     EXPECT_EQ(count(), 3u);
     ASSERT_TRUE(window && window->isVisible());
@@ -189,22 +202,25 @@ TEST_F(TrackWindowsTest, SpeedWindowShowsTheCountedSpeedAndAPresetDrivesTheOther
     EXPECT_EQ(window.speedmenu()->currentIndex(), -1);
     const int64_t scale = mov::movieTimeScale(*Globals::em);
     window.button(1)->click();
-    EXPECT_EQ(int64_t(mov::trackTimeDuration(*mov::trackAt(*Globals::em, 1))), std::llround(100 * scale / 23.976));
+    EXPECT_EQ(int64_t(mov::trackTimeDuration(*mov::trackAt(*Globals::em, 1))),
+              std::llround(100 * scale / 23.976));
     EXPECT_FALSE(fw::IsWindowOfClassOpen<tracks::MovieDuration>());
 }
 
 TEST_F(TrackWindowsTest, ClosingTheSpeedWindowDuringTheCountStopsIt) {
-    open("h264_aac_tc25.mov");
-    QPointer<tracks::MovieDuration> window(&fw::Instance<tracks::MovieDuration>());
-    ASSERT_TRUE(window->FrameCounter()->isActive());
-    window->WinClose();
-    EXPECT_FALSE(window->FrameCounter()->isActive());
-    QTest::qWait(50);
-    if (window) {
-        EXPECT_TRUE(window->framestext()->text().isEmpty());
-        EXPECT_EQ(window->actualspeed()->text(), "n/a");
+    // A movie whose count fails would say so at the count's end: a closed window says nothing.
+    open("sound_only.mov");
+    const std::function<void(tracks::MovieDuration&)> closers[] = {
+        [](tracks::MovieDuration& w) { w.WinClose(); },
+        [](tracks::MovieDuration& w) { w.close(); },  // the close box
+    };
+    for (const auto& closeWindow : closers) {
+        QPointer<tracks::MovieDuration> window(&fw::Instance<tracks::MovieDuration>());
+        ASSERT_TRUE(window->FrameCounter()->isActive());
+        closeWindow(*window);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window; }, 60000));
+        EXPECT_TRUE(messages.shown.empty());
     }
-    EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(TrackWindowsTest, ASpeedTypedDuringTheCountTakesEffectWhenItEnds) {
@@ -225,8 +241,8 @@ TEST_F(TrackWindowsTest, ZeroAndNegativeInputsAreRefusedWithTheLastAcceptedTextB
     type(window.newpercent(), QStringLiteral("50"));
     EXPECT_EQ(window.newfps(), 50);
     const std::pair<controls::KvlEditField*, const char*> cases[] = {
-        {window.newspeed(), "0"},   {window.newspeed(), "-5"},  {window.newpercent(), "0"},
-        {window.newlength(), "0"},  {window.newlength(), "-1:00:00"}, {window.newlength(), "::"}};
+        {window.newspeed(), "0"},  {window.newspeed(), "-5"},        {window.newpercent(), "0"},
+        {window.newlength(), "0"}, {window.newlength(), "-1:00:00"}, {window.newlength(), "::"}};
     for (const auto& [field, text] : cases) {
         const QString before = field->text();
         type(field, QString::fromLatin1(text));
