@@ -20,7 +20,7 @@ void ShowNotice(const tracksync::Notice& notice) {
 
 }  // namespace
 
-void Mov::sync(float value, int track) {
+void Mov::sync(double value, int track) {
     tracksync::SetTrackOffsetTo(value, track);
 }
 
@@ -38,7 +38,7 @@ void Mov::syncprepare() {
     Globals::Syncready = true;
 }
 
-void Mov::syncdelta(float delta) {
+void Mov::syncdelta(double delta) {
     tracksync::ShiftArmedOffsets(delta);
 }
 
@@ -69,12 +69,12 @@ void Mov::textinsertoffset() {
     ShowNotice(tracksync::OffsetReadout());
 }
 
-void Mov::dur(float value, int track) {
+void Mov::dur(double value, int track) {
     tracksync::SetTrackEnd(value, track);
     Refresh();
 }
 
-void Mov::durdelta(float delta) {
+void Mov::durdelta(double delta) {
     if (tracksync::MoveArmedEnds(delta))
         Refresh();
 }
@@ -93,5 +93,8 @@ void Mov::Key4() {
 }
 
 void Mov::textinsertduration() {
-    ShowNotice(tracksync::DurationReadout(tracksync::TotalDurationsShown()));
+    // The console's "Total" button; a console made now would open it from the preference.
+    const bool total = Globals::IsWindowOpen(QStringLiteral("con")) ? fw::Instance<Con>().durbevel(1)->Value()
+                                                                     : tracksync::TotalDurationsShown();
+    ShowNotice(tracksync::DurationReadout(total));
 }

@@ -10,10 +10,10 @@ namespace {
 
 class MovieWindowEngine : public ConsoleEngine {
   public:
-    void syncdelta(float delta) override { fw::Instance<Mov>().syncdelta(delta); }
-    void sync(float offset, int track) override { fw::Instance<Mov>().sync(offset, track); }
-    void durdelta(float delta) override { fw::Instance<Mov>().durdelta(delta); }
-    void dur(float end, int track) override { fw::Instance<Mov>().dur(end, track); }
+    void syncdelta(double delta) override { fw::Instance<Mov>().syncdelta(delta); }
+    void sync(double offset, int track) override { fw::Instance<Mov>().sync(offset, track); }
+    void durdelta(double delta) override { fw::Instance<Mov>().durdelta(delta); }
+    void dur(double end, int track) override { fw::Instance<Mov>().dur(end, track); }
 };
 
 ConsoleEngine* current = nullptr;
