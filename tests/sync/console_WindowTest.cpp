@@ -2,7 +2,11 @@
 // texts against the movie, its handlers through a recording engine, its step menu, its sizes
 // per mode and its fade flags.
 
+#include <QFocusEvent>
+#include <QMoveEvent>
+#include <QSignalSpy>
 #include <QTest>
+#include <stdexcept>
 
 #include "app/Globals.h"
 #include "app/stubs/Windows.h"
@@ -10,6 +14,7 @@
 #include "movie/MovieWindowsFixture.h"
 #include "platform/mov/TrackTime.h"
 #include "sync/EntryTexts.h"
+#include "sync/Readouts.h"
 #include "sync/console/Con.h"
 
 namespace {
@@ -61,6 +66,19 @@ class ConsoleTest : public MovieWindowsFixture {
         click(a, m, {a->width() / 2, a->height() - 2});
     }
     static bool shown(const QWidget* control) { return control->isVisibleTo(control->window()); }
+    // The focus coming into and leaving a field as the user's click or Tab moves it.
+    static void focusIn(QWidget* field) {
+        QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+        QCoreApplication::sendEvent(field, &in);
+    }
+    static void focusOut(QWidget* field) {
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(field, &out);
+    }
+    static void movedByTheWindowSystem(Con& con) {
+        QMoveEvent move(con.pos() + QPoint(1, 1), con.pos());
+        QCoreApplication::sendEvent(&con, &move);
+    }
     mov::Track& trackOf(int i) { return *mov::trackAt(*Globals::em, i); }
     int timeScale() const { return int(mov::movieTimeScale(*Globals::em)); }
 
@@ -219,6 +237,20 @@ TEST_F(ConsoleTest, TypedValuesNoOffsetOrEndCanHaveGiveTheCueAndReachNoEngine) {
     EXPECT_TRUE(engine.calls.isEmpty());
 }
 
+TEST_F(ConsoleTest, AValueForAColumnWithoutATrackIsRefused) {
+    Con& con = openConsole();  // three tracks
+    BlinkCounter blinks;
+    for (bool relative : {true, false}) {
+        click(con.durbevel(relative ? 0 : 1));
+        con.dur(5)->setText("3");
+        con.dur_Changed(5);
+        con.track(5)->setText("3");
+        con.track_Changed(5);
+    }
+    EXPECT_EQ(blinks.count, 4);
+    EXPECT_TRUE(engine.calls.isEmpty());
+}
+
 TEST_F(ConsoleTest, TypedDurationsAreEndsInTotalAndChangesOfTheLengthInRelative) {
     Con& con = openConsole();
     mov::Track& sound = trackOf(2);
@@ -256,6 +288,66 @@ TEST_F(ConsoleTest, ACommitOfTheTextAFieldShowsChangesNothing) {
     commit(con.dur(2), con.dur(2)->text());
     EXPECT_TRUE(engine.calls.isEmpty());
     EXPECT_EQ(blinks.count, 0);
+}
+
+TEST_F(ConsoleTest, LeavingAFieldAfterItsCommitAndRefreshCommitsNothing) {
+    Con& con = openConsole();
+    for (controls::KvlNumericalEditField* field : {con.track(2), con.dur(2)}) {
+        QSignalSpy commits(field, &controls::KvlEditField::Changed);
+        focusIn(field);
+        field->setText("5");
+        field->action();  // Return; the refresh writes the movie's value into the focused field
+        focusOut(field);  // Tab or a click elsewhere
+        focusIn(con.track(3));
+        focusOut(con.track(3));
+        EXPECT_EQ(commits.count(), 1);
+    }
+    EXPECT_EQ(engine.calls, (QStringList{"sync 5 2", "dur 5 2"}));
+}
+
+TEST_F(ConsoleTest, APopupAskedForAUnitItDoesNotListKeepsTheUnit) {
+    Con& con = openConsole();
+    Globals::offsetunit = 5;
+    con.Popup1_Open();
+    EXPECT_EQ(Globals::offsetunit, 5);
+    con.Popup1()->SetListIndex(1);
+    EXPECT_EQ(Globals::offsetunit, 1);
+}
+
+TEST_F(ConsoleTest, KeyFourMakesTheConsolesPopupFollow) {
+    Con& con = openConsole();
+    Globals::offsetunit = 0;
+    Globals::offsetstep = 2;
+    ASSERT_TRUE(mov::setTrackOffset(*Globals::em, trackOf(2), timeScale()).ok());
+    con.offsetrefresh();
+    ASSERT_EQ(con.track(2)->text(), "25");
+    fw::Instance<Mov>().Key4();
+    EXPECT_EQ(Globals::offsetunit, 1);
+    EXPECT_EQ(con.Popup1()->ListIndex(), 1);
+    EXPECT_EQ(con.track(2)->text(), "1000");  // redrawn in the new unit
+    EXPECT_EQ(Globals::offsetstep, 40);
+}
+
+TEST_F(ConsoleTest, TheDurationReadoutTakesTheModeFromTheConsolesTotalButton) {
+    Con& con = openConsole();
+    Globals::offsetunit = 0;
+    click(con.durbevel(1));
+    KvlPrefsManager::SetPref("ControllerShowsRelativeOrTotal", QStringLiteral("Relative"));
+    fw::Instance<Mov>().textinsertduration();
+    EXPECT_EQ(fw::Instance<TextInsert>().text2()->text(), tracksync::DurationReadout(true).value);
+    click(con.durbevel(0));
+    fw::Instance<Mov>().textinsertduration();
+    EXPECT_EQ(fw::Instance<TextInsert>().text2()->text(), tracksync::DurationReadout(false).value);
+}
+
+TEST_F(ConsoleTest, TheRefreshGivesEditingBackAlsoWhenItFails) {
+    Con& con = openConsole();
+    Globals::offsetunit = 3;  // every conversion reports the unit
+    fw::MessageHandler previous =
+        fw::SetMessageHandler([](const fw::Message&) -> int { throw std::runtime_error("no message"); });
+    EXPECT_THROW(con.offsetrefresh(), std::runtime_error);
+    fw::SetMessageHandler(std::move(previous));
+    EXPECT_TRUE(Globals::Syncready);
 }
 
 TEST_F(ConsoleTest, TheUnitPopupResetsTheStepAndTheModeButtonsStoreTheirChoice) {
@@ -349,6 +441,24 @@ TEST_F(ConsoleTest, TheConsoleFloatsWithoutTakingTheFrontFromTheMovieWindow) {
     EXPECT_TRUE(con.windowFlags().testFlag(Qt::Tool));
     // A click on its surface is handed back.
     EXPECT_FALSE(con.Event_MouseDown(1, 1));
+}
+
+TEST_F(ConsoleTest, AHiddenConsoleMovedByTheWindowSystemStaysHidden) {
+    Con& con = openConsole();
+    movedByTheWindowSystem(con);  // never shown yet
+    EXPECT_FALSE(con.IsVisible);
+    con.size(console::Mode::FullScreen);
+    con.Fader->FadeOut();
+    movedByTheWindowSystem(con);  // late, while it fades out
+    EXPECT_FALSE(con.IsVisible);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !con.Transitioning; }));
+    movedByTheWindowSystem(con);  // after it is hidden
+    EXPECT_FALSE(con.IsVisible);
+    EXPECT_FALSE(con.isVisible());
+    con.size(console::Mode::Beside);
+    con.IsVisible = false;
+    movedByTheWindowSystem(con);  // a shown console is marked shown by any move
+    EXPECT_TRUE(con.IsVisible);
 }
 
 TEST_F(ConsoleTest, TheFaderKeepsTheFadeFlags) {

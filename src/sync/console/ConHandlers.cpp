@@ -62,10 +62,9 @@ void Con::trackbutton_Action(int column) {
 void Con::track_Changed(int column) {
     try {
         const std::optional<double> offset = TypedValue(track(column));
-        if (!offset || !tracksync::OffsetFor(*offset))
+        if (!offset || !tracksync::OffsetFor(*offset) || !tracksync::TrackExists(column))
             KvlGlobals::Blink();
-        else if (Globals::Syncready && tracksync::TrackExists(column) &&
-                 track(column)->text() != tracksync::OffsetEntry(column))
+        else if (Globals::Syncready && track(column)->text() != tracksync::OffsetEntry(column))
             console::Engine().sync(*offset, column);
     } catch (const std::exception&) {
         KvlGlobals::Blink();
