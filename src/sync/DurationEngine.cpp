@@ -4,12 +4,12 @@
 #include <utility>
 #include <vector>
 
-#include "app/ChangeSnapshot.h"
-#include "app/Globals.h"
-#include "app/MovieInfo.h"
-#include "app/QuickTimeLibrary.h"
 #include "platform/fw/Message.h"
 #include "platform/mov/TrackTime.h"
+#include "state/ChangeSnapshot.h"
+#include "state/Globals.h"
+#include "state/MovieInfo.h"
+#include "state/QuickTimeLibrary.h"
 #include "sync/ArmedTracks.h"
 #include "sync/TrackTimes.h"
 

@@ -1,6 +1,6 @@
 #include "sync/Readouts.h"
 
-#include "app/Globals.h"
+#include "state/Globals.h"
 #include "prefs/KvlPrefsManager.h"
 #include "sync/TrackTimes.h"
 

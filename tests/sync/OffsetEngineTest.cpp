@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "SyncFixture.h"
-#include "app/ChangeSnapshot.h"
+#include "state/ChangeSnapshot.h"
 #include "sync/OffsetEngine.h"
 
 namespace {

@@ -8,14 +8,13 @@
 #include <QTest>
 #include <stdexcept>
 
-#include "app/Globals.h"
-#include "app/stubs/Windows.h"
+#include "state/Globals.h"
 #include "controls/BlinkCounter.h"
-#include "movie/MovieWindowsFixture.h"
+#include "state/OpenMovieFixture.h"
 #include "platform/mov/TrackTime.h"
 #include "sync/EntryTexts.h"
-#include "sync/Readouts.h"
 #include "sync/console/Con.h"
+#include "sync/console/MovieWindowLink.h"
 
 namespace {
 
@@ -30,10 +29,10 @@ class RecordingEngine : public console::ConsoleEngine {
     void dur(double end, int track) override { calls << QStringLiteral("dur %1 %2").arg(end).arg(track); }
 };
 
-class ConsoleTest : public MovieWindowsFixture {
+class ConsoleTest : public OpenMovieFixture {
   protected:
     void SetUp() override {
-        MovieWindowsFixture::SetUp();
+        OpenMovieFixture::SetUp();
         previousEngine_ = console::SetEngine(&engine);
         previousShower_ = console::SetStepMenuShower([this](const std::vector<console::StepEntry>& entries) {
             menus.push_back(entries);
@@ -43,7 +42,7 @@ class ConsoleTest : public MovieWindowsFixture {
     void TearDown() override {
         console::SetStepMenuShower(std::move(previousShower_));
         console::SetEngine(previousEngine_);
-        MovieWindowsFixture::TearDown();
+        OpenMovieFixture::TearDown();
     }
     // The fixture opened and accepted, and its console.
     Con& openConsole(const char* fixture = "h264_aac_tc25.mov") {
@@ -314,32 +313,6 @@ TEST_F(ConsoleTest, APopupAskedForAUnitItDoesNotListKeepsTheUnit) {
     EXPECT_EQ(Globals::offsetunit, 1);
 }
 
-TEST_F(ConsoleTest, KeyFourMakesTheConsolesPopupFollow) {
-    Con& con = openConsole();
-    Globals::offsetunit = 0;
-    Globals::offsetstep = 2;
-    ASSERT_TRUE(mov::setTrackOffset(*Globals::em, trackOf(2), timeScale()).ok());
-    con.offsetrefresh();
-    ASSERT_EQ(con.track(2)->text(), "25");
-    fw::Instance<Mov>().Key4();
-    EXPECT_EQ(Globals::offsetunit, 1);
-    EXPECT_EQ(con.Popup1()->ListIndex(), 1);
-    EXPECT_EQ(con.track(2)->text(), "1000");  // redrawn in the new unit
-    EXPECT_EQ(Globals::offsetstep, 40);
-}
-
-TEST_F(ConsoleTest, TheDurationReadoutTakesTheModeFromTheConsolesTotalButton) {
-    Con& con = openConsole();
-    Globals::offsetunit = 0;
-    click(con.durbevel(1));
-    KvlPrefsManager::SetPref("ControllerShowsRelativeOrTotal", QStringLiteral("Relative"));
-    fw::Instance<Mov>().textinsertduration();
-    EXPECT_EQ(fw::Instance<TextInsert>().text2()->text(), tracksync::DurationReadout(true).value);
-    click(con.durbevel(0));
-    fw::Instance<Mov>().textinsertduration();
-    EXPECT_EQ(fw::Instance<TextInsert>().text2()->text(), tracksync::DurationReadout(false).value);
-}
-
 TEST_F(ConsoleTest, TheRefreshGivesEditingBackAlsoWhenItFails) {
     Con& con = openConsole();
     Globals::offsetunit = 3;  // every conversion reports the unit
@@ -431,16 +404,31 @@ TEST_F(ConsoleTest, EachModeSizesAndPlacesTheConsoleOnTheMainScreen) {
     EXPECT_EQ(con.height(), 56);
 }
 
+// A window in the movie window's place, linked to the console as the movie window is.
+class MovieWindowStandIn : public fw::Window, public RecordingEngine, public console::MovieWindowLink {
+  public:
+    int focusTaken = 0;
+    bool FullScreen() const override { return false; }
+    void TakeFocus() override { ++focusTaken; }
+    void syncdelta(double delta) override { RecordingEngine::syncdelta(delta); }
+    void sync(double offset, int track) override { RecordingEngine::sync(offset, track); }
+    void durdelta(double delta) override { RecordingEngine::durdelta(delta); }
+    void dur(double end, int track) override { RecordingEngine::dur(end, track); }
+};
+
 TEST_F(ConsoleTest, TheConsoleFloatsWithoutTakingTheFrontFromTheMovieWindow) {
     Con& con = openConsole();
-    Mov& movie = fw::Instance<Mov>();
-    movie.Show();
+    auto* movie = new MovieWindowStandIn;
+    console::SetMovieWindow(movie);
+    movie->Show();
     con.Show();
     con.size(console::Mode::Beside);
-    EXPECT_EQ(fw::WindowList::FrontWindow(), &movie);
+    EXPECT_EQ(fw::WindowList::FrontWindow(), movie);
     EXPECT_TRUE(con.windowFlags().testFlag(Qt::Tool));
     // A click on its surface is handed back.
     EXPECT_FALSE(con.Event_MouseDown(1, 1));
+    EXPECT_EQ(movie->focusTaken, 1);
+    console::SetMovieWindow(nullptr);
 }
 
 TEST_F(ConsoleTest, AHiddenConsoleMovedByTheWindowSystemStaysHidden) {

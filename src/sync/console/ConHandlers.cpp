@@ -6,7 +6,7 @@
 #include <exception>
 #include <optional>
 
-#include "app/Globals.h"
+#include "state/Globals.h"
 #include "controls/Blink.h"
 #include "controls/NumericText.h"
 #include "platform/fw/Application.h"
