@@ -54,8 +54,8 @@ void EditFieldLogic::textSetInCode() {
 }
 
 void EditFieldLogic::setAcceptedText(const QString& text) {
-    surface_.setText(text);
     oldtext_ = text;
+    surface_.setText(text);
 }
 
 }  // namespace controls

@@ -216,7 +216,7 @@ void MovieDuration::ChangeText() {
         {newspeed_, inputs->speedText}, {newlength_, inputs->lengthText}, {newpercent_, inputs->percentText}};
     for (const auto& [field, text] : written)
         if (text) {
-            field->setAcceptedText(*text);
+            field->SetAcceptedText(*text);
             if (!field->hasFocus())
                 field->setCursorPosition(0);
         }
@@ -225,7 +225,7 @@ void MovieDuration::ChangeText() {
 void MovieDuration::speedmenu_Change(int index) {
     if (index < 0 || index >= int(fps.size()))
         return;
-    newspeed_->setAcceptedText(QString::fromLatin1(fps[size_t(index)].first));
+    newspeed_->SetAcceptedText(QString::fromLatin1(fps[size_t(index)].first));
     Trigger_ = Trigger::Speed;
     ChangeText();
     speedmenu_->setCurrentIndex(-1);

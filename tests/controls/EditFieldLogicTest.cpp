@@ -187,18 +187,14 @@ TEST_F(EditFieldLogicTest, TextSetInCodeWhileFocusedIsCommittedWhenTheFocusLeave
     EXPECT_EQ(field.oldtext(), "12");
 }
 
-TEST_F(EditFieldLogicTest, AnAcceptedTextWrittenByTheWindowIsNotCommittedAgainWhenTheFocusLeaves) {
+TEST_F(EditFieldLogicTest, AnAcceptedTextSetWhileFocusedIsNotCommittedWhenTheFocusLeaves) {
+    surface.setText("00");
     field.gotFocus();
-    surface.type("90");
-    field.events.Changed = [this] {
-        ++changed;
-        field.setAcceptedText("0:01:30.00");  // the window rewrites the input in its own form
-    };
-    pressReturn();
+    field.setAcceptedText("12");
     field.lostFocus();
-    EXPECT_EQ(changed, 1);
-    EXPECT_EQ(surface.text(), "0:01:30.00");
-    EXPECT_EQ(field.oldtext(), "0:01:30.00");
+    EXPECT_EQ(surface.text(), "12");
+    EXPECT_EQ(field.oldtext(), "12");
+    EXPECT_EQ(changed, 0);
 }
 
 TEST_F(EditFieldLogicTest, ErrorsOfTheWindowsHandlersReachTheCaller) {
