@@ -6,6 +6,9 @@
 #include "platform/fw/Message.h"
 #include "shell/stubs/Windows.h"
 #include "state/MenuBar1.h"
+#include "tracks/AddTrack.h"
+#include "tracks/DelTrack.h"
+#include "tracks/MovieDuration.h"
 
 namespace shell {
 namespace {
@@ -53,11 +56,11 @@ void AddToolWindowHandlers(fw::MenuTarget& target) {
         const QString name = QString::fromLatin1(item);
         target.AddMenuHandler(name, opener(name));
     };
-    add("EditAddTrack", Opener<AddTrack>);
-    add("EditDeleteTrack", Opener<DelTrack>);
+    add("EditAddTrack", Opener<tracks::AddTrack>);
+    add("EditDeleteTrack", Opener<tracks::DelTrack>);
     add("EditRatio", Opener<Ratio>);
     add("EditCrop", Opener<Crop>);
-    add("EditChangeMovieDuration", Opener<MovieDuration>);
+    add("EditChangeMovieDuration", Opener<tracks::MovieDuration>);
     add("menutcinserter", InserterOpener);
 }
 

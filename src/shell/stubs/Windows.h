@@ -10,6 +10,7 @@
 #include "movie/TextInsert.h"
 #include "movie/TimeInsert.h"
 #include "platform/fw/Window.h"
+#include "prefswindow/PrefsWin.h"
 #include "sync/console/Con.h"
 
 // A tool window not built yet: its command says so and makes no window, so that no hidden
@@ -26,22 +27,6 @@ class Ratio : public StandInWindow {
 };
 class Crop : public StandInWindow {
     Q_OBJECT
-};
-class AddTrack : public StandInWindow {
-    Q_OBJECT
-};
-class DelTrack : public StandInWindow {
-    Q_OBJECT
-};
-class MovieDuration : public StandInWindow {
-    Q_OBJECT
-};
-
-class PrefsWin : public fw::Window {
-    Q_OBJECT
-  public:
-    // Saves the preferences and closes the window.
-    void WinClose();
 };
 
 class HelpWin : public fw::Window {
