@@ -4,8 +4,11 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QScreen>
+#include <QTest>
+#include <QTreeWidget>
 #include <QWindow>
 
+#include "movie/Info.h"
 #include "movie/Mov.h"
 #include "shell/AppFixture.h"
 #include "shell/MenuBarWindow.h"
@@ -81,6 +84,62 @@ TEST_F(DesktopTest, ATinyPictureKeepsTheWindowsLeastSizeWithMenuAndController) {
         EXPECT_EQ(window.centralWidget()->height(), Mov::MinimumHeight - window.menuBar()->height()) << size;
         EXPECT_TRUE(available().contains(window.frameGeometry())) << size;
     }
+}
+
+TEST_F(DesktopTest, TheInfoWindowLeavesTheMovieWindowsMenusFree) {
+    Mov& window = open(Fixture("h264_aac_tc25.mov"));
+    const auto menus = [&window] {
+        return QRect(window.geometry().topLeft() + window.menuBar()->pos(), window.menuBar()->size());
+    };
+    ASSERT_TRUE(QRect(2, 38, 600, 350).intersects(menus()));  // where the window would open
+    choose("menuInfo");
+    Info& info = fw::Instance<Info>();
+    ASSERT_TRUE(info.isVisible());
+    EXPECT_FALSE(info.frameGeometry().intersects(menus()));
+    EXPECT_EQ(info.x(), 2);
+    EXPECT_TRUE(available().contains(info.frameGeometry()));
+    info.WinClose();
+    // Where it covers nothing of the movie window, it opens at its own place.
+    const QPoint corner(available().right() - window.frameGeometry().width(),
+                        available().bottom() - window.frameGeometry().height());
+    window.move(corner);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry().topLeft() == corner; }));
+    choose("menuInfo");
+    EXPECT_EQ(fw::Instance<Info>().geometry(), QRect(2, 38, 600, 350));
+}
+
+TEST_F(DesktopTest, TheInfoWindowsHeadingsAndValuesAreWhole) {
+    open(Fixture("h264_aac_tc25.mov"));
+    choose("menuInfo");
+    QTreeWidget* list = fw::Instance<Info>().InfoTracksBox();
+    const QFontMetrics metrics(list->font());
+    for (int column = 0; column < 6; ++column) {
+        const int width = list->columnWidth(column);
+        EXPECT_GT(width, metrics.horizontalAdvance(list->headerItem()->text(column))) << column;
+        for (int row = 0; row < list->topLevelItemCount(); ++row)
+            EXPECT_GT(width, metrics.horizontalAdvance(list->topLevelItem(row)->text(column))) << column;
+    }
+}
+
+TEST_F(DesktopTest, TheConsolesCaptionsAndButtonsShowTheirWholeText) {
+    KvlPrefsManager::SetPref("ControllerShowDurations", true);
+    open(Fixture("h264_aac_tc25.mov"));  // three tracks
+    Con& console = fw::Instance<Con>();
+    const auto whole = [](const QWidget& control, const QString& text, int padding) {
+        const QFontMetrics metrics(control.font());
+        return control.width() >= metrics.horizontalAdvance(text) + padding && control.height() >= metrics.height();
+    };
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(whole(*console.text1(i), console.text1(i)->text(), 0)) << i;
+    ASSERT_TRUE(console.text2()->isVisibleTo(&console));
+    EXPECT_TRUE(whole(*console.text2(), QStringLiteral("Duration"), 0));
+    EXPECT_LT(console.text2()->geometry().right(), console.Arrows2()->x());  // clear of the arrows
+    console::BevelButton& relative = *console.durbevel(0);
+    EXPECT_TRUE(whole(relative, QStringLiteral("Relative"), 6));
+    EXPECT_EQ(relative.geometry().right() + 1, console.durbevel(1)->x() + 1);  // still beside "Total"
+    EXPECT_GT(relative.x(), console.dur(3)->geometry().right());              // clear of the last column
+    // The console is centred on the screen by the width the layout gives it.
+    EXPECT_EQ(console.x(), (available().width() - console::ConsoleWidth(3)) / 2);
 }
 
 }  // namespace
