@@ -17,7 +17,7 @@ About::About() {
     auto* content = new QWidget(this);
     setCentralWidget(content);
     name_ = MakeLabel(content, {20, 154, 260, 26}, QStringLiteral("Korvel"), {14, Qt::AlignHCenter, true});
-    MakeLabel(content, {20, 219, 260, 16}, QStringLiteral("Made for the people who repair sync and mark footage."),
+    MakeLabel(content, {20, 219, 260, 16}, QStringLiteral("For repairing sync and marking footage."),
               {10, Qt::AlignHCenter});
     const fw::Application* app = fw::Application::Instance();
     version_ = MakeLabel(content, {20, 181, 260, 14}, app ? app->ShortVersion() : QString(), {10, Qt::AlignHCenter});
