@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/BundlePictures.h"
 #include "app/Globals.h"
 #include "app/KvlGlobals.h"
 #include "app/MediaTypes.h"
@@ -7,6 +8,7 @@
 #include "app/TempFolder.h"
 #include "app/WindowLookup.h"
 #include "app/stubs/Windows.h"
+#include "controls/DimpleRw.h"
 #include "platform/fw/Dialogs.h"
 #include "platform/fw/Exceptions.h"
 #include "platform/fw/Message.h"
@@ -56,12 +58,14 @@ QString ExceptionClassName(const std::exception& error) {
 App::App() {
     // The preferences store quits through the application, so Close runs.
     KvlPrefsManager::SetQuitFunction([this](int code) { Quit(code); });
+    controls::SetDimplePictureSource(BundleDimplePictures);
     SetMenuBar(&MenuBar1());
     AddMenuHandlers();
 }
 
 App::~App() {
     KvlPrefsManager::SetQuitFunction({});
+    controls::SetDimplePictureSource({});
 }
 
 App& TheApp() {

@@ -1,6 +1,7 @@
 // The movie window itself under the offscreen platform: a fixture opened as the program opens
 // it, keys pressed with QTest, players' positions and the window's geometry read back.
 
+#include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QTest>
@@ -144,6 +145,21 @@ TEST_F(MovWindowTest, ZeroKeyJumpsTheVisiblePlayer) {
     EXPECT_DOUBLE_EQ(window.Player2().Position(), 0);  // the hidden player is left alone
 }
 
+TEST_F(MovWindowTest, AZeroKeyLetGoInAnotherWindowIsNoLongerHeld) {
+    Mov& window = open("h264_aac_tc25.mov");
+    window.Show();
+    QApplication::setActiveWindow(&window);
+    QTest::keyPress(&window, Qt::Key_0);
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QTest::keyRelease(&other, Qt::Key_0);
+    QApplication::setActiveWindow(&window);
+    window.Player1().setPosition(1.0);
+    key(Qt::Key_Space);  // taken as Space, not as another 0
+    EXPECT_EQ(window.Player1().Rate(), 1);
+}
+
 TEST_F(MovWindowTest, FullScreenTakesOverPositionAndPlayingAndEscapeGivesThemBack) {
     Mov& window = open("h264_aac_tc25.mov");
     window.Player1().setPosition(0.5);
@@ -199,6 +215,15 @@ TEST_F(MovWindowTest, MovieWithoutPictureOpensInNormalSizeInsteadOfFullScreen) {
     EXPECT_FALSE(movie::PointerHidden());
     EXPECT_EQ(window.ContentBounds().size(), QSize(300, 16));
     EXPECT_TRUE(Globals::Syncready);
+}
+
+TEST_F(MovWindowTest, AMovieWithoutPictureAskedToStartInFullScreenPlaysInTheWindow) {
+    KvlPrefsManager::SetPref("NewMovieOpensIn", "FullScreen");
+    KvlPrefsManager::SetPref("NewMovieAutoStart", true);
+    Mov& window = open("sound_only.mov");
+    EXPECT_FALSE(window.FullScreen());
+    EXPECT_EQ(window.Player1().Rate(), 1);
+    EXPECT_EQ(window.Player2().Rate(), 0);  // the hidden player does not play unseen
 }
 
 TEST_F(MovWindowTest, SyncKeysReachTheEngineOnlyWithTheConsoleHidden) {

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <csignal>
 
+#include "support/RerunTest.h"
 #include "PrefsFixture.h"
 #include "prefs/AppPrefsManager.h"
 
@@ -246,8 +247,8 @@ TEST_F(PrefsFile, AFolderOfThatNameIsTreatedAsADamagedFile) {
 }
 
 TEST_F(PrefsFile, AnUnreadableFileIsTreatedAsADamagedFile) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not stop root from reading";
+    if (testsupport::RanAsUnprivilegedUser())
+        return;
     write(path(), document(set("ShuttleSpeed", "Integer", "8")));
     ASSERT_TRUE(QFile::setPermissions(path(), {}));
     LoadPrefs(false);
