@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QHeaderView>
 
+#include "state/MenuBar1.h"
 #include "state/ClockText.h"
 #include "state/Globals.h"
 #include "movie/InfoTexts.h"
@@ -109,6 +110,10 @@ void Info::ShowInfo() {
 
 void Info::WinClose() {
     Close();
+}
+
+void Info::EnableMenuItems() {
+    MenuClose().Enabled = true;
 }
 
 void Info::changeEvent(QEvent* event) {

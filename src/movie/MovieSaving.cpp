@@ -10,7 +10,7 @@
 #include "movie/SaveAsDialog.h"
 #include "movie/SaveFiles.h"
 #include "movie/SaveProgress.h"
-#include "movie/SyncreadyPause.h"
+#include "state/SyncreadyPause.h"
 #include "platform/fw/Message.h"
 #include "platform/fw/SystemFolders.h"
 #include "platform/kits/QTPlugin.h"

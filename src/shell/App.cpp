@@ -9,6 +9,8 @@
 #include "state/WindowLookup.h"
 #include "controls/DimpleRw.h"
 #include "movie/StateHooks.h"
+#include "sync/console/Con.h"
+#include "movie/Mov.h"
 #include "shell/ToolWindows.h"
 #include "shell/stubs/Windows.h"
 #include "state/WindowHooks.h"
@@ -62,6 +64,12 @@ App::App() {
     // The preferences store quits through the application, so Close runs.
     KvlPrefsManager::SetQuitFunction([this](int code) { Quit(code); });
     controls::SetDimplePictureSource(BundleDimplePictures);
+    // The console is part of the movie window: its keys carry out the movie window's commands.
+    fw::SetShortcutOwner([](const fw::Window& window) -> fw::Window* {
+        if (!dynamic_cast<const Con*>(&window) || !Globals::IsWindowOpen(QStringLiteral("mov")))
+            return nullptr;
+        return &fw::Instance<Mov>();
+    });
     SetMenuBar(&MenuBar1());
     AddMenuHandlers();
     movie::InstallStateHooks();
@@ -74,6 +82,7 @@ App::App() {
 App::~App() {
     KvlPrefsManager::SetQuitFunction({});
     controls::SetDimplePictureSource({});
+    fw::SetShortcutOwner({});
 }
 
 App& TheApp() {

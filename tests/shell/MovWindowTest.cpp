@@ -12,6 +12,7 @@
 #include "state/MenuBar1.h"
 #include "state/MovieOpening.h"
 #include "shell/stubs/Windows.h"
+#include "movie/Info.h"
 #include "movie/Mov.h"
 #include "movie/MovieLayout.h"
 #include "movie/Pointer.h"
@@ -158,6 +159,27 @@ TEST_F(MovWindowTest, AZeroKeyLetGoInAnotherWindowIsNoLongerHeld) {
     window.Player1().setPosition(1.0);
     key(Qt::Key_Space);  // taken as Space, not as another 0
     EXPECT_EQ(window.Player1().Rate(), 1);
+}
+
+// The menu bar's shortcuts work in every window: the information window closes itself, and
+// the console, a window of the movie, carries out the movie window's commands.
+TEST_F(MovWindowTest, MenuShortcutsWorkInTheInformationWindowAndTheConsole) {
+    Mov& window = open("h264_aac_tc25.mov");
+    choose("menuInfo");
+    ASSERT_TRUE(Globals::IsWindowOpen(QStringLiteral("Info")));
+    Info& info = fw::Instance<Info>();
+    QApplication::setActiveWindow(&info);
+    QTest::keyClick(&info, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_FALSE(Globals::IsWindowOpen(QStringLiteral("Info")));
+    EXPECT_TRUE(window.isVisible());
+
+    Con& console = fw::Instance<Con>();
+    ASSERT_TRUE(console.isVisible());
+    QApplication::setActiveWindow(&console);
+    QTest::keyClick(&console, Qt::Key_2, Qt::ControlModifier);  // Double
+    EXPECT_EQ(bounds(window.ContentBounds()), movie::LayoutWindowed(2, 160, 120, mainScreen())->window);
+    QTest::keyClick(&console, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_FALSE(Globals::em);
 }
 
 TEST_F(MovWindowTest, FullScreenTakesOverPositionAndPlayingAndEscapeGivesThemBack) {
