@@ -143,12 +143,12 @@ FileStep ReplaceTarget(fw::FolderItem& written, const fw::FolderItem& target,
     displaced.reset();
     if (target.Directory())
         return Failed(EISDIR, QStringLiteral("\"%1\" is a folder.").arg(target.DisplayName()));
-    struct stat old {};
-    if (::lstat(target.Path().c_str(), &old) == 0 && S_ISREG(old.st_mode))
-        ::chmod(written.Path().c_str(), old.st_mode & 07777);
     // The old file goes only once the new one is safe on the disk.
     if (!FlushToDisk(written.Path()))
         return Failed(errno, {});
+    struct stat old {};
+    if (::lstat(target.Path().c_str(), &old) == 0 && S_ISREG(old.st_mode))
+        ::chmod(written.Path().c_str(), old.st_mode & 07777);
     if (target.Exists()) {
         fw::FolderItem file = target;
         if (!displacementFolder || !MoveAside(file, *displacementFolder))
