@@ -180,6 +180,14 @@ TEST_F(MovWindowTest, MenuShortcutsWorkInTheInformationWindowAndTheConsole) {
     EXPECT_EQ(bounds(window.ContentBounds()), movie::LayoutWindowed(2, 160, 120, mainScreen())->window);
     QTest::keyClick(&console, Qt::Key_W, Qt::ControlModifier);
     EXPECT_FALSE(Globals::em);
+
+    // A window with no movie open: the preferences window closes itself too.
+    choose("menuprefs");
+    QPointer<PrefsWin> prefs = &fw::Instance<PrefsWin>();
+    ASSERT_TRUE(prefs->isVisible());
+    QApplication::setActiveWindow(prefs);
+    QTest::keyClick(prefs, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_TRUE(!prefs || !prefs->isVisible());
 }
 
 TEST_F(MovWindowTest, FullScreenTakesOverPositionAndPlayingAndEscapeGivesThemBack) {
