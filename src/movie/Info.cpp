@@ -4,11 +4,11 @@
 #include <QFrame>
 #include <QHeaderView>
 
-#include "state/MenuBar1.h"
-#include "state/ClockText.h"
-#include "state/Globals.h"
 #include "movie/InfoTexts.h"
 #include "platform/mov/TrackTime.h"
+#include "state/ClockText.h"
+#include "state/Globals.h"
+#include "state/MenuBar1.h"
 
 namespace {
 

@@ -4,13 +4,10 @@
 #include <optional>
 #include <vector>
 
-#include "state/Globals.h"
-#include "state/TempFolder.h"
 #include "movie/MovieExporterPort.h"
 #include "movie/SaveAsDialog.h"
 #include "movie/SaveFiles.h"
 #include "movie/SaveProgress.h"
-#include "state/SyncreadyPause.h"
 #include "platform/fw/Message.h"
 #include "platform/fw/SystemFolders.h"
 #include "platform/kits/QTPlugin.h"
@@ -18,6 +15,9 @@
 #include "platform/mov/TrackSound.h"
 #include "platform/mov/TrackTime.h"
 #include "prefs/KvlPrefsManager.h"
+#include "state/Globals.h"
+#include "state/SyncreadyPause.h"
+#include "state/TempFolder.h"
 
 namespace movie {
 namespace {
@@ -92,8 +92,9 @@ bool ConfirmReplacingReferencedMedia(const fw::FolderItem& target) {
     fw::Message message;
     message.icon = fw::Message::Icon::Caution;
     message.message =
-        QStringLiteral("The reference movie %1 saved earlier takes its media from \"%2\"; replaced, that file "
-                       "would no longer give it the pictures and sounds it shows.")
+        QStringLiteral(
+            "The reference movie %1 saved earlier takes its media from \"%2\"; replaced, that file "
+            "would no longer give it the pictures and sounds it shows.")
             .arg(names.join(QStringLiteral(", ")), target.DisplayName()) +
         fw::EndOfLine + fw::EndOfLine + QStringLiteral("Do you want to replace it?");
     message.buttons = {QStringLiteral("Replace"), QStringLiteral("Cancel")};

@@ -165,16 +165,18 @@ FileStep ReplaceTarget(fw::FolderItem& written, const fw::FolderItem& target,
         return {true, 0, {}};
     }
     const int error = written.LastErrorCode();
-    const QString failure = QStringLiteral("The new file could not take the name \"%1\".").arg(target.DisplayName());
+    const QString failure =
+        QStringLiteral("The new file could not take the name \"%1\".").arg(target.DisplayName());
     if (!displaced)
         return Failed(error, failure);
     if (target.Parent() && displaced->MoveFileTo(*target.Parent())) {
         displaced.reset();
         return Failed(error, failure);
     }
-    return Failed(error, failure + fw::EndOfLine +
-                             QStringLiteral("The file that had the name could not be put back; it is kept as \"%1\".")
-                                 .arg(displaced->NativePath()));
+    return Failed(
+        error, failure + fw::EndOfLine +
+                   QStringLiteral("The file that had the name could not be put back; it is kept as \"%1\".")
+                       .arg(displaced->NativePath()));
 }
 
 DisplacedHook SetDisplacedHook(DisplacedHook hook) {

@@ -92,7 +92,8 @@ QString TemporaryFileName(int number) {
 }
 
 bool IsTemporaryFileName(const QString& name) {
-    static const QRegularExpression series(QStringLiteral("^(korveltemp[0-9]*\\.mov|\\.korveltemp[0-9]*\\.mov\\.[0-9]+\\.tmp)$"));
+    static const QRegularExpression series(
+        QStringLiteral("^(korveltemp[0-9]*\\.mov|\\.korveltemp[0-9]*\\.mov\\.[0-9]+\\.tmp)$"));
     return series.match(name).hasMatch();
 }
 

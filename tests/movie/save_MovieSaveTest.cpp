@@ -5,19 +5,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QRegularExpression>
 #include <fcntl.h>
+#include <QRegularExpression>
 #include <functional>
 
 #include "SaveFixture.h"
-#include "movie/SaveFiles.h"
-#include "support/RerunTest.h"
 #include "movie/MovieExporterPort.h"
+#include "movie/SaveFiles.h"
 #include "platform/fw/ExportProgressWindow.h"
 #include "platform/fw/ExportSettingsDialog.h"
 #include "platform/mov/MovieFile.h"
 #include "platform/mov/TrackSound.h"
 #include "platform/mov/TrackTime.h"
+#include "support/RerunTest.h"
 
 namespace {
 
@@ -134,29 +134,32 @@ INSTANTIATE_TEST_SUITE_P(
                                                   t.work(QStringLiteral("Gone"))));
                     },
                     QStringLiteral("Couldn't save the file.\n\nError: -43")},
-        FailureCase{"DisplacementFails", "SaveAs",
-                    [](MovieSaveTest& t) {
-                        // Every name of the hidden folder's series is taken.
-                        for (int i = 0; i < Globals::PrivateFolderTries; ++i)
-                            SaveFixture::writeText(t.work(i == 0 ? QStringLiteral(".Korvel Displaced Files")
-                                                    : QStringLiteral(".Korvel Displaced Files %1").arg(i)),
-                                      "");
-                    },
-                    QStringLiteral("Couldn't save the file.\n\nThe existing file \"Old.mov\" could not be moved "
-                                   "aside.\nError: -36")},
+        FailureCase{
+            "DisplacementFails", "SaveAs",
+            [](MovieSaveTest& t) {
+                // Every name of the hidden folder's series is taken.
+                for (int i = 0; i < Globals::PrivateFolderTries; ++i)
+                    SaveFixture::writeText(
+                        t.work(i == 0 ? QStringLiteral(".Korvel Displaced Files")
+                                      : QStringLiteral(".Korvel Displaced Files %1").arg(i)),
+                        "");
+            },
+            QStringLiteral("Couldn't save the file.\n\nThe existing file \"Old.mov\" could not be moved "
+                           "aside.\nError: -36")},
         FailureCase{"TargetIsAFolder", "SaveAs",
                     [](MovieSaveTest& t) {
                         QDir(t.work()).mkdir(QStringLiteral("Folder.mov"));
                         t.answer = t.work(QStringLiteral("Folder.mov"));
                     },
                     QStringLiteral("Couldn't save the file.\n\n\"Folder.mov\" is a folder.")},
-        FailureCase{"UnusableNameFromThePreferencesForAnExport", "Export",
-                    [](MovieSaveTest& t) {
-                        KvlPrefsManager::SetPref(QStringLiteral("SavingExportMovieText"), "/../../x");
-                        t.answer.reset();
-                    },
-                    QStringLiteral("Couldn't save the file.\n\n\"Clip/../../x\", made from the movie's name and "
-                                   "the saving preferences, is not a usable file name.")},
+        FailureCase{
+            "UnusableNameFromThePreferencesForAnExport", "Export",
+            [](MovieSaveTest& t) {
+                KvlPrefsManager::SetPref(QStringLiteral("SavingExportMovieText"), "/../../x");
+                t.answer.reset();
+            },
+            QStringLiteral("Couldn't save the file.\n\n\"Clip/../../x\", made from the movie's name and "
+                           "the saving preferences, is not a usable file name.")},
         FailureCase{"DialogCancelled", "SaveAs", [](MovieSaveTest& t) { t.answer.reset(); }, QString()}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -273,11 +276,12 @@ TEST_F(MovieSaveTest, AnOldFileThatCannotBePutBackIsKeptAndNamed) {
     EXPECT_FALSE(movie::MovieSave(QStringLiteral("SelfContained"), window));
     movie::SetDisplacedHook(std::move(previous));
     const QString kept = displaced(QStringLiteral("Old.mov"));
-    EXPECT_EQ(messages.texts(),
-              QStringList{QStringLiteral("Couldn't save the file.\n\nThe new file could not take the name "
-                                         "\"Old.mov\".\nThe file that had the name could not be put back; it is "
-                                         "kept as \"%1\".\nError: -36")
-                              .arg(kept)});
+    EXPECT_EQ(
+        messages.texts(),
+        QStringList{QStringLiteral("Couldn't save the file.\n\nThe new file could not take the name "
+                                   "\"Old.mov\".\nThe file that had the name could not be put back; it is "
+                                   "kept as \"%1\".\nError: -36")
+                        .arg(kept)});
     EXPECT_EQ(readAll(kept), QByteArray("old"));
     EXPECT_TRUE(leftovers(work()).isEmpty());
     // At quit it goes to the trash, or stays where it is.
@@ -296,9 +300,10 @@ TEST_F(MovieSaveTest, ReplacingTheMediaOfASavedReferenceMovieAsksAndKeepsTheOrig
     messages.answers = {1};  // Cancel
     EXPECT_FALSE(movie::MovieSave(QStringLiteral("SelfContained"), window));
     const QString question =
-        QStringLiteral("The reference movie \"%1\" saved earlier takes its media from \"Clip.mov\"; replaced, "
-                       "that file would no longer give it the pictures and sounds it shows.\n\nDo you want to "
-                       "replace it?")
+        QStringLiteral(
+            "The reference movie \"%1\" saved earlier takes its media from \"Clip.mov\"; replaced, "
+            "that file would no longer give it the pictures and sounds it shows.\n\nDo you want to "
+            "replace it?")
             .arg(work(QStringLiteral("Ref.mov")));
     ASSERT_EQ(messages.texts(), QStringList{question});
     EXPECT_EQ(messages.shown[0].buttons, (QStringList{"Replace", "Cancel"}));
@@ -325,7 +330,8 @@ TEST_F(MovieSaveTest, AnExceptionMidSaveRestoresTheSyncStateAndRemovesTheTempora
         }
         int32_t Lasterror() const override { return 0; }
     };
-    movie::ExporterFactory previous = movie::SetExporterFactory([] { return std::make_unique<ThrowingExporter>(); });
+    movie::ExporterFactory previous =
+        movie::SetExporterFactory([] { return std::make_unique<ThrowingExporter>(); });
     Globals::Syncready = true;
     EXPECT_THROW(movie::MovieSave(QStringLiteral("Export"), window), std::runtime_error);
     movie::SetExporterFactory(std::move(previous));
@@ -408,8 +414,9 @@ TEST_F(MovieSaveTest, SavingToALinkWritesTheFileItNames) {
     answer = work(QStringLiteral("Circle.mov"));
     messages.shown.clear();
     EXPECT_FALSE(movie::MovieSave(QStringLiteral("SaveAs"), window));
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Couldn't save the file.\n\nThe link \"Circle.mov\" "
-                                                           "leads to no file.\nError: -36")});
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("Couldn't save the file.\n\nThe link \"Circle.mov\" "
+                                         "leads to no file.\nError: -36")});
 }
 
 // Seen by a tracer: the new file reaches the disk before it takes the old one's name, and the
@@ -420,8 +427,9 @@ TEST_F(MovieSaveTest, TheNewFileIsOnTheDiskBeforeItReplacesTheOldOne) {
         // The leak check cannot trace a process that is already traced.
         const QString sanitizer = qEnvironmentVariable("ASAN_OPTIONS") + QStringLiteral(":detect_leaks=0");
         const testsupport::RerunResult result = testsupport::RerunThisTest(
-            {QStringLiteral("env"), QStringLiteral("ASAN_OPTIONS=") + sanitizer, QStringLiteral("strace"), QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-y"),
-             QStringLiteral("-e"), QStringLiteral("trace=fsync,rename,renameat,renameat2"), QStringLiteral("-o"), log});
+            {QStringLiteral("env"), QStringLiteral("ASAN_OPTIONS=") + sanitizer, QStringLiteral("strace"),
+             QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-y"), QStringLiteral("-e"),
+             QStringLiteral("trace=fsync,rename,renameat,renameat2"), QStringLiteral("-o"), log});
         ASSERT_TRUE(result.passed()) << result.output.toStdString();
         QStringList calls;
         for (const QString& line : QString::fromUtf8(readAll(log)).split(u'\n'))
@@ -429,8 +437,10 @@ TEST_F(MovieSaveTest, TheNewFileIsOnTheDiskBeforeItReplacesTheOldOne) {
                 line.contains(QStringLiteral("fsync(")))
                 calls << line;
         const QString all = calls.join(u'\n');
-        const qsizetype fileFlushed = all.indexOf(QRegularExpression(QStringLiteral("fsync\\([0-9]+</[^>]*korveltemp\\.mov>\\) = 0")));
-        const qsizetype renamed = all.indexOf(QRegularExpression(QStringLiteral("rename[a-z0-9]*\\([^\\n]*korveltemp\\.mov\",[^\\n]*Old\\.mov\"")));
+        const qsizetype fileFlushed =
+            all.indexOf(QRegularExpression(QStringLiteral("fsync\\([0-9]+</[^>]*korveltemp\\.mov>\\) = 0")));
+        const qsizetype renamed = all.indexOf(QRegularExpression(
+            QStringLiteral("rename[a-z0-9]*\\([^\\n]*korveltemp\\.mov\",[^\\n]*Old\\.mov\"")));
         ASSERT_GE(fileFlushed, 0) << all.toStdString();
         ASSERT_GT(renamed, fileFlushed) << all.toStdString();
         const qsizetype folderFlushed =

@@ -4,9 +4,9 @@
 #include <QDir>
 #include <csignal>
 
-#include "support/RerunTest.h"
 #include "PrefsFixture.h"
 #include "prefs/AppPrefsManager.h"
+#include "support/RerunTest.h"
 
 using KvlPrefsManager::GetPref;
 using KvlPrefsManager::LoadPrefs;

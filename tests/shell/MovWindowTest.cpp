@@ -8,10 +8,6 @@
 #include <cmath>
 
 #include "movie/BoundsPrinter.h"
-#include "shell/AppFixture.h"
-#include "state/MenuBar1.h"
-#include "state/MovieOpening.h"
-#include "shell/stubs/Windows.h"
 #include "movie/Info.h"
 #include "movie/Mov.h"
 #include "movie/MovieLayout.h"
@@ -24,6 +20,10 @@
 #include "platform/mov/MovieFile.h"
 #include "platform/mov/TrackSound.h"
 #include "platform/mov/TrackTime.h"
+#include "shell/AppFixture.h"
+#include "shell/stubs/Windows.h"
+#include "state/MenuBar1.h"
+#include "state/MovieOpening.h"
 
 namespace {
 

@@ -27,8 +27,9 @@ struct RerunResult {
 // `command` runs the program with the test's filter appended.
 inline RerunResult RerunThisTest(const QStringList& command) {
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    const QString filter = QStringLiteral("--gtest_filter=%1.%2")
-                               .arg(QString::fromUtf8(info->test_suite_name()), QString::fromUtf8(info->name()));
+    const QString filter =
+        QStringLiteral("--gtest_filter=%1.%2")
+            .arg(QString::fromUtf8(info->test_suite_name()), QString::fromUtf8(info->name()));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("KORVEL_TEST_RERUN"), QStringLiteral("1"));
     // The test's own folders are made anew by the child, where it may write.
@@ -36,7 +37,9 @@ inline RerunResult RerunThisTest(const QStringList& command) {
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(command.first(), command.mid(1) + QStringList{QFile::symLinkTarget(QStringLiteral("/proc/self/exe")), filter});
+    process.start(
+        command.first(),
+        command.mid(1) + QStringList{QFile::symLinkTarget(QStringLiteral("/proc/self/exe")), filter});
     if (!process.waitForFinished(-1))
         return {};
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
@@ -48,9 +51,9 @@ inline RerunResult RerunThisTest(const QStringList& command) {
 inline bool RanAsUnprivilegedUser() {
     if (::geteuid() != 0 || InRerun())
         return false;
-    const RerunResult result = RerunThisTest(
-        {QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-         QStringLiteral("--clear-groups"), QStringLiteral("--")});
+    const RerunResult result = RerunThisTest({QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"),
+                                              QStringLiteral("--regid=65534"),
+                                              QStringLiteral("--clear-groups"), QStringLiteral("--")});
     EXPECT_TRUE(result.passed()) << result.output.toStdString();
     return true;
 }

@@ -43,7 +43,8 @@ void MenuBarView::Rebuild() {
         FillMenu(*menu, item);
     }
     qDeleteAll(shortcuts_);
-    shortcuts_ = AddShortcutActions(bar_, window_, [this](const QString& name) { DispatchMenuItem(bar_, name); });
+    shortcuts_ =
+        AddShortcutActions(bar_, window_, [this](const QString& name) { DispatchMenuItem(bar_, name); });
 }
 
 void MenuBarView::FillMenu(QMenu& menu, MenuItem& item) {
