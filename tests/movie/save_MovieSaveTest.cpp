@@ -99,7 +99,7 @@ class SaveFailureTest : public MovieSaveTest, public ::testing::WithParamInterfa
 
 TEST_P(SaveFailureTest, LeavesTheTargetUntouched) {
     const FailureCase& c = GetParam();
-    if (c.needsPermissions && testsupport::RanAsUnprivilegedUser())
+    if (c.needsPermissions && testsupport::RanSubjectToPermissions())
         return;
     writeText(work(QStringLiteral("Old.mov")), "old");
     answer = work(QStringLiteral("Old.mov"));

@@ -247,7 +247,7 @@ TEST_F(PrefsFile, AFolderOfThatNameIsTreatedAsADamagedFile) {
 }
 
 TEST_F(PrefsFile, AnUnreadableFileIsTreatedAsADamagedFile) {
-    if (testsupport::RanAsUnprivilegedUser())
+    if (testsupport::RanSubjectToPermissions())
         return;
     write(path(), document(set("ShuttleSpeed", "Integer", "8")));
     ASSERT_TRUE(QFile::setPermissions(path(), {}));

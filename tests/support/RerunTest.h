@@ -1,7 +1,7 @@
 #pragma once
 // Runs the current test again in a child process of the same test program, started through
-// another command: an unprivileged user, since permissions do not stop root (CI runs as root),
-// or a tracer that sees the system calls.
+// another command: without the capabilities that let root pass over permissions (CI runs as
+// root), or under a tracer that sees the system calls.
 
 #include <unistd.h>
 
@@ -32,8 +32,6 @@ inline RerunResult RerunThisTest(const QStringList& command) {
             .arg(QString::fromUtf8(info->test_suite_name()), QString::fromUtf8(info->name()));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("KORVEL_TEST_RERUN"), QStringLiteral("1"));
-    // The test's own folders are made anew by the child, where it may write.
-    environment.insert(QStringLiteral("TMPDIR"), QStringLiteral("/tmp"));
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::MergedChannels);
@@ -46,14 +44,15 @@ inline RerunResult RerunThisTest(const QStringList& command) {
             QString::fromUtf8(process.readAll())};
 }
 
-// When this process is root, runs the test as the user "nobody" instead and checks that it
-// passed there; the caller then returns. False when the caller runs the test itself.
-inline bool RanAsUnprivilegedUser() {
+// When this process is root, runs the test again with root's power to pass over file permissions
+// taken away, and checks that it passed there; the caller then returns. False when the caller
+// runs the test itself.
+inline bool RanSubjectToPermissions() {
     if (::geteuid() != 0 || InRerun())
         return false;
-    const RerunResult result = RerunThisTest({QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"),
-                                              QStringLiteral("--regid=65534"),
-                                              QStringLiteral("--clear-groups"), QStringLiteral("--")});
+    const RerunResult result =
+        RerunThisTest({QStringLiteral("setpriv"), QStringLiteral("--bounding-set=-dac_override,-dac_read_search"),
+                       QStringLiteral("--")});
     EXPECT_TRUE(result.passed()) << result.output.toStdString();
     return true;
 }
