@@ -1,15 +1,8 @@
 #include "shell/App.h"
 
-#include "state/Globals.h"
-#include "state/KvlGlobals.h"
-#include "state/MediaTypes.h"
-#include "state/MenuBar1.h"
-#include "state/TempFolder.h"
-#include "state/WindowLookup.h"
+#include "controls/DimpleRw.h"
+#include "movie/Mov.h"
 #include "movie/StateHooks.h"
-#include "shell/ToolWindows.h"
-#include "shell/stubs/Windows.h"
-#include "state/ProductSite.h"
 #include "platform/fw/Dialogs.h"
 #include "platform/fw/Exceptions.h"
 #include "platform/fw/Message.h"
@@ -17,6 +10,17 @@
 #include "platform/fw/System.h"
 #include "prefs/AppPrefsManager.h"
 #include "prefs/KvlPrefsManager.h"
+#include "shell/ToolWindows.h"
+#include "shell/stubs/Windows.h"
+#include "state/BundlePictures.h"
+#include "state/Globals.h"
+#include "state/KvlGlobals.h"
+#include "state/MediaTypes.h"
+#include "state/MenuBar1.h"
+#include "state/ProductSite.h"
+#include "state/TempFolder.h"
+#include "state/WindowLookup.h"
+#include "sync/console/Con.h"
 
 namespace {
 
@@ -57,6 +61,13 @@ QString ExceptionClassName(const std::exception& error) {
 App::App() {
     // The preferences store quits through the application, so Close runs.
     KvlPrefsManager::SetQuitFunction([this](int code) { Quit(code); });
+    controls::SetDimplePictureSource(BundleDimplePictures);
+    // The console is part of the movie window: its keys carry out the movie window's commands.
+    fw::SetShortcutOwner([](const fw::Window& window) -> fw::Window* {
+        if (!dynamic_cast<const Con*>(&window) || !Globals::IsWindowOpen(QStringLiteral("mov")))
+            return nullptr;
+        return &fw::Instance<Mov>();
+    });
     SetMenuBar(&MenuBar1());
     AddMenuHandlers();
     movie::InstallStateHooks();
@@ -65,6 +76,8 @@ App::App() {
 
 App::~App() {
     KvlPrefsManager::SetQuitFunction({});
+    controls::SetDimplePictureSource({});
+    fw::SetShortcutOwner({});
 }
 
 App& TheApp() {
