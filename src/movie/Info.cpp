@@ -8,11 +8,12 @@
 #include <algorithm>
 #include <optional>
 
-#include "state/ClockText.h"
-#include "state/Globals.h"
-#include "state/WindowLookup.h"
 #include "movie/InfoTexts.h"
 #include "platform/mov/TrackTime.h"
+#include "state/ClockText.h"
+#include "state/Globals.h"
+#include "state/MenuBar1.h"
+#include "state/WindowLookup.h"
 
 namespace {
 
@@ -141,6 +142,10 @@ void Info::ShowInfo() {
 
 void Info::WinClose() {
     Close();
+}
+
+void Info::EnableMenuItems() {
+    MenuClose().Enabled = true;
 }
 
 void Info::changeEvent(QEvent* event) {

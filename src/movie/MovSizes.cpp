@@ -149,13 +149,6 @@ void Mov::RaiseConsole() {
         fw::Instance<Con>().raise();
 }
 
-void Mov::changeEvent(QEvent* event) {
-    fw::Window::changeEvent(event);
-    // The window manager has made the window full screen (or taken it back) and restacked it.
-    if (event->type() == QEvent::WindowStateChange && isVisible())
-        RaiseConsole();
-}
-
 void Mov::desizef() {
     const bool playing = player2_->Rate() != 0;
     if (playing)

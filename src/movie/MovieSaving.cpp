@@ -4,8 +4,6 @@
 #include <optional>
 #include <vector>
 
-#include "state/Globals.h"
-#include "state/TempFolder.h"
 #include "movie/MovieExporterPort.h"
 #include "movie/SaveAsDialog.h"
 #include "movie/SaveFiles.h"
@@ -17,6 +15,9 @@
 #include "platform/mov/TrackSound.h"
 #include "platform/mov/TrackTime.h"
 #include "prefs/KvlPrefsManager.h"
+#include "state/Globals.h"
+#include "state/SyncreadyPause.h"
+#include "state/TempFolder.h"
 
 namespace movie {
 namespace {
@@ -39,14 +40,6 @@ bool SameFile(const std::string& a, const fs::path& b) {
     return fs::equivalent(a, b, error);
 }
 
-bool Inside(const std::string& path, const fs::path& folder) {
-    std::error_code error;
-    const fs::path p = fs::weakly_canonical(path, error);
-    const fs::path f = fs::weakly_canonical(folder, error);
-    const auto [end, unused] = std::mismatch(f.begin(), f.end(), p.begin(), p.end());
-    return !error && end == f.end();
-}
-
 // The data references of the movie under edit whose samples lie in `file`.
 std::vector<mov::DataReference*> ReferencesInto(const fw::FolderItem& file) {
     std::vector<mov::DataReference*> refs;
@@ -58,11 +51,9 @@ std::vector<mov::DataReference*> ReferencesInto(const fw::FolderItem& file) {
 }
 
 bool MediaInTempFolder() {
-    if (!Globals::TempFolder)
-        return false;
     for (const mov::Track& track : Globals::em->tracks)
         for (const mov::DataReference& ref : track.media.dataReferences)
-            if (!ref.resolvedPath.empty() && Inside(ref.resolvedPath, Globals::TempFolder->Path()))
+            if (!ref.resolvedPath.empty() && Globals::InProgramFolders(ref.resolvedPath))
                 return true;
     return false;
 }
@@ -86,6 +77,27 @@ bool OfferSelfContained(const QString& refusal) {
     message.message =
         SaveFailureText(refusal) + fw::EndOfLine + QStringLiteral("Save a self-contained movie instead?");
     message.buttons = {QStringLiteral("Save Self-Contained"), QStringLiteral("Cancel")};
+    return fw::ShowMessage(message) == 0;
+}
+
+// A reference movie saved in this run reads the target's bytes at their old places: replacing
+// the target changes what it shows, so the user decides.
+bool ConfirmReplacingReferencedMedia(const fw::FolderItem& target) {
+    const std::vector<fw::FolderItem> movies = Globals::SavedMoviesReferringTo(target);
+    if (movies.empty())
+        return true;
+    QStringList names;
+    for (const fw::FolderItem& movie : movies)
+        names << QStringLiteral("\"%1\"").arg(movie.NativePath());
+    fw::Message message;
+    message.icon = fw::Message::Icon::Caution;
+    message.message =
+        QStringLiteral(
+            "The reference movie %1 saved earlier takes its media from \"%2\"; replaced, that file "
+            "would no longer give it the pictures and sounds it shows.")
+            .arg(names.join(QStringLiteral(", ")), target.DisplayName()) +
+        fw::EndOfLine + fw::EndOfLine + QStringLiteral("Do you want to replace it?");
+    message.buttons = {QStringLiteral("Replace"), QStringLiteral("Cancel")};
     return fw::ShowMessage(message) == 0;
 }
 
@@ -127,9 +139,18 @@ bool WriteSelfContained(const fw::FolderItem& file, const mov::Movie& movie) {
     return status.ok();
 }
 
-bool WriteExport(const fw::FolderItem& file, const mov::Movie& movie) {
+// `target` is the export's file: once the format is chosen its name gets the format's
+// extension, and a file of that name is asked about before anything is written.
+bool WriteExport(const fw::FolderItem& file, const mov::Movie& movie, fw::FolderItem& target) {
     std::unique_ptr<MovieExporterPort> exporter = MakeExporter();
     exporter->Progress = true;
+    exporter->ProgressName = Globals::emMovieName;
+    exporter->FormatChosen = [&target](const QString& extension) {
+        const std::optional<fw::FolderItem> folder = target.Parent();
+        if (folder && !target.Name().endsWith(extension, Qt::CaseInsensitive))
+            target = folder->Child(target.Name() + extension);
+        return !target.Exists() || target.Directory() || ConfirmReplace(target);
+    };
     const bool converted = exporter->ConvertMovieToFile(movie, file, QString(), QString(), kExportFlags);
     const int32_t error = exporter->Lasterror();
     if (error == mov::userCanceledErr || error == mov::progressProcAborted)
@@ -141,13 +162,31 @@ bool WriteExport(const fw::FolderItem& file, const mov::Movie& movie) {
     return true;
 }
 
-bool Write(SaveMode mode, const fw::FolderItem& file, const SoundVolumes& volumes) {
+bool Write(SaveMode mode, const fw::FolderItem& file, const SoundVolumes& volumes, fw::FolderItem& target) {
     if (mode == SaveMode::Reference)
         return WriteReference(file, volumes);
     mov::Movie movie = *Globals::em;
     ApplyVolumes(movie, volumes);
-    return mode == SaveMode::SelfContained ? WriteSelfContained(file, movie) : WriteExport(file, movie);
+    return mode == SaveMode::SelfContained ? WriteSelfContained(file, movie) : WriteExport(file, movie, target);
 }
+
+// The reserved file of a save, removed however the save ends unless it took the target's name.
+class TemporaryFile {
+  public:
+    explicit TemporaryFile(fw::FolderItem file) : file_(std::move(file)) {}
+    ~TemporaryFile() {
+        if (!kept_)
+            file_.Delete();
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    fw::FolderItem& file() { return file_; }
+    void keep() { kept_ = true; }
+
+  private:
+    fw::FolderItem file_;
+    bool kept_ = false;
+};
 
 void ChangeProgrammer(const char* place) {
     fw::MsgBox(QStringLiteral("Error No.99: Change Programmer. - mov,") + QLatin1String(place));
@@ -155,6 +194,7 @@ void ChangeProgrammer(const char* place) {
 
 // The steps between the stopped player and the restored window size.
 bool ChooseAndSave(const QString& modeText, const SaveWindow& window) {
+    const SyncreadyPause pause;
     SaveAsDialog dialog;
     const fw::FolderItem desktop = fw::SpecialFolder::Desktop();
     const fw::FolderItem folder = TargetFolder(Globals::THEopenFile, Globals::TempFolder, desktop);
@@ -165,7 +205,11 @@ bool ChooseAndSave(const QString& modeText, const SaveWindow& window) {
         ChangeProgrammer("MovieSafe");
         return false;
     }
-    const QString name = ProposedFileName(*mode, Globals::emMovieName, NamePreferencesFor(*mode));
+    const NamePreferences prefs = NamePreferencesFor(*mode);
+    const QString proposed = ProposedFileName(*mode, Globals::emMovieName, prefs);
+    // The dialog lets the user type a better name; an export has no dialog.
+    const QString name =
+        *mode == SaveMode::Export ? proposed : UsableFileName(*mode, Globals::emMovieName, prefs);
     if (!IsSingleFileName(name)) {
         fw::MsgBox(
             SaveFailureText(QStringLiteral("\"%1\", made from the movie's name and the saving preferences, "
@@ -178,12 +222,15 @@ bool ChooseAndSave(const QString& modeText, const SaveWindow& window) {
                                    .compare(u"Korvel", Qt::CaseInsensitive) == 0;
     if (startInFolder && folder.Directory() && !(folder == desktop))
         dialog.InitialDirectory = folder;
+    // Left to the system, the dialog here would open in the program's working folder; the
+    // system's choice is taken to be the movie's own folder.
+    if (!startInFolder && folder.Directory())
+        dialog.InitialDirectory = folder;
 
     std::optional<fw::FolderItem> target;
     if (*mode == SaveMode::Export) {
+        // Asked about once the exporter knows the format, and so the file's extension.
         target = (folder.Directory() ? folder : desktop).Child(name);
-        if (target->Exists() && !target->Directory() && !ConfirmReplace(*target))
-            return false;
     } else {
         const SaveDialogTexts texts = DialogTextsFor(*mode, Globals::emMovieName);
         dialog.Title = texts.title;
@@ -207,19 +254,21 @@ bool ChooseAndSave(const QString& modeText, const SaveWindow& window) {
 bool MovieSave(const QString& mode, const SaveWindow& window) {
     if (window.StopPlayer)
         window.StopPlayer();
-    const bool wasSyncready = Globals::Syncready;
-    Globals::Syncready = false;
     const bool saved = ChooseAndSave(mode, window);
-    if (wasSyncready)
-        Globals::Syncready = true;
     if (window.Resize)
         window.Resize();
     return saved;
 }
 
-bool MovieSaveToolBox(SaveMode mode, const fw::FolderItem& target, const SaveWindow& window) {
+bool MovieSaveToolBox(SaveMode mode, const fw::FolderItem& chosen, const SaveWindow& window) {
     if (!Globals::em)
         return false;
+    std::optional<fw::FolderItem> resolved;
+    if (const FileStep step = ResolveLinks(chosen, resolved); !step.ok) {
+        Report(step);
+        return false;
+    }
+    fw::FolderItem target = *resolved;  // an export's name takes its format's extension
     if (mode == SaveMode::Reference) {
         const QString refusal = ReferenceRefusal(target);
         if (!refusal.isEmpty())
@@ -230,33 +279,41 @@ bool MovieSaveToolBox(SaveMode mode, const fw::FolderItem& target, const SaveWin
         return false;
     }
     const std::optional<fw::FolderItem> folder = target.Parent();
-    std::optional<fw::FolderItem> temporary;
-    const FileStep reserved =
-        folder ? ReserveTemporaryFile(*folder, temporary) : FileStep{false, mov::fnfErr, {}};
-    if (!reserved.ok) {
-        Report(reserved);
+    if (!folder) {
+        Report({false, mov::fnfErr, {}});
         return false;
     }
+    const bool referenced = !Globals::SavedMoviesReferringTo(target).empty();
+    if (referenced && !ConfirmReplacingReferencedMedia(target))
+        return false;
+    const SaveFolderLock lock(*folder);
+    std::optional<fw::FolderItem> reserved;
+    if (const FileStep step = ReserveTemporaryFile(*folder, reserved); !step.ok) {
+        Report(step);
+        return false;
+    }
+    TemporaryFile temporary(*reserved);
     const SoundVolumes volumes = window.OriginalSoundVolumes ? window.OriginalSoundVolumes() : SoundVolumes{};
-    if (!Write(mode, *temporary, volumes)) {
-        temporary->Delete();
+    if (!Write(mode, temporary.file(), volumes, target))
         return false;
-    }
     // The movie under edit may take samples from the file about to be replaced: it follows
-    // that file into the temporary folder.
+    // that file aside.
     const std::vector<mov::DataReference*> followers = ReferencesInto(target);
+    const std::optional<fw::FolderItem> displacementFolder =
+        target.Exists() ? Globals::DisplacementFolderIn(*folder) : std::nullopt;
     std::optional<fw::FolderItem> displaced;
-    const FileStep replaced = ReplaceTarget(*temporary, target, Globals::TempFolder, displaced);
-    if (!replaced.ok) {
-        Report(replaced);
-        temporary->Delete();
-        return false;
-    }
+    const FileStep replaced = ReplaceTarget(temporary.file(), target, displacementFolder, displaced);
     if (displaced) {
         for (mov::DataReference* ref : followers)
             ref->resolvedPath = displaced->Path().string();
-        Globals::KeepDisplacedFile(*displaced);
+        // A file that could not be put back, or that a saved reference movie reads, is kept.
+        Globals::KeepDisplacedFile(*displaced, referenced || !replaced.ok);
     }
+    if (!replaced.ok) {
+        Report(replaced);
+        return false;
+    }
+    temporary.keep();
     if (mode != SaveMode::Export)
         Globals::NoteSavedMovie(target);
     Globals::finderupdate(target);

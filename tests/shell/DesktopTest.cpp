@@ -91,6 +91,7 @@ TEST_F(DesktopTest, TheInfoWindowLeavesTheMovieWindowsMenusFree) {
     const auto menus = [&window] {
         return QRect(window.geometry().topLeft() + window.menuBar()->pos(), window.menuBar()->size());
     };
+    QCoreApplication::processEvents();  // the window system's reports of the placing first
     ASSERT_TRUE(QRect(2, 38, 600, 350).intersects(menus()));  // where the window would open
     choose("menuInfo");
     Info& info = fw::Instance<Info>();

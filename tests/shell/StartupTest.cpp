@@ -58,7 +58,6 @@ TEST_F(StartupTest, AcceptedSystemPreparesTheProgramWithoutAMessage) {
     EXPECT_FLOAT_EQ(Globals::offsetstep, 1);  // DefaultOffsetStep 1 of "0.5*1*2*3"
     EXPECT_TRUE(playbackQuality().Checked);
     EXPECT_FALSE(Globals::Syncready);
-    EXPECT_EQ(KvlUpdateModule::AppStartedCalls > 0, true);
 }
 
 TEST_F(StartupTest, FontCacheFailureIsReportedAndStartUpGoesOn) {
@@ -180,6 +179,16 @@ TEST_F(StartupTest, DocumentOfAnotherTypeIsIgnoredEvenWhenItsNameOccursInTheFilt
     QFile(dir.filePath("clip.vid")).open(QIODevice::WriteOnly);
     app->OpenDocument(fw::FolderItem::FromNativePath(dir.filePath("clip.vid")));
     EXPECT_TRUE(messages.shown.empty());
+    EXPECT_FALSE(Globals::IsWindowOpen("mov"));
+}
+
+TEST_F(StartupTest, ADocumentThatDoesNotExistShowsTheOpenFailure) {
+    openApp();
+    const QString missing = dir.filePath("gone.mov");  // named on the command line, say
+    app->OpenDocument(fw::FolderItem::FromNativePath(missing));
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("Sorry, couldn't open the file.\n\n\"%1\" does not exist.").arg(missing)});
+    EXPECT_FALSE(Globals::em);
     EXPECT_FALSE(Globals::IsWindowOpen("mov"));
 }
 

@@ -11,6 +11,10 @@
 #include "movie/TimeInsert.h"
 #include "platform/fw/Window.h"
 #include "prefswindow/PrefsWin.h"
+#include "support/About.h"
+#include "support/HelpWin.h"
+#include "support/Splash.h"
+#include "support/UpdateCheck.h"
 #include "sync/console/Con.h"
 
 // A tool window not built yet: its command says so and makes no window, so that no hidden
@@ -29,24 +33,7 @@ class Crop : public StandInWindow {
     Q_OBJECT
 };
 
-class HelpWin : public fw::Window {
-    Q_OBJECT
-};
-class About : public fw::Window {
-    Q_OBJECT
-};
-class Splash : public fw::Window {
-    Q_OBJECT
-};
 class CombineMovies : public fw::Window {
     Q_OBJECT
 };
 
-// The update check's hooks.
-namespace KvlUpdateModule {
-inline int AppStartedCalls = 0;
-inline void AppStarted() {
-    ++AppStartedCalls;
-}
-inline void CallVisible() {}
-}  // namespace KvlUpdateModule

@@ -82,18 +82,14 @@ int Con::usedColumns() const {
 
 void Con::Show() {
     // A window manager keeps a window's transients above it, full screen included; without
-    // this the console would belong to no window and stay behind the full-screen movie. Only a
-    // shown movie window counts (a manager ignores a transient of a window it does not know),
-    // and the manager reads it when the console is mapped, so a shown console is mapped anew.
+    // this the console would belong to no window and stay behind the full-screen movie. It
+    // reads this when the console is first shown, and ignores a window it does not know yet,
+    // so only a shown movie window counts.
     fw::Window* movie = Globals::OpenWindow(QStringLiteral("mov"));
-    if (movie && movie->isVisible()) {
+    if (movie && movie->isVisible() && !isVisible()) {
         movie->winId();
         winId();
-        if (windowHandle()->transientParent() != movie->windowHandle()) {
-            if (isVisible())
-                hide();
-            windowHandle()->setTransientParent(movie->windowHandle());
-        }
+        windowHandle()->setTransientParent(movie->windowHandle());
     }
     show();
     raise();
