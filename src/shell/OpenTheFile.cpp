@@ -80,10 +80,12 @@ void App::OpenTheFile(std::optional<fw::FolderItem> chosen) {
     Globals::volume_start();
     if (Is(Pref("SetDefaultOffset"), "NewMovie"))
         Globals::SetOffsetStepAndOffsetUnit();
-    // The movie window first: the console belongs to it, and a window manager learns that only
-    // when the console is shown after it.
+    // The movie window is shown first: the console belongs to it, and a window manager learns
+    // that only when the console is shown after it. The console is made before, since making
+    // it lets events run, and the shown window's activation would ask for a console meanwhile.
+    Con& console = fw::Instance<Con>();
     window.Show();
-    fw::Instance<Con>().Show();
+    console.Show();
     const QString opensIn = Pref("NewMovieOpensIn");
     const bool autoStart = KvlPrefsManager::GetPref(QStringLiteral("NewMovieAutoStart")).toBoolean();
     if (Is(opensIn, "Normal")) {
