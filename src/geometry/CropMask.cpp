@@ -53,9 +53,10 @@ bool CreateCrop(mov::Movie& movie, int32_t width, int32_t height, const CropAmou
         return false;
     }
     Globals::Changes_MarkEdited();
-    const mov::PixelSize base = mov::baseMovieSize(movie);
-    Globals::emOriginalBaseMovieHeight = base.height;
-    Globals::emOriginalBaseMovieWidth = base.width;
+    // The movie keeps its base size (the cut-off part shows blank); the size recorded is that of
+    // the picture the crop leaves, which the "Change Ratio" window offers as the original.
+    Globals::emOriginalBaseMovieHeight = box.height();
+    Globals::emOriginalBaseMovieWidth = box.width();
     fw::Instance<Mov>().size(1);
     return true;
 }

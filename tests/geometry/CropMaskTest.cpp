@@ -30,9 +30,10 @@ TEST_F(CropMaskTest, EveryVideoTrackGetsTheMaskOfTheKeptBox) {
     EXPECT_FALSE(clipOf(2));  // the sound track
     EXPECT_TRUE(messages.shown.empty());
     // The crop keeps the movie's base size: the picture's frame stays, the cut-off part is blank.
+    // The size recorded is the picture's that the crop leaves.
     EXPECT_EQ(mov::baseMovieSize(movie()), (mov::PixelSize{160, 120}));
-    EXPECT_EQ(Globals::emOriginalBaseMovieWidth, 160);
-    EXPECT_EQ(Globals::emOriginalBaseMovieHeight, 120);
+    EXPECT_EQ(Globals::emOriginalBaseMovieWidth, 90);
+    EXPECT_EQ(Globals::emOriginalBaseMovieHeight, 90);
     EXPECT_TRUE(Globals::Changes_Made());
 }
 
