@@ -6,10 +6,10 @@
 #include "app/Globals.h"
 #include "geometry/Crop.h"
 #include "geometry/PreviewMath.h"
+#include "geometry/PreviewMovie.h"
 #include "movie/Mov.h"
 #include "platform/av/FrameServices.h"
 #include "platform/fw/Application.h"
-#include "platform/mov/StillMovie.h"
 #include "platform/mov/TrackGeometry.h"
 #include "platform/mov/TrackTime.h"
 
@@ -46,15 +46,11 @@ bool Crop::DoCropPreview() {
     if (snip_.isNull())
         return false;
 
-    QImage picture = snip_.convertToFormat(QImage::Format_RGB32);
-    geometry::PaintCutOff(picture, geometry::KeptBox(cropValues_, origwidth, origheight),
-                          [] { fw::YieldToOtherThreads(); });
-    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
     const mov::PixelSize base = mov::baseMovieSize(*Globals::em);
     mov::Movie movie;
-    if (!mov::writeStillMovie(path.toStdString(),
-                              {rgb.width(), rgb.height(), rgb.constBits(), size_t(rgb.bytesPerLine())},
-                              base.width, base.height, movie))
+    if (!geometry::WritePreviewMovie(
+            snip_, geometry::KeptBox(cropValues_, origwidth, origheight), base.width, base.height,
+            path.toStdString(), [] { fw::YieldToOtherThreads(); }, movie))
         return false;
     PreviewShowMovie(std::make_shared<mov::Movie>(std::move(movie)));
     return true;

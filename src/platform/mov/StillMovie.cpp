@@ -1,5 +1,7 @@
 #include "platform/mov/StillMovie.h"
 
+#include <algorithm>
+
 #include "platform/mov/ByteIO.h"
 #include "platform/mov/FileIO.h"
 #include "platform/mov/MovieAtom.h"
@@ -95,8 +97,16 @@ Status writeStillMovie(const std::string& path, const StillPicture& picture, int
     Status st = file.create(path);
     if (st)
         st = file.write(head.buffer().data(), head.size());
-    for (int32_t y = 0; st && y < picture.height; ++y)
-        st = file.write(picture.rgb + size_t(y) * picture.rowBytes, row);
+    // One write for the whole picture: the file is unbuffered.
+    if (st && picture.rowBytes == row) {
+        st = file.write(picture.rgb, size_t(dataSize));
+    } else if (st) {
+        Bytes rows(static_cast<size_t>(dataSize));
+        for (int32_t y = 0; y < picture.height; ++y)
+            std::copy_n(picture.rgb + size_t(y) * picture.rowBytes, row,
+                        rows.begin() + ptrdiff_t(size_t(y) * row));
+        st = file.write(rows.data(), rows.size());
+    }
     if (st)
         st = file.write(moov.data(), moov.size());
     if (st)
