@@ -21,9 +21,6 @@ class CropWindowTest : public GeometryFixture {
         GeometryFixture::SetUp();
         open("h264_aac_tc25.mov");
     }
-    void pictureSize(int32_t width, int32_t height) {
-        ASSERT_TRUE(mov::setTrackDimensions(track(1), Pixels(width, height)));
-    }
     static void storeAmounts(int32_t top, int32_t bottom, int32_t left, int32_t right) {
         KvlPrefsManager::SetPref(QStringLiteral("CropValueTop"), top);
         KvlPrefsManager::SetPref(QStringLiteral("CropValueBottom"), bottom);
@@ -32,12 +29,6 @@ class CropWindowTest : public GeometryFixture {
     }
     static int32_t stored(const char* key) {
         return KvlPrefsManager::GetPref(QString::fromLatin1(key)).toInt32();
-    }
-    // As the user types into the field and presses Return.
-    static void commit(controls::KvlNumericalEditField* field, const QString& text) {
-        field->setFocus();
-        field->setText(text);
-        field->action();
     }
     static QStringList amounts(const Crop& window) {
         QStringList texts;

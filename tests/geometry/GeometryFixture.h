@@ -7,6 +7,7 @@
 
 #include "app/AppFixture.h"
 #include "app/MovieOpening.h"
+#include "controls/KvlNumericalEditField.h"
 #include "platform/kits/MBS.h"
 #include "platform/mov/TrackGeometry.h"
 #include "platform/mov/TrackTime.h"
@@ -35,11 +36,23 @@ class GeometryFixture : public AppFixture {
         Globals::Changes_SaveOriginalValues();
     }
     mov::Movie& movie() { return *Globals::em; }
+    // The video track (the first) at that size, as if the movie had been opened so.
+    void pictureSize(int32_t width, int32_t height) {
+        ASSERT_TRUE(mov::setTrackDimensions(track(1), {width << 16, height << 16}));
+        Globals::emOriginalBaseMovieWidth = width;
+        Globals::emOriginalBaseMovieHeight = height;
+    }
     mov::Track& track(size_t index) { return *mov::trackAt(movie(), index); }
     std::optional<mov::Bitmap> clipOf(size_t index) {
         return kits::GetTrackIndexMBS(movie(), int32_t(index))->TrackClipMask();
     }
     mov::Dimensions dimensionsOf(size_t index) { return mov::trackDimensions(track(index)); }
+    // As the user types into a field and presses Return.
+    static void commit(controls::KvlNumericalEditField* field, const QString& text) {
+        field->setFocus();
+        field->setText(text);
+        field->action();
+    }
 };
 
 inline mov::Dimensions Pixels(int32_t width, int32_t height) {

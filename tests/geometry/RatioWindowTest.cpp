@@ -16,18 +16,6 @@ class RatioWindowTest : public GeometryFixture {
         GeometryFixture::SetUp();
         open("h264_aac_tc25.mov");
     }
-    // The movie's picture at that size, as when it was opened so.
-    void pictureSize(int32_t width, int32_t height) {
-        ASSERT_TRUE(mov::setTrackDimensions(track(1), Pixels(width, height)));
-        Globals::emOriginalBaseMovieWidth = width;
-        Globals::emOriginalBaseMovieHeight = height;
-    }
-    // As the user types into the field and presses Return.
-    static void commit(controls::KvlNumericalEditField* field, const QString& text) {
-        field->setFocus();
-        field->setText(text);
-        field->action();
-    }
     static void lockSide(Ratio& window, int side) { QTest::mouseClick(window.lock(side), Qt::LeftButton); }
     BlinkCounter blinks;
 };

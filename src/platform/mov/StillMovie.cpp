@@ -93,25 +93,20 @@ Status writeStillMovie(const std::string& path, const StillPicture& picture, int
                              trackHeight);
     const Bytes moov = writeMovieAtom(built);
 
-    OutputFile file;
-    Status st = file.create(path);
-    if (st)
-        st = file.write(head.buffer().data(), head.size());
-    // One write for the whole picture: the file is unbuffered.
-    if (st && picture.rowBytes == row) {
-        st = file.write(picture.rgb, size_t(dataSize));
-    } else if (st) {
-        Bytes rows(static_cast<size_t>(dataSize));
+    // The picture in one piece: the file is unbuffered.
+    Bytes rows;
+    const uint8_t* data = picture.rgb;
+    if (picture.rowBytes != row) {
+        rows.resize(static_cast<size_t>(dataSize));
         for (int32_t y = 0; y < picture.height; ++y)
             std::copy_n(picture.rgb + size_t(y) * picture.rowBytes, row,
                         rows.begin() + ptrdiff_t(size_t(y) * row));
-        st = file.write(rows.data(), rows.size());
+        data = rows.data();
     }
-    if (st)
-        st = file.write(moov.data(), moov.size());
-    if (st)
-        st = file.commit();
-    if (!st)
+    if (Status st = writeFilePieces(
+            path,
+            {{head.buffer().data(), head.size()}, {data, size_t(dataSize)}, {moov.data(), moov.size()}});
+        !st)
         return st;
     movie = std::move(built);
     return Status::success();
