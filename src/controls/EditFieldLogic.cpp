@@ -1,6 +1,6 @@
 #include "controls/EditFieldLogic.h"
 
-#include "app/KvlGlobalsText.h"
+#include "state/KvlGlobalsText.h"
 #include "controls/Blink.h"
 
 namespace controls {
@@ -51,6 +51,11 @@ void EditFieldLogic::lostFocus() {
 void EditFieldLogic::textSetInCode() {
     if (!focused_)
         oldtext_ = surface_.text();
+}
+
+void EditFieldLogic::setAcceptedText(const QString& text) {
+    oldtext_ = text;
+    surface_.setText(text);
 }
 
 }  // namespace controls

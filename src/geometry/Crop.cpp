@@ -7,8 +7,6 @@
 #include <QKeyEvent>
 #include <cmath>
 
-#include "app/CropMasks.h"
-#include "app/Globals.h"
 #include "controls/Blink.h"
 #include "controls/NumericText.h"
 #include "geometry/CropMask.h"
@@ -22,6 +20,8 @@
 #include "platform/mov/TrackGeometry.h"
 #include "platform/mov/TrackTime.h"
 #include "prefs/KvlPrefsManager.h"
+#include "state/CropMasks.h"
+#include "state/Globals.h"
 
 namespace {
 

@@ -4,9 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/ChangeSnapshot.h"
-#include "app/CropMasks.h"
-#include "app/Globals.h"
 #include "geometry/VideoTracks.h"
 #include "movie/Mov.h"
 #include "platform/fw/Application.h"
@@ -14,6 +11,9 @@
 #include "platform/kits/MBS.h"
 #include "platform/mov/TrackGeometry.h"
 #include "platform/mov/TrackTime.h"
+#include "state/ChangeSnapshot.h"
+#include "state/CropMasks.h"
+#include "state/Globals.h"
 
 namespace geometry {
 namespace {

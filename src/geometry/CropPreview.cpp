@@ -3,7 +3,6 @@
 
 #include <QFile>
 
-#include "app/Globals.h"
 #include "geometry/Crop.h"
 #include "geometry/PreviewMath.h"
 #include "geometry/PreviewMovie.h"
@@ -12,6 +11,7 @@
 #include "platform/fw/Application.h"
 #include "platform/mov/TrackGeometry.h"
 #include "platform/mov/TrackTime.h"
+#include "state/Globals.h"
 
 namespace {
 

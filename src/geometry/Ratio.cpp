@@ -9,14 +9,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/BundlePictures.h"
-#include "app/Globals.h"
 #include "controls/Blink.h"
 #include "controls/NumericText.h"
 #include "geometry/LockCanvas.h"
 #include "geometry/VideoTracks.h"
 #include "platform/fw/Dialogs.h"
 #include "platform/fw/Message.h"
+#include "state/BundlePictures.h"
+#include "state/Globals.h"
 
 namespace {
 

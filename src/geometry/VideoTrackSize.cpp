@@ -1,6 +1,5 @@
 #include "geometry/VideoTrackSize.h"
 
-#include "app/ChangeSnapshot.h"
 #include "geometry/VideoTracks.h"
 #include "movie/Mov.h"
 #include "platform/fw/Application.h"
@@ -10,6 +9,7 @@
 #include "platform/mov/PixelAspect.h"
 #include "platform/mov/TrackGeometry.h"
 #include "platform/mov/TrackTime.h"
+#include "state/ChangeSnapshot.h"
 
 namespace geometry {
 

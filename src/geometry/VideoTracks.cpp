@@ -1,8 +1,8 @@
 #include "geometry/VideoTracks.h"
 
-#include "app/TrackKinds.h"
 #include "platform/fw/Application.h"
 #include "platform/mov/TrackTime.h"
+#include "state/TrackKinds.h"
 
 namespace geometry {
 namespace {

@@ -3,13 +3,13 @@
 #include <QImage>
 #include <regex>
 
-#include "app/CropMasks.h"
 #include "geometry/CropMask.h"
 #include "geometry/GeometryFixture.h"
 #include "geometry/VideoTrackSize.h"
 #include "platform/av/FrameServices.h"
 #include "platform/mov/FileTools.h"
 #include "platform/mov/MovieFile.h"
+#include "state/CropMasks.h"
 
 namespace geometry {
 namespace {

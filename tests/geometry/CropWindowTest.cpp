@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QTest>
 
-#include "app/stubs/Windows.h"
 #include "controls/BlinkCounter.h"
+#include "geometry/Crop.h"
 #include "geometry/CropMask.h"
 #include "geometry/GeometryFixture.h"
 #include "geometry/PreviewMath.h"

@@ -5,19 +5,22 @@
 #include <QDir>
 #include <QFile>
 
-#include "app/AppFixture.h"
-#include "app/MovieOpening.h"
 #include "controls/KvlNumericalEditField.h"
+#include "movie/StateHooks.h"
 #include "platform/kits/MBS.h"
 #include "platform/mov/TrackGeometry.h"
 #include "platform/mov/TrackTime.h"
+#include "state/MovieOpening.h"
+#include "state/StateFixture.h"
 
-class GeometryFixture : public AppFixture {
+class GeometryFixture : public StateFixture {
   protected:
     void SetUp() override {
-        AppFixture::SetUp();
+        StateFixture::SetUp();
         QDir(dir.path()).mkpath(QStringLiteral("work"));
-        openApp();
+        openState();
+        // The shared state reaches the movie window as in the program.
+        movie::InstallStateHooks();
     }
     QString work(const QString& name) const { return dir.filePath(QStringLiteral("work/") + name); }
     std::string workPath(const char* name) const { return work(QString::fromLatin1(name)).toStdString(); }

@@ -3,10 +3,10 @@
 
 #include <QTest>
 
-#include "app/stubs/Windows.h"
 #include "controls/BlinkCounter.h"
 #include "geometry/CropMask.h"
 #include "geometry/GeometryFixture.h"
+#include "geometry/Ratio.h"
 
 namespace {
 
