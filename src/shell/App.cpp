@@ -9,6 +9,7 @@
 #include "movie/StateHooks.h"
 #include "shell/ToolWindows.h"
 #include "shell/stubs/Windows.h"
+#include "state/ProductSite.h"
 #include "platform/fw/Dialogs.h"
 #include "platform/fw/Exceptions.h"
 #include "platform/fw/Message.h"
@@ -18,8 +19,6 @@
 #include "prefs/KvlPrefsManager.h"
 
 namespace {
-
-const QString kSite = QStringLiteral("https://korvel.example.org");
 
 QString Lines(std::initializer_list<QString> lines) {
     QStringList list(lines);
@@ -280,11 +279,11 @@ bool App::_helphomepage_Action() {
 }
 
 QString App::HomepageURL() {
-    return kSite + QStringLiteral("/korvel.php");
+    return ProductSite::HomepageURL();
 }
 QString App::DonateURL() {
-    return kSite + QStringLiteral("/donate.php");
+    return ProductSite::DonateURL();
 }
 QString App::FeedbackURL() {
-    return QStringLiteral("mailto:feedback@korvel.example.org");
+    return ProductSite::FeedbackURL();
 }
