@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include "geometry/Crop.h"
+#include "geometry/Ratio.h"
 #include "movie/Info.h"
 #include "movie/Mov.h"
 #include "movie/TextInsert.h"
@@ -18,12 +20,6 @@
 #include "sync/console/Con.h"
 
 class TCgen : public fw::Window {
-    Q_OBJECT
-};
-class Ratio : public fw::Window {
-    Q_OBJECT
-};
-class Crop : public fw::Window {
     Q_OBJECT
 };
 
