@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include "inserter/TCgen.h"
 #include "movie/Info.h"
 #include "movie/Mov.h"
 #include "movie/TextInsert.h"
@@ -12,9 +13,6 @@
 #include "platform/fw/Window.h"
 #include "sync/console/Con.h"
 
-class TCgen : public fw::Window {
-    Q_OBJECT
-};
 class Ratio : public fw::Window {
     Q_OBJECT
 };
