@@ -3,8 +3,8 @@
 #include <array>
 #include <cmath>
 
-#include "app/FrameTexts.h"
-#include "app/Timecode.h"
+#include "state/FrameTexts.h"
+#include "state/Timecode.h"
 
 namespace inserter {
 namespace {

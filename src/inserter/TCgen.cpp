@@ -7,9 +7,9 @@
 #include <QFontMetrics>
 #include <QPointer>
 
-#include "app/Globals.h"
-#include "app/TrackKinds.h"
-#include "app/WindowLookup.h"
+#include "state/Globals.h"
+#include "state/TrackKinds.h"
+#include "state/WindowLookup.h"
 #include "inserter/Detection.h"
 #include "inserter/PreviewGeometry.h"
 #include "inserter/TextTrackWriter.h"

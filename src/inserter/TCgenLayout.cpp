@@ -6,7 +6,7 @@
 #include <QGuiApplication>
 #include <QRegularExpressionValidator>
 
-#include "app/BundlePictures.h"
+#include "state/BundlePictures.h"
 #include "inserter/Rates.h"
 #include "inserter/TCgen.h"
 

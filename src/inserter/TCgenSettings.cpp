@@ -3,7 +3,7 @@
 
 #include <QGuiApplication>
 
-#include "app/CodecString.h"
+#include "state/CodecString.h"
 #include "inserter/CounterFields.h"
 #include "inserter/Rates.h"
 #include "inserter/TCgen.h"

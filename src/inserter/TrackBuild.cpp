@@ -3,10 +3,10 @@
 #include <QFileInfo>
 #include <cmath>
 
-#include "app/CodecString.h"
-#include "app/Globals.h"
-#include "app/MovieTracks.h"
-#include "app/QuickTimeLibrary.h"
+#include "state/CodecString.h"
+#include "state/Globals.h"
+#include "state/MovieTracks.h"
+#include "state/QuickTimeLibrary.h"
 #include "inserter/Checks.h"
 #include "inserter/Rates.h"
 #include "inserter/TextTrackWriter.h"

@@ -5,10 +5,10 @@
 #include <QTest>
 #include <filesystem>
 
-#include "app/AppFixture.h"
-#include "app/Globals.h"
-#include "app/MovieInfo.h"
-#include "app/MovieOpening.h"
+#include "state/StateFixture.h"
+#include "state/Globals.h"
+#include "state/MovieInfo.h"
+#include "state/MovieOpening.h"
 #include "inserter/TCgen.h"
 #include "inserter/TrackBuild.h"
 #include "platform/fw/Dialogs.h"
@@ -24,11 +24,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class InserterWindowTest : public AppFixture {
+class InserterWindowTest : public StateFixture {
   protected:
     void SetUp() override {
-        AppFixture::SetUp();
-        openApp();
+        StateFixture::SetUp();
+        openState();
     }
     // A copy of the fixture in a folder of the test's own, opened as the movie under edit.
     void open(const char* fixture) {
