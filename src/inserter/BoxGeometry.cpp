@@ -41,13 +41,16 @@ int32_t CheckValidPos(int32_t value, int32_t visible, int32_t box, bool outsideA
     return std::clamp(value, 0, std::max(0, visible - box));
 }
 
-TrackBoxes TextTrackBoxes(Point corner, Size box, Size picture, const Size* maskSize) {
+TrackBoxes TextTrackBoxes(Point corner, Size box, Size picture, const Size* maskSize, bool outsideAllowed) {
     TrackBoxes b;
     b.textLeft = std::max(0, corner.x);
     b.textTop = std::max(0, corner.y);
     b.text = box;
-    if (maskSize) {
-        b.track = *maskSize;
+    if (maskSize || !outsideAllowed) {
+        // A box larger than the picture would otherwise widen the movie.
+        b.track = maskSize ? *maskSize : picture;
+        b.text = {std::min(box.width, std::max(0, b.track.width - b.textLeft)),
+                  std::min(box.height, std::max(0, b.track.height - b.textTop))};
         return b;
     }
     const auto extent = [](int32_t base, int32_t at, int32_t length) {

@@ -36,7 +36,8 @@ struct TrackBoxes {
     int32_t textLeft = 0, textTop = 0;
     Size text;
 };
-// `picture` is the movie's base size; a mask gives the track its own size instead.
-TrackBoxes TextTrackBoxes(Point corner, Size box, Size picture, const Size* maskSize);
+// `picture` is the movie's base size; a mask gives the track its own size instead. Without
+// outside positions the track keeps the picture's size and the text box ends at its edges.
+TrackBoxes TextTrackBoxes(Point corner, Size box, Size picture, const Size* maskSize, bool outsideAllowed);
 
 }  // namespace inserter

@@ -166,6 +166,8 @@ class TCgen : public fw::Window {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    // No close box: the window closes through Cancel and Insert, and with the movie window.
+    bool CancelClose() override { return true; }
 
   private:
     template <class C, size_t N>

@@ -29,10 +29,14 @@ Size BaseSize(const mov::Movie& movie) {
     return {base.width, base.height};
 }
 
-// The box's corner in the visible picture, kept inside it unless outside positions are allowed;
-// never outside in a cropped movie, whose mask would hide the text there.
+// Never outside in a cropped movie, whose mask would hide the text there.
+bool OutsideAllowed(const BuildInputs& in) {
+    return in.outsideAllowed && !in.mask;
+}
+
+// The box's corner in the visible picture, kept inside it unless outside positions are allowed.
 Point CheckedCorner(const BuildInputs& in) {
-    const bool outside = in.outsideAllowed && !in.mask;
+    const bool outside = OutsideAllowed(in);
     return {CheckValidPos(in.settings.hpos, in.visible.width, in.box.width, outside),
             CheckValidPos(in.settings.vpos, in.visible.height, in.box.height, outside)};
 }
@@ -146,7 +150,7 @@ bool CreateTextTrack(const BuildInputs& in) {
     Point corner = CheckedCorner(in);
     corner = {corner.x + in.visible.x, corner.y + in.visible.y};
     const Size maskSize = in.mask ? Size{in.mask->width, in.mask->height} : Size{};
-    const TrackBoxes boxes = TextTrackBoxes(corner, in.box, BaseSize(*movie), in.mask ? &maskSize : nullptr);
+    const TrackBoxes boxes = TextTrackBoxes(corner, in.box, BaseSize(*movie), in.mask ? &maskSize : nullptr, OutsideAllowed(in));
     mov::Movie written;
     const mov::Status st =
         WriteTextTrack(s, boxes, {Purpose::Create, mov::movieDurationSeconds(*movie), currentFrame}, path, written);
@@ -174,7 +178,7 @@ std::shared_ptr<mov::Movie> PreviewTextTrack(const BuildInputs& in, const QStrin
     ReportUnknownRate(s);
 
     const Point corner = CheckedCorner(in);
-    const TrackBoxes boxes = TextTrackBoxes(corner, in.box, BaseSize(*Globals::em), nullptr);
+    const TrackBoxes boxes = TextTrackBoxes(corner, in.box, BaseSize(*Globals::em), nullptr, OutsideAllowed(in));
     mov::Movie written;
     const std::string textPath = textFile.Path().string();
     if (const mov::Status st = WriteTextTrack(s, boxes, {Purpose::Preview, 0, 0}, textPath, written); !st) {

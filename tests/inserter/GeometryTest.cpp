@@ -49,20 +49,28 @@ TEST(InserterPosition, PresetsOfTheBox) {
 
 TEST(InserterTrackBoxes, OutsidePositionsWidenTheTrack) {
     const Size picture{720, 576}, box{174, 31};
-    TrackBoxes b = TextTrackBoxes({-40, 10}, box, picture, nullptr);
+    TrackBoxes b = TextTrackBoxes({-40, 10}, box, picture, nullptr, true);
     EXPECT_EQ(b.track, (Size{760, 576}));
     EXPECT_EQ(b.textLeft, 0);
     EXPECT_EQ(b.textTop, 10);
-    b = TextTrackBoxes({100, 560}, box, picture, nullptr);
+    b = TextTrackBoxes({100, 560}, box, picture, nullptr, true);
     EXPECT_EQ(b.track, (Size{720, 591}));
-    b = TextTrackBoxes({0, -31}, box, picture, nullptr);
+    b = TextTrackBoxes({0, -31}, box, picture, nullptr, true);
     EXPECT_EQ(b.track, (Size{720, 607}));
     EXPECT_EQ(b.textTop, 0);
     const Size mask{720, 576};
-    b = TextTrackBoxes({26, 28}, box, picture, &mask);
+    b = TextTrackBoxes({26, 28}, box, picture, &mask, false);
     EXPECT_EQ(b.track, mask);
     EXPECT_EQ(b.textLeft, 26);
     EXPECT_EQ(b.textTop, 28);
+}
+
+// A box larger than the picture widened the track, and with it the movie, although outside
+// positions were not allowed.
+TEST(InserterTrackBoxes, InsideThePictureTheTrackKeepsItsSize) {
+    const TrackBoxes b = TextTrackBoxes({0, 100}, {174, 31}, {160, 120}, nullptr, false);
+    EXPECT_EQ(b.track, (Size{160, 120}));
+    EXPECT_EQ(b.text, (Size{160, 20}));
 }
 
 mov::Bitmap Visible(int32_t w, int32_t h, int32_t left, int32_t top, int32_t right, int32_t bottom) {

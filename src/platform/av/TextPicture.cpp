@@ -80,10 +80,12 @@ QImage drawTextSample(const mov::TextDescription& d, const mov::TextSample& samp
     if (box.isEmpty())
         box = image.rect();
     QPainter p(&image);
-    if (!(d.displayFlags & mov::dfKeyedText))
-        p.fillRect(image.rect(), toColor(d.background));
+    // Clipped to its box, the text leaves the rest of the track see-through: a small box over
+    // the whole picture.
     if (d.displayFlags & mov::dfClipToTextBox)
         p.setClipRect(box);
+    if (!(d.displayFlags & mov::dfKeyedText))
+        p.fillRect(image.rect(), toColor(d.background));
 
     // Lines end with a carriage return in this media.
     QString text = textFromMacRoman(sample.text);
