@@ -108,15 +108,19 @@ int64_t StartValue(const Settings& s) {
 }
 
 std::string CounterText(const Settings& s, int64_t frame) {
-    const int32_t n = int32_t(frame);
+    return CounterTextOf(s)(frame);
+}
+
+std::function<std::string(int64_t)> CounterTextOf(const Settings& s) {
     switch (s.ModeNr) {
-    case Mode::TC: return app::framesToTC(n, s.FrameRateTC.toStdString());
-    case Mode::FF354: return app::framesToFF(n, app::FilmFormat::Film35mm4Perf);
-    case Mode::FF16: return app::framesToFF(n, app::FilmFormat::Film16mm);
-    case Mode::FN: return app::framesToFN(n);
+    case Mode::TC:
+        return [rate = s.FrameRateTC.toStdString()](int64_t n) { return app::framesToTC(int32_t(n), rate); };
+    case Mode::FF354: return [](int64_t n) { return app::framesToFF(int32_t(n), app::FilmFormat::Film35mm4Perf); };
+    case Mode::FF16: return [](int64_t n) { return app::framesToFF(int32_t(n), app::FilmFormat::Film16mm); };
+    case Mode::FN: return [](int64_t n) { return app::framesToFN(int32_t(n)); };
     case Mode::ST: break;
     }
-    return s.ST.toStdString();
+    return [text = s.ST.toStdString()](int64_t) { return text; };
 }
 
 std::optional<int> DetectedRateEntry(double rate, bool dropFrame) {

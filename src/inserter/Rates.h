@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -42,6 +43,8 @@ int64_t StartValue(const Settings& settings);
 
 // The text of counting sample `frame` in the mode.
 std::string CounterText(const Settings& settings, int64_t frame);
+// The same as a function of the frame alone, for the many samples of one track.
+std::function<std::string(int64_t frame)> CounterTextOf(const Settings& settings);
 
 // The timecode entry of a detected rate (time scale / frame duration) and drop flag, matched
 // with a tolerance of 0.01 fps; nothing for a rate the pop-up does not offer.

@@ -56,9 +56,10 @@ void AddSamples(const Settings& s, const TrackRequest& request, mov::TextTrackBu
     const auto rate = CountingRateOf(RateNameOf(s));
     const int64_t first = StartsAtCurrentFrame(s) ? start - request.currentFrame : start;
     const int64_t last = std::llround(double(rate ? rate->rate : 0.0f) * request.movieSeconds) + first;
-    builder.reserve(uint32_t(last - first + 1), CounterText(s, first).size());
+    const auto text = CounterTextOf(s);
+    builder.reserve(uint32_t(last - first + 1), text(first).size());
     for (int64_t n = first; n <= last; ++n)
-        builder.addSample(CounterText(s, n), UnitsPerFrame);
+        builder.addSample(text(n), UnitsPerFrame);
 }
 
 mov::Status WriteTextTrack(const Settings& s, const TrackBoxes& boxes, const TrackRequest& request,
