@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
 
 double seconds(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
@@ -12,4 +14,28 @@ double seconds(const std::function<void()>& work) {
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
+}
+
+double fastest(int runs, const std::function<void()>& work, const std::function<void()>& before) {
+    double best = 1e9;
+    for (int i = 0; i < runs; ++i) {
+        if (before)
+            before();
+        best = std::min(best, seconds(work));
+    }
+    return best;
+}
+
+double plainWrite(const std::string& path, size_t bytes, int runs) {
+    const std::vector<char> same(bytes, 'x');
+    const double best = fastest(
+        runs,
+        [&] {
+            std::FILE* f = std::fopen(path.c_str(), "wb");
+            std::fwrite(same.data(), 1, same.size(), f);
+            std::fclose(f);
+        },
+        [&] { std::filesystem::remove(path); });
+    std::filesystem::remove(path);
+    return best;
 }

@@ -5,34 +5,18 @@
 //     least that any per-sample work would cost).
 // Usage: edit_bench SHORT_MOVIE WORK_FOLDER
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "LongMovie.h"
+#include "Timing.h"
 #include "platform/mov/EditList.h"
 #include "platform/mov/MovieFile.h"
 #include "platform/mov/TextMedia.h"
 #include "platform/mov/TrackTime.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-// The fastest of `runs` runs; `before` runs untimed ahead of each.
-template <typename F, typename G = void (*)()>
-double best(
-    int runs, F f, G before = [] {}) {
-    double fastest = 1e9;
-    for (int i = 0; i < runs; ++i) {
-        before();
-        const auto start = Clock::now();
-        f();
-        fastest = std::min(fastest, std::chrono::duration<double>(Clock::now() - start).count());
-    }
-    return fastest;
-}
 
 void row(const char* what, double ours, const char* peer, double theirs) {
     std::printf("%-30s %10.4f ms | %-28s %10.4f ms | ratio %7.3f\n", what, ours * 1000, peer, theirs * 1000,
@@ -64,7 +48,7 @@ int main(int argc, char** argv) {
     settings.trackWidth = 720;
     settings.trackHeight = 576;
     settings.mediaTimeScale = 25000;
-    const double text = best(
+    const double text = fastest(
         9,
         [&] {
             mov::TextTrackBuilder builder(settings);
@@ -80,16 +64,7 @@ int main(int argc, char** argv) {
         },
         [&] { std::filesystem::remove(textPath); });  // the text file is always a new file
     const auto bytes = std::filesystem::file_size(textPath);
-    const std::vector<char> same(bytes, 'x');
-    const std::string plainPath = work + "/plain.bin";
-    const double plain = best(
-        9,
-        [&] {
-            std::FILE* f = std::fopen(plainPath.c_str(), "wb");
-            std::fwrite(same.data(), 1, same.size(), f);
-            std::fclose(f);
-        },
-        [&] { std::filesystem::remove(plainPath); });
+    const double plain = plainWrite(work + "/plain.bin", bytes, 9);
     std::printf("text track: 180000 samples, %llu bytes (goal < 1000 ms and ratio <= 3)\n",
                 (unsigned long long)bytes);
     row("text track built and saved", text, "plain write of the bytes", plain);
@@ -107,24 +82,23 @@ int main(int argc, char** argv) {
                 double(movie.header.duration) / movie.header.timeScale);
     mov::Movie edited = movie;
     uint64_t sink = 0;
-    const double pass = best(20, [&] {
+    const double pass = fastest(20, [&] {
         for (const mov::Track& t : movie.tracks)
             for (uint32_t size : t.media.samples.sampleSizes)
                 sink += size;
     });
     const int64_t length = int64_t(edited.tracks[0].header.duration);
     const double offset =
-        best(20, [&] { mov::setTrackOffset(edited, edited.tracks[0], sink % 2 ? 600 : 1200); });
+        fastest(20, [&] { mov::setTrackOffset(edited, edited.tracks[0], sink % 2 ? 600 : 1200); });
     row("offset edit", offset, "one pass over sample sizes", pass);
-    const double scale = best(20, [&] {
+    const double scale = fastest(20, [&] {
         mov::Track& t = edited.tracks[0];
         const int64_t start = int64_t(mov::trackOffset(edited, t));
         mov::scaleTrackSegment(edited, t, start, int64_t(t.header.duration) - start, length + 24);
     });
     row("scale edit", scale, "one pass over sample sizes", pass);
-    const double remove = best(20, [&] { mov::deleteTrackSegment(edited, edited.tracks[0], 600, 600); });
+    const double remove = fastest(20, [&] { mov::deleteTrackSegment(edited, edited.tracks[0], 600, 600); });
     row("delete segment", remove, "one pass over sample sizes", pass);
     std::filesystem::remove(textPath);
-    std::filesystem::remove(plainPath);
     return sink == 42 ? 1 : 0;
 }

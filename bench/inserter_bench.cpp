@@ -3,36 +3,17 @@
 // against a plain write of the same bytes.
 // Usage: inserter_bench SHORT_MOVIE WORK_FOLDER
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "LongMovie.h"
+#include "Timing.h"
 #include "inserter/TextTrackWriter.h"
 #include "platform/mov/EditList.h"
 #include "platform/mov/MovieFile.h"
 #include "platform/mov/MovieTracks.h"
 #include "platform/mov/TrackTime.h"
-
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-template <typename F, typename G>
-double best(int runs, F f, G before) {
-    double fastest = 1e9;
-    for (int i = 0; i < runs; ++i) {
-        before();
-        const auto start = Clock::now();
-        f();
-        fastest = std::min(fastest, std::chrono::duration<double>(Clock::now() - start).count());
-    }
-    return fastest;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -60,7 +41,7 @@ int main(int argc, char** argv) {
                                                                 {160, 120}, nullptr, false);
     const std::string path = work + "/long_TC.mov";
     size_t added = 0;
-    const double insert = best(
+    const double insert = fastest(
         5,
         [&] {
             mov::Movie written;
@@ -76,7 +57,7 @@ int main(int argc, char** argv) {
                                     edited.tracks[added - 1], 0);
         },
         [&] { std::filesystem::remove(path); });
-    const double write = best(
+    const double write = fastest(
         5,
         [&] {
             mov::Movie written;
@@ -84,16 +65,7 @@ int main(int argc, char** argv) {
         },
         [&] { std::filesystem::remove(path); });
     const auto bytes = std::filesystem::file_size(path);
-    const std::vector<char> same(bytes, 'x');
-    const std::string plainPath = work + "/plain.bin";
-    const double plain = best(
-        5,
-        [&] {
-            std::FILE* f = std::fopen(plainPath.c_str(), "wb");
-            std::fwrite(same.data(), 1, same.size(), f);
-            std::fclose(f);
-        },
-        [&] { std::filesystem::remove(plainPath); });
+    const double plain = plainWrite(work + "/plain.bin", bytes, 5);
     std::printf("timecode track of a %.0f s movie: %llu bytes (goal < 1000 ms and ratio <= 3)\n", seconds,
                 (unsigned long long)bytes);
     std::printf("%-34s %10.1f ms | %-26s %10.1f ms | ratio %7.2f\n", "timecode track built, written, added",
@@ -101,6 +73,5 @@ int main(int argc, char** argv) {
     std::printf("%-34s %10.1f ms | %-26s %10.1f ms | ratio %7.2f\n", "timecode track built and written",
                 write * 1000, "plain write of the bytes", plain * 1000, write / plain);
     std::filesystem::remove(path);
-    std::filesystem::remove(plainPath);
     return 0;
 }

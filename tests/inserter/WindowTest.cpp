@@ -186,6 +186,14 @@ TEST_F(InserterWindowTest, InsertAddsTheTimecodeTrackByReference) {
         if (s.count("codec_tag_string") && s.at("codec_tag_string") == "text")
             ++textStreams;
     EXPECT_EQ(textStreams, 1u);
+    // GStreamer reads the text stream of a self-contained save.
+    const std::string flat = folder() + "/flat.mov";
+    ASSERT_TRUE(mov::saveSelfContainedMovie(*Globals::em, flat));
+    bool discovered = false;
+    const std::string report = movtest::runCommand("gst-discoverer-1.0 " + movtest::quoted(flat) + " 2>&1", &discovered);
+    EXPECT_TRUE(discovered) << report;
+    EXPECT_NE(report.find("subtitles #"), std::string::npos) << report;
+    EXPECT_NE(report.find("Timed Text"), std::string::npos) << report;
 
     // A second insert finds the name taken and counts.
     messages.shown.clear();
