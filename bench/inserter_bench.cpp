@@ -37,16 +37,16 @@ int main(int argc, char** argv) {
     s.Font = QStringLiteral("Monaco");
     s.FontSize = 24;
     s.FontColor = {fw::Color::RGB(255, 255, 255), fw::Color::RGB(0, 0, 0)};
-    const inserter::TrackBoxes boxes = inserter::TextTrackBoxes({0, 0}, inserter::BoxSize(s.ModeNr, 24, 0),
-                                                                {160, 120}, nullptr, false);
+    const inserter::TrackBoxes boxes =
+        inserter::TextTrackBoxes({0, 0}, inserter::BoxSize(s.ModeNr, 24, 0), {160, 120}, nullptr, false);
     const std::string path = work + "/long_TC.mov";
     size_t added = 0;
     const double insert = fastest(
         5,
         [&] {
             mov::Movie written;
-            if (mov::Status st = inserter::WriteTextTrack(s, boxes, {inserter::Purpose::Create, seconds, 0}, path,
-                                                          written);
+            if (mov::Status st = inserter::WriteTextTrack(s, boxes, {inserter::Purpose::Create, seconds, 0},
+                                                          path, written);
                 !st)
                 std::fprintf(stderr, "%s\n", st.message.c_str());
             mov::Movie edited = movie;

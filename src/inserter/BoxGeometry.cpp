@@ -9,11 +9,15 @@ Size BoxSize(Mode mode, int32_t fontSize, int32_t staticTextWidth) {
     const double size = fontSize;
     const int32_t height = int32_t(size * 1.3);
     switch (mode) {
-    case Mode::TC: return {int32_t(size * 7.25), height};
-    case Mode::FF354:
-    case Mode::FF16: return {int32_t(size * 5.25), height};
-    case Mode::FN: return {int32_t(size * 4.5), height};
-    case Mode::ST: break;
+        case Mode::TC:
+            return {int32_t(size * 7.25), height};
+        case Mode::FF354:
+        case Mode::FF16:
+            return {int32_t(size * 5.25), height};
+        case Mode::FN:
+            return {int32_t(size * 4.5), height};
+        case Mode::ST:
+            break;
     }
     return {staticTextWidth + 20, height};
 }
@@ -22,16 +26,26 @@ Point PresetPosition(int item, Size picture, Size box) {
     const int32_t left = 0, centre = (picture.width - box.width) / 2, right = picture.width - box.width;
     const int32_t top = 0, bottom = picture.height - box.height;
     switch (item) {
-    case 0: return {left, top};
-    case 1: return {centre, top};
-    case 2: return {right, top};
-    case 3: return {centre, int32_t(picture.height * 0.1)};
-    case 4: return {centre, (picture.height - box.height) / 2};
-    case 5: return {centre, int32_t(picture.height * 0.8)};
-    case 6: return {left, bottom};
-    case 7: return {centre, bottom};
-    case 8: return {right, bottom};
-    default: return {};
+        case 0:
+            return {left, top};
+        case 1:
+            return {centre, top};
+        case 2:
+            return {right, top};
+        case 3:
+            return {centre, int32_t(picture.height * 0.1)};
+        case 4:
+            return {centre, (picture.height - box.height) / 2};
+        case 5:
+            return {centre, int32_t(picture.height * 0.8)};
+        case 6:
+            return {left, bottom};
+        case 7:
+            return {centre, bottom};
+        case 8:
+            return {right, bottom};
+        default:
+            return {};
     }
 }
 

@@ -14,11 +14,15 @@ QString TitleAndDetail(const QString& title, const QString& detail) {
 // What the mode's track is called in the rate question.
 QString KindOf(Mode mode) {
     switch (mode) {
-    case Mode::TC: return QStringLiteral("TimeCode");
-    case Mode::FF354:
-    case Mode::FF16: return QStringLiteral("Feet + Frames");
-    case Mode::FN: return QStringLiteral("Frame Number");
-    case Mode::ST: break;
+        case Mode::TC:
+            return QStringLiteral("TimeCode");
+        case Mode::FF354:
+        case Mode::FF16:
+            return QStringLiteral("Feet + Frames");
+        case Mode::FN:
+            return QStringLiteral("Frame Number");
+        case Mode::ST:
+            break;
     }
     return {};
 }
@@ -28,10 +32,11 @@ std::optional<QString> TimecodeRefusal(const Settings& s) {
     const int32_t highest[4] = {23, 59, 59, highestFrame};
     for (int i = 0; i < 4; ++i)
         if (s.TC[size_t(i)] > highest[i])
-            return TitleAndDetail(QStringLiteral("Invalid Time Code."),
-                                  QStringLiteral("For a ") + s.FrameRateTC +
-                                      QStringLiteral(" fps movie the highest possible TimeCode is 23:59:59:") +
-                                      QString::number(highestFrame));
+            return TitleAndDetail(
+                QStringLiteral("Invalid Time Code."),
+                QStringLiteral("For a ") + s.FrameRateTC +
+                    QStringLiteral(" fps movie the highest possible TimeCode is 23:59:59:") +
+                    QString::number(highestFrame));
     return std::nullopt;
 }
 
@@ -46,20 +51,25 @@ std::optional<QString> FeetAndFramesRefusal(const std::array<int32_t, 2>& value,
 
 std::optional<QString> ValueRefusal(const Settings& s, Purpose purpose) {
     switch (s.ModeNr) {
-    case Mode::TC: return TimecodeRefusal(s);
-    case Mode::FF354: return FeetAndFramesRefusal(s.FF354, 16, "35", "9999+15");
-    case Mode::FF16: return FeetAndFramesRefusal(s.FF16, 40, "16", "9999+39");
-    case Mode::FN:
-        if (s.FN > 999999)
-            return TitleAndDetail(QStringLiteral("Invalid Frame Number."),
-                                  QStringLiteral("Number too high. The highest possible Frame Number is 999999"));
-        if (s.FN < 0)
-            return TitleAndDetail(QStringLiteral("Invalid Frame Number."), QStringLiteral("No negative Values."));
-        return std::nullopt;
-    case Mode::ST:
-        if (purpose == Purpose::Create && s.ST.isEmpty())
-            return QStringLiteral("No Text to insert.");
-        return std::nullopt;
+        case Mode::TC:
+            return TimecodeRefusal(s);
+        case Mode::FF354:
+            return FeetAndFramesRefusal(s.FF354, 16, "35", "9999+15");
+        case Mode::FF16:
+            return FeetAndFramesRefusal(s.FF16, 40, "16", "9999+39");
+        case Mode::FN:
+            if (s.FN > 999999)
+                return TitleAndDetail(
+                    QStringLiteral("Invalid Frame Number."),
+                    QStringLiteral("Number too high. The highest possible Frame Number is 999999"));
+            if (s.FN < 0)
+                return TitleAndDetail(QStringLiteral("Invalid Frame Number."),
+                                      QStringLiteral("No negative Values."));
+            return std::nullopt;
+        case Mode::ST:
+            if (purpose == Purpose::Create && s.ST.isEmpty())
+                return QStringLiteral("No Text to insert.");
+            return std::nullopt;
     }
     return std::nullopt;
 }
@@ -76,11 +86,19 @@ std::optional<QString> TrackLimitRefusal(Mode mode, int32_t trackCount) {
         return std::nullopt;
     QString title;
     switch (mode) {
-    case Mode::TC: title = QStringLiteral("Can't add a TimeCode Track."); break;
-    case Mode::FF354:
-    case Mode::FF16: title = QStringLiteral("Can't add a Feet + Frames Track."); break;
-    case Mode::ST: title = QStringLiteral("Can't add a Static Text Track."); break;
-    case Mode::FN: title = QStringLiteral("Can't add a Frame Number Track."); break;
+        case Mode::TC:
+            title = QStringLiteral("Can't add a TimeCode Track.");
+            break;
+        case Mode::FF354:
+        case Mode::FF16:
+            title = QStringLiteral("Can't add a Feet + Frames Track.");
+            break;
+        case Mode::ST:
+            title = QStringLiteral("Can't add a Static Text Track.");
+            break;
+        case Mode::FN:
+            title = QStringLiteral("Can't add a Frame Number Track.");
+            break;
     }
     return TitleAndDetail(title, QStringLiteral("Korvel doesn't support movies with more than ") +
                                      QString::number(TrackLimit) + QStringLiteral(" tracks."));
@@ -95,8 +113,9 @@ std::optional<QString> SettingsRefusal(const Settings& s, Purpose purpose, bool 
     if (s.FontColor[0] == s.FontColor[1])
         return TitleAndDetail(
             QStringLiteral("The Foreground color is the same as the Background Color."),
-            QStringLiteral("You should choose different colors: For example: Black on white, red on blue, pink on "
-                           "green, ..."));
+            QStringLiteral(
+                "You should choose different colors: For example: Black on white, red on blue, pink on "
+                "green, ..."));
     return std::nullopt;
 }
 
@@ -113,7 +132,8 @@ std::optional<RateQuestion> RateMismatch(const Settings& s, float movieFPS) {
         QStringLiteral("The Framerate of the ") + kind + QStringLiteral(" Track and the Movie don't match."),
         QStringLiteral("Framerate of the ") + kind + QStringLiteral(" Track: ") + Thousandths(r) +
             QStringLiteral(" fps.\nFramerate of the Movie: ") + Thousandths(m) +
-            QStringLiteral(" fps.\n\nUsing different framerates will most likely result in a performance loss.")};
+            QStringLiteral(
+                " fps.\n\nUsing different framerates will most likely result in a performance loss.")};
 }
 
 }  // namespace inserter

@@ -11,26 +11,35 @@ namespace {
 
 std::optional<int64_t> UpperLimit(CounterField field, const QString& timecodeRate) {
     switch (field) {
-    case CounterField::Hours: return 23;
-    case CounterField::Minutes:
-    case CounterField::Seconds: return 59;
-    case CounterField::TimecodeFrames:
-        if (const int32_t highest = HighestTimecodeFrame(timecodeRate); highest > 0)
-            return highest;
-        return std::nullopt;
-    case CounterField::Feet: return 9999;
-    case CounterField::Frames35mm: return 15;
-    case CounterField::Frames16mm: return 39;
-    case CounterField::FrameNumber: return 999999;
+        case CounterField::Hours:
+            return 23;
+        case CounterField::Minutes:
+        case CounterField::Seconds:
+            return 59;
+        case CounterField::TimecodeFrames:
+            if (const int32_t highest = HighestTimecodeFrame(timecodeRate); highest > 0)
+                return highest;
+            return std::nullopt;
+        case CounterField::Feet:
+            return 9999;
+        case CounterField::Frames35mm:
+            return 15;
+        case CounterField::Frames16mm:
+            return 39;
+        case CounterField::FrameNumber:
+            return 999999;
     }
     return std::nullopt;
 }
 
 qsizetype DigitsShown(CounterField field) {
     switch (field) {
-    case CounterField::Feet: return 4;
-    case CounterField::FrameNumber: return 6;
-    default: return 2;
+        case CounterField::Feet:
+            return 4;
+        case CounterField::FrameNumber:
+            return 6;
+        default:
+            return 2;
     }
 }
 

@@ -7,7 +7,16 @@
 
 namespace inserter {
 
-enum class CounterField { Hours, Minutes, Seconds, TimecodeFrames, Feet, Frames35mm, Frames16mm, FrameNumber };
+enum class CounterField {
+    Hours,
+    Minutes,
+    Seconds,
+    TimecodeFrames,
+    Feet,
+    Frames35mm,
+    Frames16mm,
+    FrameNumber
+};
 
 struct CommittedValue {
     int32_t value = 0;

@@ -24,8 +24,9 @@ QString RateText(double rate) {
 QString Detection::Lines() const {
     const mov::TimecodeRecord& r = record;
     return QStringLiteral("TimeCode detected: ") + TwoDigits(r.hours) + u':' + TwoDigits(r.minutes) + u':' +
-           TwoDigits(r.seconds) + u':' + TwoDigits(r.frames) + QStringLiteral("\nTimeCode Format detected: ") +
-           RateText(rate) + (r.dropFrame ? QStringLiteral(" Drop") : QString());
+           TwoDigits(r.seconds) + u':' + TwoDigits(r.frames) +
+           QStringLiteral("\nTimeCode Format detected: ") + RateText(rate) +
+           (r.dropFrame ? QStringLiteral(" Drop") : QString());
 }
 
 std::optional<Detection> DetectTimecode(const mov::Movie& movie, double seconds) {

@@ -11,8 +11,8 @@ namespace inserter {
 
 struct Detection {
     mov::TimecodeRecord record;
-    double rate = 0;                // time scale / frame duration
-    std::optional<int> rateEntry;   // of the timecode rate pop-up; nothing when not offered
+    double rate = 0;               // time scale / frame duration
+    std::optional<int> rateEntry;  // of the timecode rate pop-up; nothing when not offered
     // "TimeCode detected: 01:00:00:00" and "TimeCode Format detected: 25" (" Drop" for drop frame).
     QString Lines() const;
 };

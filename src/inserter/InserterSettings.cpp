@@ -16,11 +16,16 @@ Mode ModeFromName(const QString& name) {
 
 QString ModeName(Mode mode) {
     switch (mode) {
-    case Mode::FF354: return QStringLiteral("FF354");
-    case Mode::FF16: return QStringLiteral("FF16");
-    case Mode::ST: return QStringLiteral("ST");
-    case Mode::FN: return QStringLiteral("FN");
-    case Mode::TC: break;
+        case Mode::FF354:
+            return QStringLiteral("FF354");
+        case Mode::FF16:
+            return QStringLiteral("FF16");
+        case Mode::ST:
+            return QStringLiteral("ST");
+        case Mode::FN:
+            return QStringLiteral("FN");
+        case Mode::TC:
+            break;
     }
     return QStringLiteral("TC");
 }
@@ -38,11 +43,16 @@ int IndexOfMode(Mode mode) {
 
 QString RateNameOf(const Settings& s) {
     switch (s.ModeNr) {
-    case Mode::TC: return s.FrameRateTC;
-    case Mode::FF354: return s.FramerateFF354;
-    case Mode::FF16: return s.FrameRateFF16;
-    case Mode::FN: return s.FrameRateFN;
-    case Mode::ST: break;
+        case Mode::TC:
+            return s.FrameRateTC;
+        case Mode::FF354:
+            return s.FramerateFF354;
+        case Mode::FF16:
+            return s.FrameRateFF16;
+        case Mode::FN:
+            return s.FrameRateFN;
+        case Mode::ST:
+            break;
     }
     return {};
 }
@@ -50,11 +60,20 @@ QString RateNameOf(const Settings& s) {
 bool StartsAtCurrentFrame(const Settings& s) {
     const QString* start = nullptr;
     switch (s.ModeNr) {
-    case Mode::TC: start = &s.StartTC; break;
-    case Mode::FF354: start = &s.StartFF354; break;
-    case Mode::FF16: start = &s.StartFF16; break;
-    case Mode::FN: start = &s.StartFN; break;
-    case Mode::ST: return false;
+        case Mode::TC:
+            start = &s.StartTC;
+            break;
+        case Mode::FF354:
+            start = &s.StartFF354;
+            break;
+        case Mode::FF16:
+            start = &s.StartFF16;
+            break;
+        case Mode::FN:
+            start = &s.StartFN;
+            break;
+        case Mode::ST:
+            return false;
     }
     return start->compare(QStringLiteral("Current"), Qt::CaseInsensitive) == 0;
 }

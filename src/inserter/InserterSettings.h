@@ -25,7 +25,7 @@ enum class Purpose { Create, Preview };
 
 struct Settings {
     Mode ModeNr = Mode::TC;
-    std::array<int32_t, 4> TC{};  // hours, minutes, seconds, frames
+    std::array<int32_t, 4> TC{};     // hours, minutes, seconds, frames
     std::array<int32_t, 2> FF354{};  // feet, frames
     std::array<int32_t, 2> FF16{};
     int32_t FN = 0;
@@ -37,9 +37,9 @@ struct Settings {
     int32_t FontSize = 0;
     bool FontBold = false, FontItalic = false;
     std::array<fw::Color, 2> FontColor{};  // text, background
-    int32_t TransparencyMode = 0;  // 0 opaque box, 1 blend, 2 transparent box
-    int32_t TransparencyBlend = 0;  // 0 to 8
-    int32_t hpos = 0, vpos = 0;  // the box's corner in the visible picture
+    int32_t TransparencyMode = 0;          // 0 opaque box, 1 blend, 2 transparent box
+    int32_t TransparencyBlend = 0;         // 0 to 8
+    int32_t hpos = 0, vpos = 0;            // the box's corner in the visible picture
 };
 
 // The rate name of the mode (empty for static text).

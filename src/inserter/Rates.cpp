@@ -52,14 +52,14 @@ int32_t HighestTimecodeFrame(const QString& name) {
 }
 
 const QStringList& TimecodeRateNames() {
-    static const QStringList names{"23.976", "24",  "25",      "29.97nd", "29.97d", "30nd",
+    static const QStringList names{"23.976", "24",      "25",     "29.97nd", "29.97d", "30nd",
                                    "30d",    "59.94nd", "59.94d", "60nd",    "60d"};
     return names;
 }
 const QStringList& TimecodeRateItems() {
-    static const QStringList items{"23.976 fps",     "24 fps",      "25 fps",     "29.97 Non-Drop",
-                                   "29.97 Drop",     "30 Non-Drop", "30 Drop",    "59.94 Non-Drop",
-                                   "59.94 Drop",     "60 Non-Drop", "60 Drop"};
+    static const QStringList items{"23.976 fps", "24 fps",      "25 fps",  "29.97 Non-Drop",
+                                   "29.97 Drop", "30 Non-Drop", "30 Drop", "59.94 Non-Drop",
+                                   "59.94 Drop", "60 Non-Drop", "60 Drop"};
     return items;
 }
 const QStringList& PlainRateNames() {
@@ -67,7 +67,7 @@ const QStringList& PlainRateNames() {
     return names;
 }
 const QStringList& PlainRateItems() {
-    static const QStringList items{"23.976 fps", "24 fps", "25 fps", "29.97 fps",
+    static const QStringList items{"23.976 fps", "24 fps",    "25 fps", "29.97 fps",
                                    "30 fps",     "59.94 fps", "60 fps"};
     return items;
 }
@@ -81,11 +81,16 @@ int RateEntryOf(const QStringList& names, const QString& rateName) {
 
 int64_t StartValue(const Settings& s) {
     switch (s.ModeNr) {
-    case Mode::FN: return s.FN;
-    case Mode::FF354: return int64_t(s.FF354[0]) * 16 + s.FF354[1];
-    case Mode::FF16: return int64_t(s.FF16[0]) * 40 + s.FF16[1];
-    case Mode::ST: return 0;
-    case Mode::TC: break;
+        case Mode::FN:
+            return s.FN;
+        case Mode::FF354:
+            return int64_t(s.FF354[0]) * 16 + s.FF354[1];
+        case Mode::FF16:
+            return int64_t(s.FF16[0]) * 40 + s.FF16[1];
+        case Mode::ST:
+            return 0;
+        case Mode::TC:
+            break;
     }
     const int64_t h = s.TC[0], m = s.TC[1], sec = s.TC[2], f = s.TC[3];
     const QString& r = s.FrameRateTC;
@@ -113,12 +118,17 @@ std::string CounterText(const Settings& s, int64_t frame) {
 
 std::function<std::string(int64_t)> CounterTextOf(const Settings& s) {
     switch (s.ModeNr) {
-    case Mode::TC:
-        return [rate = s.FrameRateTC.toStdString()](int64_t n) { return app::framesToTC(int32_t(n), rate); };
-    case Mode::FF354: return [](int64_t n) { return app::framesToFF(int32_t(n), app::FilmFormat::Film35mm4Perf); };
-    case Mode::FF16: return [](int64_t n) { return app::framesToFF(int32_t(n), app::FilmFormat::Film16mm); };
-    case Mode::FN: return [](int64_t n) { return app::framesToFN(int32_t(n)); };
-    case Mode::ST: break;
+        case Mode::TC:
+            return
+                [rate = s.FrameRateTC.toStdString()](int64_t n) { return app::framesToTC(int32_t(n), rate); };
+        case Mode::FF354:
+            return [](int64_t n) { return app::framesToFF(int32_t(n), app::FilmFormat::Film35mm4Perf); };
+        case Mode::FF16:
+            return [](int64_t n) { return app::framesToFF(int32_t(n), app::FilmFormat::Film16mm); };
+        case Mode::FN:
+            return [](int64_t n) { return app::framesToFN(int32_t(n)); };
+        case Mode::ST:
+            break;
     }
     return [text = s.ST.toStdString()](int64_t) { return text; };
 }
@@ -129,7 +139,13 @@ std::optional<int> DetectedRateEntry(double rate, bool dropFrame) {
         int plain, drop;
     };
     static constexpr std::array<Nominal, 7> nominal{{
-        {23.976, 0, 0}, {24, 1, 1}, {25, 2, 2}, {29.97, 3, 4}, {30, 5, 6}, {59.94, 7, 8}, {60, 9, 10},
+        {23.976, 0, 0},
+        {24, 1, 1},
+        {25, 2, 2},
+        {29.97, 3, 4},
+        {30, 5, 6},
+        {59.94, 7, 8},
+        {60, 9, 10},
     }};
     for (const Nominal& n : nominal)
         if (std::abs(rate - n.rate) < 0.01)

@@ -15,8 +15,8 @@
 namespace inserter {
 
 struct CountingRate {
-    float rate = 0;           // frames a second
-    uint32_t timeScale = 0;   // of the text media: 1000 units a frame
+    float rate = 0;          // frames a second
+    uint32_t timeScale = 0;  // of the text media: 1000 units a frame
 };
 // The rate of a rate name of either pop-up ("29.97", "29.97nd", "29.97d", ...); nothing for
 // any other name.

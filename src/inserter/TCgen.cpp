@@ -7,9 +7,6 @@
 #include <QFontMetrics>
 #include <QPointer>
 
-#include "state/Globals.h"
-#include "state/TrackKinds.h"
-#include "state/WindowLookup.h"
 #include "inserter/Detection.h"
 #include "inserter/PreviewGeometry.h"
 #include "inserter/TextTrackWriter.h"
@@ -23,6 +20,9 @@
 #include "platform/kits/MBS.h"
 #include "platform/mov/TrackGeometry.h"
 #include "platform/mov/TrackTime.h"
+#include "state/Globals.h"
+#include "state/TrackKinds.h"
+#include "state/WindowLookup.h"
 
 namespace {
 
@@ -39,37 +39,45 @@ QString TwoDigits(int32_t v) {
 
 QString PerformanceNote() {
     return QStringList{
-        QStringLiteral("How to Achieve the Best Playback Performance of Movies with a TimeCode Text Track on Intel Macs"),
+        QStringLiteral("How to Achieve the Best Playback Performance of Movies with a TimeCode Text Track on "
+                       "Intel Macs"),
         {},
-        QStringLiteral("Due to a Bug in QuickTime for Intel Macs, Movies with a TimeCode Texttrack inside the visible area "
-                       "of the picture will need a lot of CPU power to play smoothly. (This issue especially affects "
-                       "MotionJPEG A movies.)"),
+        QStringLiteral(
+            "Due to a Bug in QuickTime for Intel Macs, Movies with a TimeCode Texttrack inside the visible "
+            "area "
+            "of the picture will need a lot of CPU power to play smoothly. (This issue especially affects "
+            "MotionJPEG A movies.)"),
         {},
-        QStringLiteral("As a workaround, Korvel will now offer to insert the TimeCode Text Track outside the visible "
-                       "area of the picture."),
+        QStringLiteral(
+            "As a workaround, Korvel will now offer to insert the TimeCode Text Track outside the visible "
+            "area of the picture."),
         QStringLiteral("- Advantage: Performance is much better."),
-        QStringLiteral("- Disadvantage: By adding this extra area (black bar) to the movie, the movie dimensions "
-                       "(Width, Height, Ratio) will change. This could lead to a smaller picture when the movie has to "
-                       "be scaled down to fit onto a monitor screen."),
+        QStringLiteral(
+            "- Disadvantage: By adding this extra area (black bar) to the movie, the movie dimensions "
+            "(Width, Height, Ratio) will change. This could lead to a smaller picture when the movie has to "
+            "be scaled down to fit onto a monitor screen."),
         {},
         QStringLiteral("Step 1:"),
         QStringLiteral("Check the Box \"Allow Position Outside the Video\""),
         {},
         QStringLiteral("Step 2:"),
-        QStringLiteral("Change the \"Horizontal\" and or \"Vertical\" values. Note, that you can now enter values "
-                       "bigger than the Movie Dimensions or even negative values."),
+        QStringLiteral(
+            "Change the \"Horizontal\" and or \"Vertical\" values. Note, that you can now enter values "
+            "bigger than the Movie Dimensions or even negative values."),
         QStringLiteral("The Preview window will give you a good idea, where the TC Text Track will appear."),
         {},
         QStringLiteral("Step 3:"),
-        QStringLiteral("Make sure, that the TC TextBox is completely outside the visible area of the Video picture !"),
+        QStringLiteral(
+            "Make sure, that the TC TextBox is completely outside the visible area of the Video picture !"),
         QStringLiteral("Then click \"Insert\" to insert the track into the movie."),
         {},
         {},
         QStringLiteral("Any problems or questions ? Email feedback@korvel.example.org"),
         {},
         {},
-        QStringLiteral("Note: All the above applies not only to TimeCode Text Tracks, but also to Feet+Frames, "
-                       "FrameNumber and Static Text Tracks."),
+        QStringLiteral(
+            "Note: All the above applies not only to TimeCode Text Tracks, but also to Feet+Frames, "
+            "FrameNumber and Static Text Tracks."),
     }
         .join(fw::EndOfLine);
 }
@@ -156,8 +164,8 @@ void TCgen::showEvent(QShowEvent* event) {
 void TCgen::Event_Open() {
     const fw::ScreenArea screen = fw::Screen(0);
     const int titleBar = std::max(0, frameGeometry().height() - height());
-    const QPoint place = inserter::InserterPlace(screen.AvailableWidth, screen.AvailableHeight, width(), height(),
-                                                 titleBar, screen.AvailableTop);
+    const QPoint place = inserter::InserterPlace(screen.AvailableWidth, screen.AvailableHeight, width(),
+                                                 height(), titleBar, screen.AvailableTop);
     move(screen.AvailableLeft + place.x(), place.y());
 }
 
@@ -182,7 +190,8 @@ inserter::Size TCgen::CurrentBoxSize() const {
         font.setPixelSize(std::max(1, settings_.FontSize));
         font.setBold(settings_.FontBold);
         font.setItalic(settings_.FontItalic);
-        textWidth = QFontMetrics(font).horizontalAdvance(inserter::StaticTextShown(settings_, inserter::Purpose::Preview));
+        textWidth = QFontMetrics(font).horizontalAdvance(
+            inserter::StaticTextShown(settings_, inserter::Purpose::Preview));
     }
     return inserter::BoxSize(settings_.ModeNr, settings_.FontSize, textWidth);
 }
@@ -369,9 +378,10 @@ void TCgen::DetectButton_Action() {
 }
 
 void TCgen::DetectHelp_MouseDown() {
-    fw::MsgBox(QStringLiteral("Auto Detect a TimeCode Track") + fw::EndOfLine + fw::EndOfLine +
-               QStringLiteral("This function will try to detect the TC rate and TC values of a \"tmcd\" (QuickTime "
-                              "TimeCode) Track."));
+    fw::MsgBox(
+        QStringLiteral("Auto Detect a TimeCode Track") + fw::EndOfLine + fw::EndOfLine +
+        QStringLiteral("This function will try to detect the TC rate and TC values of a \"tmcd\" (QuickTime "
+                       "TimeCode) Track."));
 }
 
 void TCgen::PerformanceHelp_MouseDown() {

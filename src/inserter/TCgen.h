@@ -203,7 +203,8 @@ class TCgen : public fw::Window {
     QPushButton* detectButton_ = nullptr;
     QStackedWidget *genPanel_ = nullptr, *previewPanel_ = nullptr;
     Popup *tcStart_ = nullptr, *ff354Start_ = nullptr, *ff16Start_ = nullptr, *fnStart_ = nullptr;
-    Popup *tcFrameRate_ = nullptr, *ff354FrameRate_ = nullptr, *ff16FrameRate_ = nullptr, *fnFrameRate_ = nullptr;
+    Popup *tcFrameRate_ = nullptr, *ff354FrameRate_ = nullptr, *ff16FrameRate_ = nullptr,
+          *fnFrameRate_ = nullptr;
     std::map<int, QLabel*> txt_;
     std::array<Field*, 4> tcEdit_{};
     std::array<Field*, 2> ff354Edit_{}, ff16Edit_{}, posEditField_{};

@@ -6,9 +6,9 @@
 #include <QGuiApplication>
 #include <QRegularExpressionValidator>
 
-#include "state/BundlePictures.h"
 #include "inserter/Rates.h"
 #include "inserter/TCgen.h"
+#include "state/BundlePictures.h"
 
 namespace {
 
@@ -26,6 +26,17 @@ void SetBold(QWidget* control, bool bold = true) {
     QFont f = control->font();
     f.setBold(bold);
     control->setFont(f);
+}
+
+// A group box with a bold caption: its controls keep the plain font.
+QGroupBox* BoldCaption(QGroupBox* box, const QString& caption) {
+    box->setTitle(caption);
+    SetBold(box);
+    return box;
+}
+void PlainControls(QGroupBox* box) {
+    for (QWidget* control : box->findChildren<QWidget*>())
+        SetBold(control, false);
 }
 
 QStringList StartItems() {
@@ -80,7 +91,8 @@ struct Maker {
         return p;
     }
     // A number field of the pages: digits only, at most `digits` of them.
-    TCgen::Field* field(QWidget* parent, QRect place, const char* name, int digits, double shiftStep, int index = -1) {
+    TCgen::Field* field(QWidget* parent, QRect place, const char* name, int digits, double shiftStep,
+                        int index = -1) {
         auto* f = make<TCgen::Field>(parent, place, name, index);
         f->setMaxLength(digits);
         f->setSelectAfterChange(true);
@@ -100,7 +112,8 @@ struct Maker {
 
 // Masked fields of the pages take only digits.
 void DigitsOnly(TCgen::Field* field, int digits) {
-    field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,%1}").arg(digits)), field));
+    field->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,%1}").arg(digits)), field));
 }
 
 }  // namespace
@@ -142,8 +155,8 @@ void TCgen::_CreateControls0() {
         DigitsOnly(tcEdit_[size_t(i)], 2);
         connect(tcEdit_[size_t(i)], &Field::Changed, this, [this, i] { TCedit_Changed(i); });
         if (i < 3) {
-            QLabel* colon = m.label(page[0], {tcLeft[size_t(i)] + 25, 98, 5, 20}, QStringLiteral(":"),
-                                    Qt::AlignHCenter);
+            QLabel* colon =
+                m.label(page[0], {tcLeft[size_t(i)] + 25, 98, 5, 20}, QStringLiteral(":"), Qt::AlignHCenter);
             SetBold(colon);
             txt_[colonIndex[size_t(i)]] = colon;
         }
@@ -173,8 +186,10 @@ void TCgen::_CreateControls0() {
     for (int gauge = 0; gauge < 2; ++gauge) {
         const Film& f = films[gauge];
         QWidget* p = page[size_t(gauge + 1)];
-        Popup* start = *f.start = m.popup(p, {40, 64, 240, 20}, gauge == 0 ? "FF354start" : "FF16start", StartItems());
-        connect(start, &Popup::Change, this, [this, f, start] { StartChoice_Change(start, *f.startProperty, f.startKey); });
+        Popup* start = *f.start =
+            m.popup(p, {40, 64, 240, 20}, gauge == 0 ? "FF354start" : "FF16start", StartItems());
+        connect(start, &Popup::Change, this,
+                [this, f, start] { StartChoice_Change(start, *f.startProperty, f.startKey); });
         txt_[f.caption] = m.label(p, {40, 99, 100, 20}, QStringLiteral("Feet + Frames:"));
         const char* name = gauge == 0 ? "FF354edit" : "FF16edit";
         (*f.edit)[0] = m.field(p, {202, 97, 42, 22}, name, 4, 10, 0);
@@ -185,12 +200,14 @@ void TCgen::_CreateControls0() {
         (*f.edit)[1] = m.field(p, {255, 97, 25, 22}, name, 2, 10, 1);
         DigitsOnly((*f.edit)[1], 2);
         for (int i = 0; i < 2; ++i)
-            connect((*f.edit)[size_t(i)], &Field::Changed, this, [this, gauge, i] { FilmEdit_Changed(gauge, i); });
+            connect((*f.edit)[size_t(i)], &Field::Changed, this,
+                    [this, gauge, i] { FilmEdit_Changed(gauge, i); });
         txt_[f.rateCaption] = m.label(p, {40, 127, 100, 20}, QStringLiteral("Frame Rate:"));
         if (gauge == 1)
             break;  // the 16 mm rate pop-up is the first control of the next part
         Popup* rate = *f.rate = m.popup(p, {162, 127, 118, 20}, "FF354FrameRate", inserter::PlainRateItems());
-        connect(rate, &Popup::Change, this, [this, f, rate] { PlainRate_Change(rate, *f.rateProperty, f.rateKey); });
+        connect(rate, &Popup::Change, this,
+                [this, f, rate] { PlainRate_Change(rate, *f.rateProperty, f.rateKey); });
     }
 }
 
@@ -209,7 +226,8 @@ void TCgen::_CreateControls1() {
     connect(stEdit_, &controls::KvlEditField::Changed, this, &TCgen::STedit_Changed);
     connect(stEdit_, &QLineEdit::textChanged, this, &TCgen::STedit_TextChange);
     fnStart_ = m.popup(pageFN, {40, 64, 240, 20}, "FNstart", StartItems());
-    connect(fnStart_, &Popup::Change, this, [this] { StartChoice_Change(fnStart_, settings_.StartFN, "TCInserterStartFN"); });
+    connect(fnStart_, &Popup::Change, this,
+            [this] { StartChoice_Change(fnStart_, settings_.StartFN, "TCInserterStartFN"); });
     txt_[26] = m.label(pageFN, {40, 99, 100, 20}, QStringLiteral("Frame Number:"));
     fnEdit_ = m.field(pageFN, {162, 97, 118, 22}, "FNedit", 6, 10);
     DigitsOnly(fnEdit_, 6);
@@ -221,26 +239,19 @@ void TCgen::_CreateControls1() {
     txt_[25] = m.label(pageST, {40, 64, 240, 20}, QStringLiteral("Insert into Movie:"), Qt::AlignHCenter);
 
     // The "Style" box.
-    genBox2_ = m.make<QGroupBox>(content_, {20, 228, 280, 232}, "GenBox2");
-    genBox2_->setTitle(QStringLiteral("Style"));
-    SetBold(genBox2_);
+    genBox2_ =
+        BoldCaption(m.make<QGroupBox>(content_, {20, 228, 280, 232}, "GenBox2"), QStringLiteral("Style"));
     const struct {
         int index, top;
         const char* text;
-    } captions[] = {{4, 260, "Font:"},        {5, 288, "Font Size:"},        {2, 316, "Font Face:"},
+    } captions[] = {{4, 260, "Font:"},       {5, 288, "Font Size:"},        {2, 316, "Font Face:"},
                     {6, 344, "Font Color:"}, {7, 372, "Background Color:"}, {8, 400, "Transparency:"}};
-    for (const auto& c : captions) {
+    for (const auto& c : captions)
         txt_[c.index] = m.label(genBox2_, {40, c.top, 120, 20}, QString::fromLatin1(c.text));
-        SetBold(txt_[c.index], false);
-    }
     fontSelector_ = m.popup(genBox2_, {172, 260, 108, 20}, "FontSelector", {});
     connect(fontSelector_, &Popup::Change, this, &TCgen::FontSelector_Change);
     fontItalic_ = m.make<QCheckBox>(genBox2_, {229, 316, 54, 22}, "FontItalicCheckBox");
     fontItalic_->setText(QStringLiteral("Italic"));
-    QFont italic = fontItalic_->font();
-    italic.setBold(false);
-    italic.setItalic(true);
-    fontItalic_->setFont(italic);
     fontItalic_->setChecked(true);
     fontBold_ = m.make<QCheckBox>(genBox2_, {170, 316, 50, 22}, "FontBoldCheckBox");
     fontBold_->setText(QStringLiteral("Bold"));
@@ -248,21 +259,20 @@ void TCgen::_CreateControls1() {
     connect(fontItalic_, &QCheckBox::toggled, this, [this] { FontFace_Action(true); });
     connect(fontBold_, &QCheckBox::toggled, this, [this] { FontFace_Action(false); });
     for (int i = 0; i < 2; ++i) {
-        fontColorSelector_[size_t(i)] =
-            m.make<inserter::ColourSwatch>(genBox2_, {172, i == 0 ? 344 : 372, 24, 20}, "FontColorSelector", i);
+        fontColorSelector_[size_t(i)] = m.make<inserter::ColourSwatch>(
+            genBox2_, {172, i == 0 ? 344 : 372, 24, 20}, "FontColorSelector", i);
         connect(fontColorSelector_[size_t(i)], &inserter::ColourSwatch::MouseDown, this,
                 [this, i] { FontColorSelector_MouseDown(i); });
     }
     fontSizeField_ = m.field(genBox2_, {172, 287, 83, 22}, "FontSizeField", 4, 6);
-    SetBold(fontSizeField_, false);
     connect(fontSizeField_, &Field::Changed, this, &TCgen::FontSizeField_Changed);
     fontSizeArrows_ = m.make<console::UpDownArrows>(genBox2_, {267, 287, 13, 23}, "FontSizeArrows");
     connect(fontSizeArrows_, &console::UpDownArrows::Up, this, [this] { FontSizeArrows_Step(1); });
     connect(fontSizeArrows_, &console::UpDownArrows::Down, this, [this] { FontSizeArrows_Step(-1); });
-    transparencyPopup_ = m.popup(genBox2_, {172, 400, 108, 20}, "TransparencyPopup",
-                                 {QStringLiteral("None"), QStringLiteral("Blend     (use Slider to adjust the transparency)"),
-                                  QStringLiteral("Transparent Box")});
-    SetBold(transparencyPopup_, false);
+    transparencyPopup_ =
+        m.popup(genBox2_, {172, 400, 108, 20}, "TransparencyPopup",
+                {QStringLiteral("None"), QStringLiteral("Blend     (use Slider to adjust the transparency)"),
+                 QStringLiteral("Transparent Box")});
     connect(transparencyPopup_, &Popup::Change, this, &TCgen::TransparencyPopup_Change);
     blendSlider_ = m.make<QSlider>(genBox2_, {172, 428, 108, 23}, "TransparencyBlendSlider");
     blendSlider_->setOrientation(Qt::Horizontal);
@@ -271,16 +281,15 @@ void TCgen::_CreateControls1() {
     blendSlider_->setPageStep(1);
     blendSlider_->setTracking(true);
     connect(blendSlider_, &QSlider::valueChanged, this, &TCgen::TransparencyBlendSlider_ValueChanged);
-    for (QWidget* w : {static_cast<QWidget*>(fontSelector_), static_cast<QWidget*>(fontBold_)})
-        SetBold(w, false);
-    QFont boldCaption = fontBold_->font();
-    boldCaption.setBold(true);
-    fontBold_->setFont(boldCaption);
+    PlainControls(genBox2_);
+    SetBold(fontBold_);
+    QFont italic = fontItalic_->font();
+    italic.setItalic(true);
+    fontItalic_->setFont(italic);
 
     // The "Position" box.
-    genBox3_ = m.make<QGroupBox>(content_, {20, 472, 280, 168}, "GenBox3");
-    genBox3_->setTitle(QStringLiteral("Position"));
-    SetBold(genBox3_);
+    genBox3_ =
+        BoldCaption(m.make<QGroupBox>(content_, {20, 472, 280, 168}, "GenBox3"), QStringLiteral("Position"));
     txt_[11] = m.label(genBox3_, {40, 504, 120, 22}, QStringLiteral("Horizontal:"));
     txt_[15] = m.label(genBox3_, {40, 532, 120, 22}, QStringLiteral("Vertical:"));
     txt_[16] = m.label(genBox3_, {40, 560, 120, 22}, QStringLiteral("Presets:"));
@@ -292,9 +301,6 @@ void TCgen::_CreateControls1() {
     connect(presets_, &Popup::Change, this, &TCgen::Presets_Change);
     txt_[20] = m.label(genBox3_, {39, 590, 121, 36}, QStringLiteral("Allow Position Outside The Video:"),
                        Qt::AlignLeft, true);
-    for (int i : {11, 15, 16, 20})
-        SetBold(txt_[i], false);
-    SetBold(presets_, false);
 }
 
 void TCgen::_CreateControls2() {
@@ -304,29 +310,34 @@ void TCgen::_CreateControls2() {
     connect(posOutside_, &QCheckBox::toggled, this, &TCgen::PosOutside_Action);
     const std::array<int, 2> top{531, 503};  // member 0 vertical, 1 horizontal
     for (int i : {1, 0}) {
-        posArrow_[size_t(i)] = m.make<console::UpDownArrows>(genBox3_, {267, top[size_t(i)], 13, 23}, "PosArrow", i);
+        posArrow_[size_t(i)] =
+            m.make<console::UpDownArrows>(genBox3_, {267, top[size_t(i)], 13, 23}, "PosArrow", i);
         connect(posArrow_[size_t(i)], &console::UpDownArrows::Up, this, [this, i] { PosArrow_Step(i, 1); });
-        connect(posArrow_[size_t(i)], &console::UpDownArrows::Down, this, [this, i] { PosArrow_Step(i, -1); });
+        connect(posArrow_[size_t(i)], &console::UpDownArrows::Down, this,
+                [this, i] { PosArrow_Step(i, -1); });
         posEditField_[size_t(i)] = m.field(genBox3_, {172, top[size_t(i)], 83, 22}, "PosEditField", 4, 10, i);
-        SetBold(posEditField_[size_t(i)], false);
         connect(posEditField_[size_t(i)], &Field::Changed, this, [this, i] { PosEditField_Changed(i); });
     }
-    SetBold(posOutside_, false);
+    PlainControls(genBox3_);
     performanceHelp_ = m.make<inserter::HelpCanvas>(content_, {328, 575, 24, 24}, "PerformanceHelp");
     if (const auto picture = ::helppic())
         performanceHelp_->SetBackdrop(picture->Composited());
     connect(performanceHelp_, &inserter::HelpCanvas::MouseDown, this, &TCgen::PerformanceHelp_MouseDown);
-    performanceHelpText_ = new inserter::LinkText(QStringLiteral("How to achieve the Best Performance on Intel Macs."), content_);
+    performanceHelpText_ = new inserter::LinkText(
+        QStringLiteral("How to achieve the Best Performance on Intel Macs."), content_);
     performanceHelpText_->setObjectName(QStringLiteral("PerformanceHelpText"));
     performanceHelpText_->setGeometry(364, 571, 284, 35);
     QPalette red = performanceHelpText_->palette();
     red.setColor(QPalette::WindowText, QColor(163, 4, 0));
     performanceHelpText_->setPalette(red);
     connect(performanceHelpText_, &inserter::LinkText::MouseDown, this, &TCgen::PerformanceHelp_MouseDown);
-    connect(performanceHelpText_, &inserter::LinkText::MouseEnter, this, [this] { performanceHelpText_->SetUnderline(true); });
-    connect(performanceHelpText_, &inserter::LinkText::MouseExit, this, [this] { performanceHelpText_->SetUnderline(false); });
+    connect(performanceHelpText_, &inserter::LinkText::MouseEnter, this,
+            [this] { performanceHelpText_->SetUnderline(true); });
+    connect(performanceHelpText_, &inserter::LinkText::MouseExit, this,
+            [this] { performanceHelpText_->SetUnderline(false); });
     for (int i = 0; i < 2; ++i) {
-        QPushButton* b = button_[size_t(i)] = m.make<QPushButton>(content_, {i == 0 ? 476 : 568, 618, 80, 22}, "Button", i);
+        QPushButton* b = button_[size_t(i)] =
+            m.make<QPushButton>(content_, {i == 0 ? 476 : 568, 618, 80, 22}, "Button", i);
         b->setText(i == 0 ? QStringLiteral("Cancel") : QStringLiteral("Insert"));
         b->setDefault(i == 1);
         b->setAutoDefault(i == 1);
@@ -337,7 +348,8 @@ void TCgen::_CreateControls2() {
     QWidget* playerPage = new QWidget(previewPanel_);
     previewPanel_->addWidget(sorryPage);
     previewPanel_->addWidget(playerPage);
-    previewPositionText_ = m.label(playerPage, {328, 380, 60, 36}, QStringLiteral("Preview\nPosition:"), Qt::AlignLeft, true);
+    previewPositionText_ =
+        m.label(playerPage, {328, 380, 60, 36}, QStringLiteral("Preview\nPosition:"), Qt::AlignLeft, true);
     previewPositionText_->setObjectName(QStringLiteral("PreviewPositionText"));
     previewSlider_ = m.make<QSlider>(playerPage, {400, 384, 248, 20}, "PreviewPositionSlider");
     previewSlider_->setOrientation(Qt::Horizontal);
@@ -346,7 +358,8 @@ void TCgen::_CreateControls2() {
     previewSlider_->setPageStep(2);
     previewSlider_->setTracking(false);
     connect(previewSlider_, &QSlider::valueChanged, this, &TCgen::PreviewPositionSlider_ValueChanged);
-    previewSorryText_ = m.label(sorryPage, {331, 178, 314, 60}, QStringLiteral("No preview available"), Qt::AlignHCenter);
+    previewSorryText_ =
+        m.label(sorryPage, {331, 178, 314, 60}, QStringLiteral("No preview available"), Qt::AlignHCenter);
     previewSorryText_->setObjectName(QStringLiteral("PreviewSorryText"));
     previewPlayer_ = m.make<controls::KvlMoviePlayer>(playerPage, {328, 45, 320, 320}, "PreviewPlayer");
     previewPlayer_->setController(fw::MoviePlayer::NoController);
@@ -366,10 +379,12 @@ void TCgen::_CreateControls2() {
         previous = next;
     };
     for (QWidget* w : std::initializer_list<QWidget*>{
-             tcStart_, tcEdit_[0], tcEdit_[1], tcEdit_[2], tcEdit_[3], tcFrameRate_, ff354Start_, ff354Edit_[0],
-             ff354Edit_[1], ff354FrameRate_, ff16Start_, ff16Edit_[0], ff16Edit_[1], ff16FrameRate_, stEdit_,
-             fnStart_, fnEdit_, fnFrameRate_, detectButton_, fontSelector_, fontSizeField_, fontBold_, fontItalic_,
-             transparencyPopup_, blendSlider_, posEditField_[1], posEditField_[0], presets_, posOutside_,
-             button_[0], button_[1], previewSlider_})
+             tcStart_,         tcEdit_[0],       tcEdit_[1],    tcEdit_[2],         tcEdit_[3],
+             tcFrameRate_,     ff354Start_,      ff354Edit_[0], ff354Edit_[1],      ff354FrameRate_,
+             ff16Start_,       ff16Edit_[0],     ff16Edit_[1],  ff16FrameRate_,     stEdit_,
+             fnStart_,         fnEdit_,          fnFrameRate_,  detectButton_,      fontSelector_,
+             fontSizeField_,   fontBold_,        fontItalic_,   transparencyPopup_, blendSlider_,
+             posEditField_[1], posEditField_[0], presets_,      posOutside_,        button_[0],
+             button_[1],       previewSlider_})
         chain(w);
 }

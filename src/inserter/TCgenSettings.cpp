@@ -3,13 +3,13 @@
 
 #include <QGuiApplication>
 
-#include "state/CodecString.h"
 #include "inserter/CounterFields.h"
 #include "inserter/Rates.h"
 #include "inserter/TCgen.h"
 #include "platform/fw/Dialogs.h"
 #include "platform/fw/Fonts.h"
 #include "prefs/KvlPrefsManager.h"
+#include "state/CodecString.h"
 
 namespace {
 
@@ -40,7 +40,8 @@ constexpr std::array<const char*, 4> TimecodeKeys{"TCInserterTCHours", "TCInsert
                                                   "TCInserterTCSeconds", "TCInserterTCFrames"};
 constexpr std::array<std::array<const char*, 2>, 2> FilmKeys{
     {{"TCInserterFF354Feet", "TCInserterFF354Frames"}, {"TCInserterFF16Feet", "TCInserterFF16Frames"}}};
-constexpr std::array<const char*, 2> PositionKeys{"TCInserterBoxVerticalPosition", "TCInserterBoxHorizontalPosition"};
+constexpr std::array<const char*, 2> PositionKeys{"TCInserterBoxVerticalPosition",
+                                                  "TCInserterBoxHorizontalPosition"};
 constexpr std::array<const char*, 2> ColourKeys{"TCInserterFontColorText", "TCInserterFontColorBackground"};
 
 }  // namespace
@@ -67,7 +68,8 @@ void TCgen::ModeSelector_Change() {
 }
 
 void TCgen::ModeSelector_Open() {
-    modeSelector_->SetListIndex(inserter::IndexOfMode(inserter::ModeFromName(Pref("TCInserterModeNr").toText())));
+    modeSelector_->SetListIndex(
+        inserter::IndexOfMode(inserter::ModeFromName(Pref("TCInserterModeNr").toText())));
 }
 
 void TCgen::StartChoice_Open(Popup* popup, const char* key) {
@@ -81,9 +83,9 @@ void TCgen::StartChoice_Change(Popup* popup, QString& property, const char* key)
 }
 
 void TCgen::TCedit_Changed(int i) {
-    static constexpr inserter::CounterField fields[] = {inserter::CounterField::Hours, inserter::CounterField::Minutes,
-                                                        inserter::CounterField::Seconds,
-                                                        inserter::CounterField::TimecodeFrames};
+    static constexpr inserter::CounterField fields[] = {
+        inserter::CounterField::Hours, inserter::CounterField::Minutes, inserter::CounterField::Seconds,
+        inserter::CounterField::TimecodeFrames};
     const inserter::CommittedValue v =
         inserter::CommitCounterField(fields[i], WholeValue(tcEdit_[size_t(i)]), settings_.FrameRateTC);
     tcEdit_[size_t(i)]->setText(v.text);
@@ -105,7 +107,8 @@ void TCgen::TCFrameRate_Change() {
 }
 
 void TCgen::TCFrameRate_Open() {
-    tcFrameRate_->SetListIndex(inserter::RateEntryOf(inserter::TimecodeRateNames(), Pref("TCInserterTCFrameRate").toText()));
+    tcFrameRate_->SetListIndex(
+        inserter::RateEntryOf(inserter::TimecodeRateNames(), Pref("TCInserterTCFrameRate").toText()));
 }
 
 void TCgen::FilmEdit_Changed(int gauge, int i) {
@@ -223,11 +226,13 @@ void TCgen::FontColorSelector_Open(int i) {
 
 bool TCgen::FontColorSelector_MouseDown(int i) {
     fw::Color colour = fontColorSelector_[size_t(i)]->FillColor();
-    const QString prompt = i == 0 ? QStringLiteral("Select the text color.") : QStringLiteral("Select the background color.");
+    const QString prompt =
+        i == 0 ? QStringLiteral("Select the text color.") : QStringLiteral("Select the background color.");
     if (fw::SelectColor(colour, prompt)) {
         fontColorSelector_[size_t(i)]->SetFillColor(colour);
         settings_.FontColor[size_t(i)] = colour;
-        KvlPrefsManager::SetPref(QLatin1String(ColourKeys[size_t(i)]), prefs::Colour{colour.Red, colour.Green, colour.Blue});
+        KvlPrefsManager::SetPref(QLatin1String(ColourKeys[size_t(i)]),
+                                 prefs::Colour{colour.Red, colour.Green, colour.Blue});
     }
     UserWantsPreview();
     return true;
@@ -333,7 +338,8 @@ void TCgen::PosOutside_Open() {
 
 void TCgen::PosArrow_Step(int index, int sign) {
     const int step = ShiftHeld() ? 10 : 1;
-    Commit(posEditField_[size_t(index)], QString::number(WholeValue(posEditField_[size_t(index)]) + sign * step));
+    Commit(posEditField_[size_t(index)],
+           QString::number(WholeValue(posEditField_[size_t(index)]) + sign * step));
 }
 
 void TCgen::PosEditField_Changed(int index) {

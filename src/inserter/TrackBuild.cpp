@@ -3,10 +3,6 @@
 #include <QFileInfo>
 #include <cmath>
 
-#include "state/CodecString.h"
-#include "state/Globals.h"
-#include "state/MovieTracks.h"
-#include "state/QuickTimeLibrary.h"
 #include "inserter/Checks.h"
 #include "inserter/Rates.h"
 #include "inserter/TextTrackWriter.h"
@@ -20,6 +16,10 @@
 #include "platform/mov/PictureMovie.h"
 #include "platform/mov/TrackGeometry.h"
 #include "platform/mov/TrackTime.h"
+#include "state/CodecString.h"
+#include "state/Globals.h"
+#include "state/MovieTracks.h"
+#include "state/QuickTimeLibrary.h"
 
 namespace inserter {
 namespace {
@@ -105,7 +105,8 @@ void Delete(const std::string& path) {
 }  // namespace
 
 fw::FolderItem TrackFileFolder() {
-    std::optional<fw::FolderItem> folder = Globals::THEopenFile ? Globals::THEopenFile->Parent() : std::nullopt;
+    std::optional<fw::FolderItem> folder =
+        Globals::THEopenFile ? Globals::THEopenFile->Parent() : std::nullopt;
     if (!folder || (Globals::TempFolder && *folder == *Globals::TempFolder))
         return fw::SpecialFolder::Desktop();
     return *folder;
@@ -117,7 +118,8 @@ bool AddTextTrackToMovie(const std::string& path, Point corner, const std::optio
         return CreationFailed();
     mov::Movie& movie = *Globals::em;
     const int32_t oldCount = int32_t(mov::trackCount(movie));
-    const kits::QTTrack source = QuickTimeLibrary::GetMovieTrack(text.get(), text->tracks.front().header.trackId);
+    const kits::QTTrack source =
+        QuickTimeLibrary::GetMovieTrack(text.get(), text->tracks.front().header.trackId);
     if (!Globals::AddTrack(source, &movie, 0, int64_t(text->header.duration), 0))
         return CreationFailed();
     const int32_t added = oldCount + 1;
@@ -150,10 +152,11 @@ bool CreateTextTrack(const BuildInputs& in) {
     Point corner = CheckedCorner(in);
     corner = {corner.x + in.visible.x, corner.y + in.visible.y};
     const Size maskSize = in.mask ? Size{in.mask->width, in.mask->height} : Size{};
-    const TrackBoxes boxes = TextTrackBoxes(corner, in.box, BaseSize(*movie), in.mask ? &maskSize : nullptr, OutsideAllowed(in));
+    const TrackBoxes boxes =
+        TextTrackBoxes(corner, in.box, BaseSize(*movie), in.mask ? &maskSize : nullptr, OutsideAllowed(in));
     mov::Movie written;
-    const mov::Status st =
-        WriteTextTrack(s, boxes, {Purpose::Create, mov::movieDurationSeconds(*movie), currentFrame}, path, written);
+    const mov::Status st = WriteTextTrack(
+        s, boxes, {Purpose::Create, mov::movieDurationSeconds(*movie), currentFrame}, path, written);
     if (!st) {
         fw::MsgBox(QString::number(st.code));
         return false;
@@ -165,7 +168,8 @@ bool CreateTextTrack(const BuildInputs& in) {
     return AddTextTrackToMovie(path, corner, in.mask);
 }
 
-std::shared_ptr<mov::Movie> PreviewTextTrack(const BuildInputs& in, const QString& stillPath, Size stillSize) {
+std::shared_ptr<mov::Movie> PreviewTextTrack(const BuildInputs& in, const QString& stillPath,
+                                             Size stillSize) {
     if (!Globals::em || !Globals::TempFolder)
         return nullptr;
     const Settings& s = in.settings;
@@ -178,7 +182,8 @@ std::shared_ptr<mov::Movie> PreviewTextTrack(const BuildInputs& in, const QStrin
     ReportUnknownRate(s);
 
     const Point corner = CheckedCorner(in);
-    const TrackBoxes boxes = TextTrackBoxes(corner, in.box, BaseSize(*Globals::em), nullptr, OutsideAllowed(in));
+    const TrackBoxes boxes =
+        TextTrackBoxes(corner, in.box, BaseSize(*Globals::em), nullptr, OutsideAllowed(in));
     mov::Movie written;
     const std::string textPath = textFile.Path().string();
     if (const mov::Status st = WriteTextTrack(s, boxes, {Purpose::Preview, 0, 0}, textPath, written); !st) {
@@ -191,12 +196,13 @@ std::shared_ptr<mov::Movie> PreviewTextTrack(const BuildInputs& in, const QStrin
         Delete(textPath);
         return nullptr;
     }
-    auto preview = std::make_shared<mov::Movie>(mov::pictureMovie(still.filePath().toStdString(), mov::fourcc("png "),
-                                                                  uint32_t(still.size()), stillSize.width,
-                                                                  stillSize.height, 600));
+    auto preview = std::make_shared<mov::Movie>(mov::pictureMovie(still.filePath().toStdString(),
+                                                                  mov::fourcc("png "), uint32_t(still.size()),
+                                                                  stillSize.width, stillSize.height, 600));
     preview->path = previewFile.Path().string();
     MoveTracksBeside(*preview, corner, 1);
-    const kits::QTTrack source = QuickTimeLibrary::GetMovieTrack(text.get(), text->tracks.front().header.trackId);
+    const kits::QTTrack source =
+        QuickTimeLibrary::GetMovieTrack(text.get(), text->tracks.front().header.trackId);
     if (!Globals::AddTrack(source, preview.get(), 0, int64_t(text->header.duration), 0) ||
         !mov::saveReferenceMovie(*preview, preview->path)) {
         Delete(textPath);

@@ -19,10 +19,10 @@ namespace inserter {
 struct BuildInputs {
     Settings settings;
     bool outsideAllowed = false;
-    Size box;                          // of the current settings
-    std::optional<mov::Bitmap> mask;   // of the first video track
-    MaskBox visible;                   // where the visible picture lies in the track
-    double playerSeconds = 0;          // the movie window's position
+    Size box;                         // of the current settings
+    std::optional<mov::Bitmap> mask;  // of the first video track
+    MaskBox visible;                  // where the visible picture lies in the track
+    double playerSeconds = 0;         // the movie window's position
 };
 
 // The folder of the text-track file: that of the file the movie was opened from, or the
@@ -43,6 +43,7 @@ bool AddTextTrackToMovie(const std::string& path, Point corner, const std::optio
 // The preview: the text track written to "kvlTCtemp.mov" in the temporary folder and added to
 // "kvlTCpretemp.mov", a movie of the still (a PNG file of `stillSize`). Refusals are shown;
 // null after a refusal or a failure.
-std::shared_ptr<mov::Movie> PreviewTextTrack(const BuildInputs& inputs, const QString& stillPath, Size stillSize);
+std::shared_ptr<mov::Movie> PreviewTextTrack(const BuildInputs& inputs, const QString& stillPath,
+                                             Size stillSize);
 
 }  // namespace inserter

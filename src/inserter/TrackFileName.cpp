@@ -14,11 +14,15 @@ QString TrackFileStem(const QString& movieName) {
 
 QString TrackFileSuffix(Mode mode) {
     switch (mode) {
-    case Mode::FF354:
-    case Mode::FF16: return QStringLiteral("_FF");
-    case Mode::ST: return QStringLiteral("_ST");
-    case Mode::FN: return QStringLiteral("_FN");
-    case Mode::TC: break;
+        case Mode::FF354:
+        case Mode::FF16:
+            return QStringLiteral("_FF");
+        case Mode::ST:
+            return QStringLiteral("_ST");
+        case Mode::FN:
+            return QStringLiteral("_FN");
+        case Mode::TC:
+            break;
     }
     return QStringLiteral("_TC");
 }

@@ -24,10 +24,15 @@ TEST(InserterPosition, KeptInsideThePictureUnlessOutsideIsAllowed) {
         bool outside;
         int32_t kept;
     } cases[] = {
-        {600, 720, 200, false, 520}, {-5, 720, 200, false, 0}, {600, 720, 200, true, 600},
-        {-5, 720, 200, true, -5},    {300, 720, 200, false, 300},
+        {600, 720, 200, false, 520},
+        {-5, 720, 200, false, 0},
+        {600, 720, 200, true, 600},
+        {-5, 720, 200, true, -5},
+        {300, 720, 200, false, 300},
         // A box larger than the picture gave a negative limit, which moved every track.
-        {0, 150, 174, false, 0},     {50, 150, 174, false, 0},  {-40, 150, 174, false, 0},
+        {0, 150, 174, false, 0},
+        {50, 150, 174, false, 0},
+        {-40, 150, 174, false, 0},
         // A cropped movie limits by its visible picture.
         {600, 688, 174, false, 514},
     };
@@ -37,8 +42,8 @@ TEST(InserterPosition, KeptInsideThePictureUnlessOutsideIsAllowed) {
 
 TEST(InserterPosition, PresetsOfTheBox) {
     const Size picture{720, 576}, box{174, 31};
-    const Point expected[] = {{0, 0},     {273, 0},   {546, 0},   {273, 57}, {273, 272},
-                              {273, 460}, {0, 545},   {273, 545}, {546, 545}};
+    const Point expected[] = {{0, 0},     {273, 0}, {546, 0},   {273, 57}, {273, 272},
+                              {273, 460}, {0, 545}, {273, 545}, {546, 545}};
     for (int item = 0; item < 9; ++item)
         EXPECT_EQ(PresetPosition(item, picture, box), expected[item]) << item;
     // Wider than the picture: the preset alone gives a negative place, which the check keeps at 0.

@@ -27,14 +27,10 @@ TEST(InserterStartValue, CountsTheEnteredValueInFramesOfItsRate) {
         Settings settings;
         int64_t frames;
     } cases[] = {
-        {Timecode(0, 10, 0, 0, "29.97d"), 17982},
-        {Timecode(0, 1, 0, 2, "29.97d"), 1800},
-        {Timecode(0, 10, 0, 0, "29.97nd"), 18000},
-        {Timecode(0, 1, 0, 2, "29.97nd"), 1802},
-        {Timecode(1, 0, 0, 0, "23.976"), 86400},
-        {Timecode(1, 0, 0, 0, "25"), 90000},
-        {Timecode(0, 0, 1, 5, "60nd"), 65},
-        {Timecode(0, 1, 0, 0, "59.94d"), 3596},
+        {Timecode(0, 10, 0, 0, "29.97d"), 17982},  {Timecode(0, 1, 0, 2, "29.97d"), 1800},
+        {Timecode(0, 10, 0, 0, "29.97nd"), 18000}, {Timecode(0, 1, 0, 2, "29.97nd"), 1802},
+        {Timecode(1, 0, 0, 0, "23.976"), 86400},   {Timecode(1, 0, 0, 0, "25"), 90000},
+        {Timecode(0, 0, 1, 5, "60nd"), 65},        {Timecode(0, 1, 0, 0, "59.94d"), 3596},
         {Timecode(1, 0, 0, 0, "TC"), 0},
     };
     for (const Case& c : cases)
@@ -77,7 +73,8 @@ TEST(InserterChecks, HighestValuesPassAndOneAboveIsRefusedWithItsMessage) {
     EXPECT_EQ(SettingsRefusal(s, Purpose::Create, true).value(),
               "Invalid Frame Number.\n\nNumber too high. The highest possible Frame Number is 999999");
     s.FN = -1;
-    EXPECT_EQ(SettingsRefusal(s, Purpose::Create, true).value(), "Invalid Frame Number.\n\nNo negative Values.");
+    EXPECT_EQ(SettingsRefusal(s, Purpose::Create, true).value(),
+              "Invalid Frame Number.\n\nNo negative Values.");
 }
 
 TEST(InserterChecks, StaticTextFontAndColours) {
@@ -89,8 +86,10 @@ TEST(InserterChecks, StaticTextFontAndColours) {
     EXPECT_EQ(SettingsRefusal(s, Purpose::Create, false).value(),
               "The chosen Font is not available\n\nPlease choose another font.");
     s.FontColor[1] = s.FontColor[0];
-    EXPECT_TRUE(SettingsRefusal(s, Purpose::Create, true).value().startsWith(
-        "The Foreground color is the same as the Background Color.\n\nYou should choose different colors"));
+    EXPECT_TRUE(SettingsRefusal(s, Purpose::Create, true)
+                    .value()
+                    .startsWith("The Foreground color is the same as the Background Color.\n\nYou should "
+                                "choose different colors"));
 }
 
 TEST(InserterChecks, TwentyOneTracksRefuseAnInsert) {
@@ -108,8 +107,9 @@ TEST(InserterChecks, TheRateQuestionComparesAtAThousandth) {
     const auto q = RateMismatch(Timecode(0, 0, 0, 0, "30nd"), 29.97f);
     ASSERT_TRUE(q);
     EXPECT_EQ(q->message, "The Framerate of the TimeCode Track and the Movie don't match.");
-    EXPECT_EQ(q->explanation, "Framerate of the TimeCode Track: 30 fps.\nFramerate of the Movie: 29.97 fps.\n\n"
-                              "Using different framerates will most likely result in a performance loss.");
+    EXPECT_EQ(q->explanation,
+              "Framerate of the TimeCode Track: 30 fps.\nFramerate of the Movie: 29.97 fps.\n\n"
+              "Using different framerates will most likely result in a performance loss.");
     Settings text;
     text.ModeNr = Mode::ST;
     EXPECT_FALSE(RateMismatch(text, 25));
@@ -120,7 +120,8 @@ TEST(InserterTrackFile, NamedFromTheMovieWithACounterWhenTaken) {
     EXPECT_EQ(TrackFileName("Holiday.mov", Mode::TC, none), "Holiday_TC.mov");
     EXPECT_EQ(TrackFileName("Holiday.mpeg", Mode::FF16, none), "Holiday.mpeg_FF.mov");
     EXPECT_EQ(TrackFileName("Holiday.", Mode::ST, none), "Holiday_ST.mov");
-    EXPECT_EQ(TrackFileName("A very long movie name here.mov", Mode::FN, none), "A very long movie name_FN.mov");
+    EXPECT_EQ(TrackFileName("A very long movie name here.mov", Mode::FN, none),
+              "A very long movie name_FN.mov");
     EXPECT_EQ(TrackFileName("ab", Mode::TC, none), "ab_TC.mov");
     QStringList taken{"Holiday_TC.mov", "Holiday_TC1.mov"};
     EXPECT_EQ(TrackFileName("Holiday.mov", Mode::TC, [&](const QString& n) { return taken.contains(n); }),
@@ -178,10 +179,18 @@ TEST(InserterRates, DetectedRatesMatchWithATolerance) {
         bool drop;
         std::optional<int> entry;
     } cases[] = {
-        {30000.0 / 1001, false, 3}, {30000.0 / 1001, true, 4}, {2997.0 / 100, true, 4},
-        {24000.0 / 1001, false, 0}, {24000.0 / 1001, true, 0}, {24, false, 1},
-        {25, true, 2},              {30, true, 6},             {60000.0 / 1001, false, 7},
-        {60000.0 / 1001, true, 8},  {60, false, 9},            {12.5, false, std::nullopt},
+        {30000.0 / 1001, false, 3},
+        {30000.0 / 1001, true, 4},
+        {2997.0 / 100, true, 4},
+        {24000.0 / 1001, false, 0},
+        {24000.0 / 1001, true, 0},
+        {24, false, 1},
+        {25, true, 2},
+        {30, true, 6},
+        {60000.0 / 1001, false, 7},
+        {60000.0 / 1001, true, 8},
+        {60, false, 9},
+        {12.5, false, std::nullopt},
         {50, false, std::nullopt},
     };
     for (const Case& c : cases)
@@ -192,9 +201,11 @@ TEST(InserterRates, DetectedRatesMatchWithATolerance) {
 TEST(InserterDrawing, BlendLevelsStayInTheChannelsRange) {
     const fw::Color black = fw::Color::RGB(0, 0, 0);
     EXPECT_EQ(DrawingModeOf(1, 8, black), (DrawingMode{mov::graphicsBlend, {0xFFFF, 0xFFFF, 0xFFFF}}));
-    EXPECT_EQ(DrawingModeOf(1, 4, black), (DrawingMode{mov::graphicsBlend, {128 * 257, 128 * 257, 128 * 257}}));
+    EXPECT_EQ(DrawingModeOf(1, 4, black),
+              (DrawingMode{mov::graphicsBlend, {128 * 257, 128 * 257, 128 * 257}}));
     EXPECT_EQ(DrawingModeOf(1, 0, black), (DrawingMode{mov::graphicsBlend, {0, 0, 0}}));
-    EXPECT_EQ(DrawingModeOf(2, 4, fw::Color::RGB(0, 0, 255)), (DrawingMode{mov::graphicsTransparent, {0, 0, 0xFFFF}}));
+    EXPECT_EQ(DrawingModeOf(2, 4, fw::Color::RGB(0, 0, 255)),
+              (DrawingMode{mov::graphicsTransparent, {0, 0, 0xFFFF}}));
     EXPECT_EQ(DrawingModeOf(0, 4, black), (DrawingMode{mov::graphicsBlend, {0xFFFF, 0xFFFF, 0xFFFF}}));
 }
 

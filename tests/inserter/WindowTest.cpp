@@ -5,10 +5,6 @@
 #include <QTest>
 #include <filesystem>
 
-#include "state/StateFixture.h"
-#include "state/Globals.h"
-#include "state/MovieInfo.h"
-#include "state/MovieOpening.h"
 #include "inserter/TCgen.h"
 #include "inserter/TrackBuild.h"
 #include "platform/fw/Dialogs.h"
@@ -19,6 +15,10 @@
 #include "platform/mov/TextMedia.h"
 #include "platform/mov/TrackGeometry.h"
 #include "platform/mov/TrackTime.h"
+#include "state/Globals.h"
+#include "state/MovieInfo.h"
+#include "state/MovieOpening.h"
+#include "state/StateFixture.h"
 
 namespace {
 
@@ -100,7 +100,8 @@ TEST_F(InserterWindowTest, OpensWithItsControlsFromThePreferencesAndOnePreview) 
 TEST_F(InserterWindowTest, AMovieWithoutVideoIsRefused) {
     open("sound_only.mov");
     EXPECT_TRUE(inserter().IsClosed());
-    EXPECT_EQ(messages.texts(), QStringList{"This movie does not contain a video track. TC insertion not possible."});
+    EXPECT_EQ(messages.texts(),
+              QStringList{"This movie does not contain a video track. TC insertion not possible."});
 }
 
 TEST_F(InserterWindowTest, ChangesAreStoredAndRebuildThePreview) {
@@ -190,7 +191,8 @@ TEST_F(InserterWindowTest, InsertAddsTheTimecodeTrackByReference) {
     const std::string flat = folder() + "/flat.mov";
     ASSERT_TRUE(mov::saveSelfContainedMovie(*Globals::em, flat));
     bool discovered = false;
-    const std::string report = movtest::runCommand("gst-discoverer-1.0 " + movtest::quoted(flat) + " 2>&1", &discovered);
+    const std::string report =
+        movtest::runCommand("gst-discoverer-1.0 " + movtest::quoted(flat) + " 2>&1", &discovered);
     EXPECT_TRUE(discovered) << report;
     EXPECT_NE(report.find("subtitles #"), std::string::npos) << report;
     EXPECT_NE(report.find("Timed Text"), std::string::npos) << report;
@@ -202,6 +204,34 @@ TEST_F(InserterWindowTest, InsertAddsTheTimecodeTrackByReference) {
     EXPECT_TRUE(fs::exists(folder() + "/h264_aac_tc25_TC1.mov"));
 }
 
+TEST_F(InserterWindowTest, AFontNotInstalledIsToldAndShowsNoPreview) {
+    open("h264_aac_tc25.mov");
+    pref("TCInserterFont", "No Such Family Anywhere");
+    TCgen& w = inserter();
+    EXPECT_TRUE(w.Settings().Font.isEmpty());
+    EXPECT_EQ(w.FontSelector()->currentIndex(), -1);
+    EXPECT_EQ(w.PreviewPanel()->currentIndex(), 0);
+    EXPECT_EQ(messages.texts(),
+              QStringList{"The chosen Font is not available\n\nPlease choose another font."});
+}
+
+// A file that could not be written was reported and the build went on to add its track.
+TEST_F(InserterWindowTest, ATrackFileThatCannotBeWrittenAddsNothing) {
+    open("h264_aac_tc25.mov");
+    pref("TCInserterTCFrameRate", "25");
+    TCgen& w = inserter();
+    Globals::THEopenFile = fw::FolderItem(fs::path(folder()) / "gone" / "h264_aac_tc25.mov");
+    const size_t tracks = trackCount();
+    QTest::mouseClick(w.Button(1), Qt::LeftButton);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    bool isNumber = false;
+    EXPECT_LT(messages.shown.front().message.toInt(&isNumber), 0);
+    EXPECT_TRUE(isNumber) << messages.shown.front().message.toStdString();
+    EXPECT_EQ(trackCount(), tracks);
+    EXPECT_FALSE(w.isHidden());
+    EXPECT_FALSE(Globals::Changes_Edited);
+}
+
 TEST_F(InserterWindowTest, TheRateQuestionCanCancelTheInsert) {
     open("h264_aac_tc25.mov");
     TCgen& w = inserter();
@@ -209,7 +239,8 @@ TEST_F(InserterWindowTest, TheRateQuestionCanCancelTheInsert) {
     messages.answers.push_back(1);  // "Cancel"
     QTest::mouseClick(w.Button(1), Qt::LeftButton);
     ASSERT_FALSE(messages.shown.empty());
-    EXPECT_EQ(messages.shown.back().message, "The Framerate of the TimeCode Track and the Movie don't match.");
+    EXPECT_EQ(messages.shown.back().message,
+              "The Framerate of the TimeCode Track and the Movie don't match.");
     EXPECT_EQ(trackCount(), tracks);
     EXPECT_FALSE(fs::exists(folder() + "/h264_aac_tc25_TC.mov"));
     EXPECT_FALSE(w.isHidden());
@@ -237,7 +268,8 @@ TEST_F(InserterWindowTest, DetectionFillsTheTimecodePage) {
     messages.answers.push_back(0);  // "Yes"
     w.DetectButton()->click();
     ASSERT_FALSE(messages.shown.empty());
-    EXPECT_EQ(messages.shown.front().message, "TimeCode detected: 00:59:59:28\nTimeCode Format detected: 29.97 Drop");
+    EXPECT_EQ(messages.shown.front().message,
+              "TimeCode detected: 00:59:59:28\nTimeCode Format detected: 29.97 Drop");
     EXPECT_EQ(w.Settings().FrameRateTC, "29.97d");
     EXPECT_EQ(w.TCedit(3)->text(), "28");
     EXPECT_EQ(w.Settings().TC, (std::array<int32_t, 4>{0, 59, 59, 28}));

@@ -9,14 +9,14 @@ namespace {
 Bytes imageDescription(int32_t width, int32_t height) {
     ByteWriter w;
     w.zeros(6);
-    w.u16(1);  // data reference index
+    w.u16(1);     // data reference index
     w.zeros(16);  // version, revision, vendor, temporal and spatial quality
     w.u16(uint16_t(width));
     w.u16(uint16_t(height));
     w.u32(72 << 16);
     w.u32(72 << 16);
-    w.u32(0);  // data size
-    w.u16(1);  // frames per sample
+    w.u32(0);     // data size
+    w.u16(1);     // frames per sample
     w.zeros(32);  // compressor name
     w.u16(24);
     w.u16(0xFFFF);  // no colour table
@@ -25,8 +25,8 @@ Bytes imageDescription(int32_t width, int32_t height) {
 
 }  // namespace
 
-Movie pictureMovie(const std::string& picturePath, FourCC format, uint32_t size, int32_t width, int32_t height,
-                   uint32_t duration) {
+Movie pictureMovie(const std::string& picturePath, FourCC format, uint32_t size, int32_t width,
+                   int32_t height, uint32_t duration) {
     Movie movie;
     movie.header.timeScale = 600;
     movie.header.duration = duration;
