@@ -17,6 +17,7 @@
 #include "platform/mov/TrackTime.h"
 #include "state/Globals.h"
 #include "state/MovieInfo.h"
+#include "state/ChangeSnapshot.h"
 #include "state/MovieOpening.h"
 #include "state/StateFixture.h"
 
@@ -43,7 +44,7 @@ class InserterWindowTest : public StateFixture {
         Globals::Infoget(file);
         Globals::emTracksArmed_Reset();
         Globals::Syncready = true;
-        Globals::Changes_Edited = false;
+        Globals::Changes_SaveOriginalValues();
         messages.shown.clear();
     }
     static void pref(const char* key, int32_t v) { KvlPrefsManager::SetPref(QLatin1String(key), v); }
@@ -95,6 +96,9 @@ TEST_F(InserterWindowTest, OpensWithItsControlsFromThePreferencesAndOnePreview) 
     // The box of 24-point timecode is wider than the 160-pixel picture: kept at 0, not negative.
     EXPECT_EQ(w.hpos(), 0);
     EXPECT_TRUE(messages.shown.empty());
+    // The preview's track goes into the preview movie: the movie under edit is not changed.
+    EXPECT_FALSE(Globals::Changes_Edited);
+    EXPECT_FALSE(Globals::Changes_Made());
 }
 
 TEST_F(InserterWindowTest, AMovieWithoutVideoIsRefused) {
