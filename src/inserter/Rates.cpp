@@ -1,5 +1,7 @@
 #include "inserter/Rates.h"
 
+#include "platform/av/TextPicture.h"
+
 #include <array>
 #include <cmath>
 
@@ -130,7 +132,7 @@ std::function<std::string(int64_t)> CounterTextOf(const Settings& s) {
         case Mode::ST:
             break;
     }
-    return [text = s.ST.toStdString()](int64_t) { return text; };
+    return [text = av::macRomanFromText(s.ST)](int64_t) { return text; };
 }
 
 std::optional<int> DetectedRateEntry(double rate, bool dropFrame) {

@@ -124,13 +124,14 @@ TEST(InserterTrackWriter, CurrentPositionCountsBackToTheStart) {
 
 TEST(InserterTrackWriter, StaticTextIsOneSampleOverTheMovie) {
     Settings s = Counting(Mode::ST, "");
-    s.ST = QStringLiteral("Take 1, scene 2");
+    s.ST = QString::fromUtf8("Take 1, scène 2");
     movtest::ScratchFolder dir;
     const Written w = Write(dir, s, {Purpose::Create, 10, 0});
     const mov::Track& t = w.movie.tracks.at(0);
     EXPECT_EQ(t.media.timeScale, 60u);
     EXPECT_EQ(t.media.duration, 600u);
-    EXPECT_EQ(w.texts, std::vector<std::string>{"Take 1, scene 2"});
+    // Stored as the media's Mac Roman, which the picture reads back.
+    EXPECT_EQ(w.texts, std::vector<std::string>{"Take 1, sc\x8fne 2"});
     EXPECT_EQ(w.probedPackets, 1u);
 }
 

@@ -15,9 +15,9 @@
 #include "platform/mov/TextMedia.h"
 #include "platform/mov/TrackGeometry.h"
 #include "platform/mov/TrackTime.h"
+#include "state/ChangeSnapshot.h"
 #include "state/Globals.h"
 #include "state/MovieInfo.h"
-#include "state/ChangeSnapshot.h"
 #include "state/MovieOpening.h"
 #include "state/StateFixture.h"
 

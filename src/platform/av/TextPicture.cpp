@@ -1,5 +1,7 @@
 #include "platform/av/TextPicture.h"
 
+#include <algorithm>
+
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QPainter>
@@ -66,6 +68,20 @@ QString textFromMacRoman(const std::string& bytes) {
     for (unsigned char c : bytes)
         text += c < 0x80 ? QChar(c) : QChar(kMacRoman[c - 0x80]);
     return text;
+}
+
+std::string macRomanFromText(const QString& text) {
+    std::string bytes;
+    bytes.reserve(size_t(text.size()));
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            bytes += char(c.unicode());
+            continue;
+        }
+        const auto found = std::find(kMacRoman.begin(), kMacRoman.end(), c.unicode());
+        bytes += found == kMacRoman.end() ? '?' : char(0x80 + (found - kMacRoman.begin()));
+    }
+    return bytes;
 }
 
 QImage drawTextSample(const mov::TextDescription& d, const mov::TextSample& sample, QSize trackSize) {

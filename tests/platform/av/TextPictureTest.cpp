@@ -118,4 +118,9 @@ TEST(TextPicture, ReadsMacRoman) {
     EXPECT_EQ(av::textFromMacRoman("caf\x8e \xa9"), QString::fromUtf8("café ©"));
 }
 
+TEST(TextPicture, WritesMacRoman) {
+    EXPECT_EQ(av::macRomanFromText(QString::fromUtf8("café ©, 1")), "caf\x8e \xa9, 1");
+    EXPECT_EQ(av::macRomanFromText(QString::fromUtf8("日")), "?");
+}
+
 }  // namespace
