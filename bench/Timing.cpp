@@ -16,19 +16,18 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-double fastest(int runs, const std::function<void()>& work, const std::function<void()>& before) {
-    double best = 1e9;
+double best(int runs, const std::function<void()>& work, const std::function<void()>& before) {
+    double fastest = 1e9;
     for (int i = 0; i < runs; ++i) {
-        if (before)
-            before();
-        best = std::min(best, seconds(work));
+        before();
+        fastest = std::min(fastest, seconds(work));
     }
-    return best;
+    return fastest;
 }
 
 double plainWrite(const std::string& path, size_t bytes, int runs) {
     const std::vector<char> same(bytes, 'x');
-    const double best = fastest(
+    const double fastest = best(
         runs,
         [&] {
             std::FILE* f = std::fopen(path.c_str(), "wb");
@@ -37,5 +36,10 @@ double plainWrite(const std::string& path, size_t bytes, int runs) {
         },
         [&] { std::filesystem::remove(path); });
     std::filesystem::remove(path);
-    return best;
+    return fastest;
+}
+
+void row(const char* what, double ours, const char* peer, double theirs) {
+    std::printf("%-34s %10.4f ms | %-28s %10.4f ms | ratio %7.3f\n", what, ours * 1000, peer, theirs * 1000,
+                ours / theirs);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Timing of the benchmarks: the wall time of a piece of work, and the median of several.
+// Timing of the benchmarks: the wall time of a piece of work, the median of several, the fastest
+// of several runs, and the printed row of a figure beside its peer's.
 
 #include <cstddef>
 #include <functional>
@@ -11,8 +12,12 @@ double seconds(const std::function<void()>& work);
 
 double median(std::vector<double> values);
 
-// The fastest of `runs` runs of `work`, each after an untimed `before`.
-double fastest(int runs, const std::function<void()>& work, const std::function<void()>& before = {});
+// The fastest of `runs` runs of `work`; `before` runs untimed ahead of each.
+double best(
+    int runs, const std::function<void()>& work, const std::function<void()>& before = [] {});
 
 // The peer of a writer: the fastest of `runs` plain writes of `bytes` bytes into a new file at `path`.
 double plainWrite(const std::string& path, size_t bytes, int runs);
+
+// One figure in milliseconds beside the peer's, with their ratio.
+void row(const char* what, double ours, const char* peer, double theirs);

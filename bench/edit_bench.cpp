@@ -18,11 +18,6 @@
 
 namespace {
 
-void row(const char* what, double ours, const char* peer, double theirs) {
-    std::printf("%-30s %10.4f ms | %-28s %10.4f ms | ratio %7.3f\n", what, ours * 1000, peer, theirs * 1000,
-                ours / theirs);
-}
-
 // Six digits, written by hand: formatting is the caller's cost, not the builder's.
 void frameNumber(uint32_t n, char (&text)[6]) {
     for (int i = 5; i >= 0; --i, n /= 10)
@@ -48,7 +43,7 @@ int main(int argc, char** argv) {
     settings.trackWidth = 720;
     settings.trackHeight = 576;
     settings.mediaTimeScale = 25000;
-    const double text = fastest(
+    const double text = best(
         9,
         [&] {
             mov::TextTrackBuilder builder(settings);
@@ -70,34 +65,26 @@ int main(int argc, char** argv) {
     row("text track built and saved", text, "plain write of the bytes", plain);
 
     // Edits of a two-hour movie.
-    mov::Movie source;
-    if (mov::Status s = mov::openMovieFile(argv[1], source); !s)
-        return std::fprintf(stderr, "%s\n", s.message.c_str()), 1;
-    const double shortSeconds = double(source.header.duration) / source.header.timeScale;
-    const mov::Movie movie = repeatedMovie(source, uint32_t(7200 / shortSeconds + 0.5));
-    uint64_t samples = 0;
-    for (const mov::Track& t : movie.tracks)
-        samples += t.media.samples.sampleCount;
-    std::printf("two-hour movie: %llu samples, %.0f s (goal < 1 ms an edit)\n", (unsigned long long)samples,
+    const std::optional<TwoHourMovie> two = twoHourMovie(argv[1]);
+    if (!two)
+        return 1;
+    const mov::Movie& movie = two->movie;
+    std::printf("two-hour movie: %llu samples, %.0f s (goal < 1 ms an edit)\n", (unsigned long long)two->samples,
                 double(movie.header.duration) / movie.header.timeScale);
     mov::Movie edited = movie;
     uint64_t sink = 0;
-    const double pass = fastest(20, [&] {
-        for (const mov::Track& t : movie.tracks)
-            for (uint32_t size : t.media.samples.sampleSizes)
-                sink += size;
-    });
+    const double pass = sampleSizePass(movie, sink);
     const int64_t length = int64_t(edited.tracks[0].header.duration);
     const double offset =
-        fastest(20, [&] { mov::setTrackOffset(edited, edited.tracks[0], sink % 2 ? 600 : 1200); });
+        best(20, [&] { mov::setTrackOffset(edited, edited.tracks[0], sink % 2 ? 600 : 1200); });
     row("offset edit", offset, "one pass over sample sizes", pass);
-    const double scale = fastest(20, [&] {
+    const double scale = best(20, [&] {
         mov::Track& t = edited.tracks[0];
         const int64_t start = int64_t(mov::trackOffset(edited, t));
         mov::scaleTrackSegment(edited, t, start, int64_t(t.header.duration) - start, length + 24);
     });
     row("scale edit", scale, "one pass over sample sizes", pass);
-    const double remove = fastest(20, [&] { mov::deleteTrackSegment(edited, edited.tracks[0], 600, 600); });
+    const double remove = best(20, [&] { mov::deleteTrackSegment(edited, edited.tracks[0], 600, 600); });
     row("delete segment", remove, "one pass over sample sizes", pass);
     std::filesystem::remove(textPath);
     return sink == 42 ? 1 : 0;

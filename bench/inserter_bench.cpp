@@ -22,11 +22,10 @@ int main(int argc, char** argv) {
     }
     const std::string work = argv[2];
     std::filesystem::create_directories(work);
-    mov::Movie source;
-    if (mov::Status s = mov::openMovieFile(argv[1], source); !s)
-        return std::fprintf(stderr, "%s\n", s.message.c_str()), 1;
-    const double shortSeconds = double(source.header.duration) / source.header.timeScale;
-    const mov::Movie movie = repeatedMovie(source, uint32_t(7200 / shortSeconds + 0.5));
+    const std::optional<TwoHourMovie> two = twoHourMovie(argv[1]);
+    if (!two)
+        return 1;
+    const mov::Movie& movie = two->movie;
     const double seconds = mov::movieDurationSeconds(movie);
 
     inserter::Settings s;
@@ -39,39 +38,36 @@ int main(int argc, char** argv) {
     s.FontColor = {fw::Color::RGB(255, 255, 255), fw::Color::RGB(0, 0, 0)};
     const inserter::TrackBoxes boxes =
         inserter::TextTrackBoxes({0, 0}, inserter::BoxSize(s.ModeNr, 24, 0), {160, 120}, nullptr, false);
+    const inserter::TrackRequest request{inserter::Purpose::Create, seconds, 0};
     const std::string path = work + "/long_TC.mov";
-    size_t added = 0;
-    const double insert = fastest(
+    const auto removeTrackFile = [&] { std::filesystem::remove(path); };  // the track file is always new
+    const double written = best(
         5,
         [&] {
-            mov::Movie written;
-            if (mov::Status st = inserter::WriteTextTrack(s, boxes, {inserter::Purpose::Create, seconds, 0},
-                                                          path, written);
-                !st)
+            mov::Movie built;
+            if (mov::Status st = inserter::WriteTextTrack(s, boxes, request, path, built); !st)
                 std::fprintf(stderr, "%s\n", st.message.c_str());
+        },
+        removeTrackFile);
+    const double inserted = best(
+        5,
+        [&] {
+            mov::Movie built, text;
+            inserter::WriteTextTrack(s, boxes, request, path, built);
             mov::Movie edited = movie;
-            mov::Movie text;
+            size_t added = 0;
             mov::openMovieFile(path, text);
             mov::addEmptyTrackToMovie(text.tracks[0], edited, added);
             mov::insertTrackSegment(text, text.tracks[0], 0, int64_t(text.tracks[0].header.duration), edited,
                                     edited.tracks[added - 1], 0);
         },
-        [&] { std::filesystem::remove(path); });
-    const double write = fastest(
-        5,
-        [&] {
-            mov::Movie written;
-            inserter::WriteTextTrack(s, boxes, {inserter::Purpose::Create, seconds, 0}, path, written);
-        },
-        [&] { std::filesystem::remove(path); });
+        removeTrackFile);
     const auto bytes = std::filesystem::file_size(path);
     const double plain = plainWrite(work + "/plain.bin", bytes, 5);
     std::printf("timecode track of a %.0f s movie: %llu bytes (goal < 1000 ms and ratio <= 3)\n", seconds,
                 (unsigned long long)bytes);
-    std::printf("%-34s %10.1f ms | %-26s %10.1f ms | ratio %7.2f\n", "timecode track built, written, added",
-                insert * 1000, "plain write of the bytes", plain * 1000, insert / plain);
-    std::printf("%-34s %10.1f ms | %-26s %10.1f ms | ratio %7.2f\n", "timecode track built and written",
-                write * 1000, "plain write of the bytes", plain * 1000, write / plain);
+    row("timecode track built and written", written, "plain write of the bytes", plain);
+    row("the same, then added to the movie", inserted, "plain write of the bytes", plain);
     std::filesystem::remove(path);
     return 0;
 }

@@ -88,7 +88,7 @@ void TCgen::TCedit_Changed(int i) {
         inserter::CounterField::TimecodeFrames};
     const inserter::CommittedValue v =
         inserter::CommitCounterField(fields[i], WholeValue(tcEdit_[size_t(i)]), settings_.FrameRateTC);
-    tcEdit_[size_t(i)]->setText(v.text);
+    tcEdit_[size_t(i)]->SetAcceptedText(v.text);
     settings_.TC[size_t(i)] = v.value;
     SetPref(TimecodeKeys[size_t(i)], v.value);
     UserWantsPreview();
@@ -118,7 +118,7 @@ void TCgen::FilmEdit_Changed(int gauge, int i) {
     const CounterField field =
         i == 0 ? CounterField::Feet : (gauge == 0 ? CounterField::Frames35mm : CounterField::Frames16mm);
     const inserter::CommittedValue v = inserter::CommitCounterField(field, WholeValue(fields[size_t(i)]), {});
-    fields[size_t(i)]->setText(v.text);
+    fields[size_t(i)]->SetAcceptedText(v.text);
     value[size_t(i)] = v.value;
     SetPref(FilmKeys[size_t(gauge)][size_t(i)], v.value);
     UserWantsPreview();
@@ -158,7 +158,7 @@ void TCgen::STedit_TextChange() {
 void TCgen::FNedit_Changed() {
     const inserter::CommittedValue v =
         inserter::CommitCounterField(inserter::CounterField::FrameNumber, WholeValue(fnEdit_), {});
-    fnEdit_->setText(v.text);
+    fnEdit_->SetAcceptedText(v.text);
     settings_.FN = v.value;
     SetPref("TCInserterFNNumber", v.value);
     UserWantsPreview();
@@ -246,7 +246,7 @@ void TCgen::FontSizeField_Changed() {
     const int32_t size = inserter::CommitFontSize(fontSizeField_->text().toDouble());
     SetPref("TCInserterFontSize", size);
     settings_.FontSize = size;
-    fontSizeField_->setText(QString::number(size));
+    fontSizeField_->SetAcceptedText(QString::number(size));
     RecheckPositions();
     UserWantsPreview();
 }
@@ -346,7 +346,7 @@ void TCgen::PosEditField_Changed(int index) {
     const int32_t v = CheckValidPos(index, int32_t(WholeValue(posEditField_[size_t(index)])));
     (index == 1 ? settings_.hpos : settings_.vpos) = v;
     SetPref(PositionKeys[size_t(index)], v);
-    posEditField_[size_t(index)]->setText(QString::number(v));
+    posEditField_[size_t(index)]->SetAcceptedText(QString::number(v));
     UserWantsPreview();
 }
 

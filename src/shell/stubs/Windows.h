@@ -11,6 +11,7 @@
 #include "movie/TextInsert.h"
 #include "movie/TimeInsert.h"
 #include "platform/fw/Window.h"
+#include "prefswindow/PrefsWin.h"
 #include "sync/console/Con.h"
 
 class Ratio : public fw::Window {
@@ -18,22 +19,6 @@ class Ratio : public fw::Window {
 };
 class Crop : public fw::Window {
     Q_OBJECT
-};
-class AddTrack : public fw::Window {
-    Q_OBJECT
-};
-class DelTrack : public fw::Window {
-    Q_OBJECT
-};
-class MovieDuration : public fw::Window {
-    Q_OBJECT
-};
-
-class PrefsWin : public fw::Window {
-    Q_OBJECT
-  public:
-    // Saves the preferences and closes the window.
-    void WinClose();
 };
 
 class HelpWin : public fw::Window {
