@@ -16,7 +16,9 @@
 #include "movie/MovieSaving.h"
 #include "movie/Pointer.h"
 #include "movie/TimeInsert.h"
+#include "platform/av/TrackDecoders.h"
 #include "platform/fw/Dialogs.h"
+#include "platform/fw/Message.h"
 #include "prefs/KvlPrefsManager.h"
 
 namespace {
@@ -112,6 +114,14 @@ void Mov::SetMovie(std::shared_ptr<mov::Movie> movie) {
     player1_->setMovie(movie.get());
     player2_->setMovie(movie.get());
     movie_ = std::move(movie);
+    // Said once, rather than a black picture or silence while it plays.
+    if (movie_) {
+        QStringList undecodable;
+        for (const std::string& line : av::tracksWithoutDecoder(*movie_))
+            undecodable << QString::fromStdString(line);
+        if (!undecodable.isEmpty())
+            fw::MsgBox(undecodable.join(fw::EndOfLine));
+    }
 }
 
 void Mov::Player2_Stop() {

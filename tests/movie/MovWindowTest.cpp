@@ -1,7 +1,9 @@
 // The movie window itself under the offscreen platform: a fixture opened as the program opens
 // it, keys pressed with QTest, players' positions and the window's geometry read back.
 
+#include <QFile>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QMenuBar>
 #include <QTest>
 #include <cmath>
@@ -199,6 +201,29 @@ TEST_F(MovWindowTest, MovieWithoutPictureOpensInNormalSizeInsteadOfFullScreen) {
     EXPECT_FALSE(movie::PointerHidden());
     EXPECT_EQ(window.ContentBounds().size(), QSize(300, 16));
     EXPECT_TRUE(Globals::Syncready);
+}
+
+// A track whose format no decoder reads: the window says so once, naming each such track and
+// its format, and shows the rest of the movie.
+TEST_F(MovWindowTest, TracksWithoutADecoderAreNamedOnceWhenTheMovieOpens) {
+    QTemporaryDir folder;
+    QFile source(Fixture("h264_aac_tc25.mov"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    QFile copy(folder.filePath(QStringLiteral("unknown.mov")));
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+    copy.write(source.readAll().replace("avc1", "zzzz").replace("mp4a", "zzzy"));
+    copy.close();
+    app->OpenTheFile(fw::FolderItem::FromNativePath(copy.fileName()));
+    ASSERT_TRUE(Globals::em);
+    ASSERT_EQ(messages.texts(), QStringList{"Korvel can't show track 1: no decoder for 'zzzz'.\n"
+                                            "Korvel can't play track 2: no decoder for 'zzzy'."});
+    // Playing draws and mixes without a word more.
+    Mov& window = fw::Instance<Mov>();
+    window.Player1().Play();
+    spin(30, [&] { return window.Player1().Position() > 0.5; });
+    window.Player1().Stop();
+    EXPECT_GT(window.Player1().Position(), 0.5);
+    EXPECT_EQ(messages.shown.size(), 1u);
 }
 
 TEST_F(MovWindowTest, SyncKeysReachTheEngineOnlyWithTheConsoleHidden) {

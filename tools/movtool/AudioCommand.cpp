@@ -8,6 +8,7 @@
 
 #include "platform/av/AudioMixer.h"
 #include "platform/av/Importer.h"
+#include "platform/av/TrackDecoders.h"
 #include "platform/mov/ByteIO.h"
 #include "platform/mov/FileIO.h"
 #include "platform/mov/MovieFile.h"
@@ -81,6 +82,12 @@ int audioCommand(const std::string& file, const std::string& from, const std::st
     if (!s)
         return fail(s.message);
 
+    // A track no decoder reads would mix as silence; say so instead of writing that sound.
+    if (auto undecodable = av::tracksWithoutDecoder(movie, mov::fourcc("soun")); !undecodable.empty()) {
+        for (size_t i = 0; i + 1 < undecodable.size(); ++i)
+            std::cerr << "movtool: " << undecodable[i] << "\n";
+        return fail(undecodable.back());
+    }
     AVChannelLayout layout = AV_CHANNEL_LAYOUT_STEREO;
     av::AudioMixer mixer(movie, kRate, layout);
     for (const auto& line : mixer.skippedTracks())

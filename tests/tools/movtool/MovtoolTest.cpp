@@ -82,6 +82,27 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, Movtool, testing::ValuesIn(kMovies), [](const
     return name;
 });
 
+// A track no decoder reads: the picture and the sound are refused with the track and its
+// format named, never written as a blank picture or silence.
+TEST(Movtool, RefusesWhatNoDecoderReads) {
+    movtest::ScratchFolder scratch;
+    const std::string movie = scratch.file("unknown.mov");
+    movtest::copyWithCode(movtest::fixture("h264_aac_tc25.mov"), "avc1", "zzzz", movie);
+    const std::string soundless = scratch.file("unknown-sound.mov");
+    movtest::copyWithCode(movie, "mp4a", "zzzy", soundless);
+    bool ok = true;
+    std::string said = movtool("frame " + movtest::quoted(movie) + " 1 " + scratch.file("f.png"), &ok);
+    EXPECT_FALSE(ok);
+    EXPECT_NE(said.find("Korvel can't show track 1: no decoder for 'zzzz'."), std::string::npos) << said;
+    EXPECT_FALSE(std::filesystem::exists(scratch.file("f.png")));
+    said = movtool("audio " + movtest::quoted(movie) + " 0 1 " + scratch.file("a.wav"), &ok);
+    EXPECT_TRUE(ok) << said;  // its sound decodes
+    said = movtool("audio " + movtest::quoted(soundless) + " 0 1 " + scratch.file("b.wav"), &ok);
+    EXPECT_FALSE(ok);
+    EXPECT_NE(said.find("Korvel can't play track 2: no decoder for 'zzzy'."), std::string::npos) << said;
+    EXPECT_FALSE(std::filesystem::exists(scratch.file("b.wav")));
+}
+
 TEST(Movtool, ReportsErrorsWithTheirCode) {
     movtest::ScratchFolder scratch;
     bool ok = true;
