@@ -220,9 +220,8 @@ TEST_F(MovWindowTest, TracksWithoutADecoderAreNamedOnceWhenTheMovieOpens) {
     // Playing draws and mixes without a word more.
     Mov& window = fw::Instance<Mov>();
     window.Player1().Play();
-    spin(30, [&] { return window.Player1().Position() > 0.5; });
+    EXPECT_TRUE(waitFor([&] { return window.Player1().Position() > 0.5; }));
     window.Player1().Stop();
-    EXPECT_GT(window.Player1().Position(), 0.5);
     EXPECT_EQ(messages.shown.size(), 1u);
 }
 
