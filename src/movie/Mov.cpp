@@ -16,7 +16,7 @@
 #include "movie/MovieSaving.h"
 #include "movie/Pointer.h"
 #include "movie/TimeInsert.h"
-#include "platform/av/TrackDecoders.h"
+#include "platform/av/UnplayableTracks.h"
 #include "platform/fw/Dialogs.h"
 #include "platform/fw/Message.h"
 #include "prefs/KvlPrefsManager.h"
@@ -116,11 +116,11 @@ void Mov::SetMovie(std::shared_ptr<mov::Movie> movie) {
     movie_ = std::move(movie);
     // Said once, rather than a black picture or silence while it plays.
     if (movie_) {
-        QStringList undecodable;
-        for (const std::string& line : av::tracksWithoutDecoder(*movie_))
-            undecodable << QString::fromStdString(line);
-        if (!undecodable.isEmpty())
-            fw::MsgBox(undecodable.join(fw::EndOfLine));
+        QStringList unplayable;
+        for (const std::string& line : av::unplayableTracks(*movie_))
+            unplayable << QString::fromStdString(line);
+        if (!unplayable.isEmpty())
+            fw::MsgBox(unplayable.join(fw::EndOfLine));
     }
 }
 

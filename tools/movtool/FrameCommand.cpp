@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "platform/av/FrameServices.h"
-#include "platform/av/TrackDecoders.h"
+#include "platform/av/UnplayableTracks.h"
 #include "platform/mov/MovieFile.h"
 
 int frameCommand(const std::string& file, const std::string& seconds, const std::string& out) {
@@ -31,9 +31,9 @@ int frameCommand(const std::string& file, const std::string& seconds, const std:
         std::cerr << "movtool: " << s.message << " (" << s.code << ")\n";
         return 1;
     }
-    // A track no decoder reads would draw as nothing; say so instead of writing that picture.
-    if (auto undecodable = av::tracksWithoutDecoder(movie, mov::fourcc("vide")); !undecodable.empty()) {
-        for (const std::string& line : undecodable)
+    // A track that cannot be shown would draw as nothing; say so instead of writing that picture.
+    if (auto unplayable = av::unplayableTracks(movie, mov::fourcc("vide")); !unplayable.empty()) {
+        for (const std::string& line : unplayable)
             std::cerr << "movtool: " << line << "\n";
         return 1;
     }

@@ -116,8 +116,11 @@ std::string movieJson(const Movie& movie) {
         o << "],\n      \"data_references\": [";
         for (size_t r = 0; r < m.dataReferences.size(); ++r) {
             const DataReference& d = m.dataReferences[r];
+            // A file that cannot be found is named as the reference names it.
+            const bool found = !d.resolvedPath.empty();
             o << (r ? ", " : "") << "{\"type\": " << quoted(fourccText(d.type))
-              << ", \"self\": " << (d.isSelf() ? "true" : "false") << ", \"path\": " << quoted(d.resolvedPath)
+              << ", \"self\": " << (d.isSelf() ? "true" : "false") << ", \"path\": "
+              << quoted(found ? d.resolvedPath : d.namedPath) << ", \"found\": " << (found ? "true" : "false")
               << "}";
         }
         o << "],\n";

@@ -10,6 +10,7 @@ extern "C" {
 
 #include "platform/av/FfmpegSupport.h"
 #include "platform/av/SoundErrors.h"
+#include "platform/mov/DataReferences.h"
 #include "platform/mov/SoundPacking.h"
 
 namespace av {
@@ -79,6 +80,13 @@ std::unique_ptr<AudioDecoder> AudioDecoder::open(const mov::Movie&, const mov::T
     if (track.media.timeScale == 0) {
         error = "the sound track has no time scale";
         return nullptr;
+    }
+    // A mix of media whose file is gone says so, rather than playing silence.
+    if (std::string file; table.sampleCount > 0) {
+        if (mov::Status found = mov::samplesFile(track, 1, file); found.code == mov::couldNotResolveDataRef) {
+            error = found.message;
+            return nullptr;
+        }
     }
     auto codec = soundCodecFor(table.descriptions.front(), error);
     if (!codec)
