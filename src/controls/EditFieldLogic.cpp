@@ -1,6 +1,6 @@
 #include "controls/EditFieldLogic.h"
 
-#include "app/KvlGlobalsText.h"
+#include "state/KvlGlobalsText.h"
 #include "controls/Blink.h"
 
 namespace controls {

@@ -4,8 +4,8 @@
 #include <QFrame>
 #include <QHeaderView>
 
-#include "app/ClockText.h"
-#include "app/Globals.h"
+#include "state/ClockText.h"
+#include "state/Globals.h"
 #include "movie/InfoTexts.h"
 #include "platform/mov/TrackTime.h"
 

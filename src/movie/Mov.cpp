@@ -7,12 +7,13 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 
-#include "app/ChangeSnapshot.h"
-#include "app/Globals.h"
-#include "app/MenuBar1.h"
-#include "app/WindowLookup.h"
-#include "app/stubs/Windows.h"
+#include "state/ChangeSnapshot.h"
+#include "state/Globals.h"
+#include "state/MenuBar1.h"
+#include "state/WindowLookup.h"
 #include "movie/FrameworkKeys.h"
+#include "movie/Info.h"
+#include "movie/TextInsert.h"
 #include "movie/MovieSaving.h"
 #include "movie/Pointer.h"
 #include "movie/TimeInsert.h"
@@ -20,6 +21,8 @@
 #include "platform/fw/Dialogs.h"
 #include "platform/fw/Message.h"
 #include "prefs/KvlPrefsManager.h"
+#include "sync/console/Con.h"
+#include "sync/console/MovieWindowLink.h"
 
 namespace {
 
@@ -103,9 +106,11 @@ Mov::Mov()
     hideMouseTimer_.start();
 
     AddMenuHandlers();
+    LinkConsole();
 }
 
 Mov::~Mov() {
+    UnlinkConsole();
     // The players let go of the movie before the window does.
     SetMovie(nullptr);
 }
@@ -197,12 +202,9 @@ bool Mov::cancelWinClose() {
     }
     if (Globals::IsWindowOpen(QStringLiteral("Info")))
         fw::Instance<Info>().Close();
-    if (Globals::IsWindowOpen(QStringLiteral("crop")))
-        fw::Instance<Crop>().Close();
-    if (Globals::IsWindowOpen(QStringLiteral("tcgen")))
-        fw::Instance<TCgen>().Close();
-    if (Globals::IsWindowOpen(QStringLiteral("ratio")))
-        fw::Instance<Ratio>().Close();
+    for (const char* tool : {"crop", "tcgen", "ratio"})
+        if (fw::Window* window = Globals::OpenWindow(QString::fromLatin1(tool)))
+            window->Close();
     // The snapshot misses what does not change the movie's times and sizes (crops, matrices,
     // layers, volumes); the editing operations mark those.
     if (!shown || !Globals::em || !(Globals::Changes_Edited || Globals::Changes_Made()))

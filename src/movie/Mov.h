@@ -17,6 +17,10 @@
 #include "movie/VolumeRules.h"
 #include "platform/fw/Window.h"
 
+namespace console {
+class MovieWindowLink;
+}
+
 class Mov : public fw::Window {
     Q_OBJECT
   public:
@@ -105,14 +109,8 @@ class Mov : public fw::Window {
     bool _MenuSizef_Action();
     bool _MenuSizeg_Action();
     bool _MenuSaveAsSelfContained_Action();
-    bool _EditRatio_Action();
-    bool _menutcinserter_Action();
-    bool _EditAddTrack_Action();
-    bool _EditDeleteTrack_Action();
-    bool _EditCrop_Action();
     bool _EditUnCrop_Action();
     bool _FileExport_Action();
-    bool _EditChangeMovieDuration_Action();
     bool _PlaybackQuality_Action();
 
   protected:
@@ -145,4 +143,8 @@ class Mov : public fw::Window {
     bool fullScreen_ = false;
     bool zeroKeyDown_ = false;
     std::shared_ptr<mov::Movie> movie_;
+    // What the console may ask of this window (see sync/console/MovieWindowLink.h).
+    std::unique_ptr<console::MovieWindowLink> consoleLink_;
+    void LinkConsole();
+    void UnlinkConsole();
 };

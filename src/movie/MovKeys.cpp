@@ -1,13 +1,14 @@
 // The movie window's keys: playback, shuttle, volume and the sync engine's keys in full screen.
 
-#include "app/Globals.h"
-#include "app/stubs/Windows.h"
+#include "state/Globals.h"
 #include "movie/Mov.h"
+#include "movie/TimeInsert.h"
 #include "platform/fw/Application.h"
 #include "platform/mov/FourCC.h"
 #include "platform/mov/TrackSound.h"
 #include "platform/mov/TrackTime.h"
 #include "prefs/KvlPrefsManager.h"
+#include "sync/console/Con.h"
 
 namespace {
 

@@ -1,15 +1,16 @@
 // The movie window's entry points into the offset and duration engine and the sync keys. The
 // logic lives in the sync library; the window shows its notices and dialogs and redraws.
 
-#include "app/Globals.h"
-#include "app/WindowLookup.h"
-#include "app/stubs/Windows.h"
+#include "state/Globals.h"
+#include "state/WindowLookup.h"
 #include "movie/Mov.h"
 #include "movie/TextInsert.h"
 #include "platform/fw/Message.h"
 #include "sync/DurationEngine.h"
 #include "sync/OffsetEngine.h"
 #include "sync/Readouts.h"
+#include "sync/console/Con.h"
+#include "sync/console/MovieWindowLink.h"
 #include "sync/TrackArming.h"
 
 namespace {
@@ -94,4 +95,36 @@ void Mov::Key4() {
 
 void Mov::textinsertduration() {
     ShowNotice(tracksync::DurationReadout(tracksync::TotalDurationsShown()));
+}
+
+namespace {
+
+class ConsoleLink : public console::MovieWindowLink {
+  public:
+    explicit ConsoleLink(Mov& movie) : movie_(movie) {}
+    void syncdelta(float delta) override { movie_.syncdelta(delta); }
+    void sync(float offset, int track) override { movie_.sync(offset, track); }
+    void durdelta(float delta) override { movie_.durdelta(delta); }
+    void dur(float end, int track) override { movie_.dur(end, track); }
+    bool FullScreen() const override { return movie_.FullScreen(); }
+    void TakeFocus() override {
+        movie_.activateWindow();
+        movie_.setFocus();
+    }
+
+  private:
+    Mov& movie_;
+};
+
+}  // namespace
+
+void Mov::LinkConsole() {
+    consoleLink_ = std::make_unique<ConsoleLink>(*this);
+    console::SetMovieWindow(consoleLink_.get());
+}
+
+void Mov::UnlinkConsole() {
+    // A newer movie window may have linked itself already.
+    if (console::MovieWindow() == consoleLink_.get())
+        console::SetMovieWindow(nullptr);
 }

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "app/Globals.h"
-#include "app/TempFolder.h"
+#include "state/Globals.h"
+#include "state/TempFolder.h"
 #include "movie/MovieExporterPort.h"
 #include "movie/SaveAsDialog.h"
 #include "movie/SaveFiles.h"

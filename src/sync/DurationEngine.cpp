@@ -1,9 +1,9 @@
 #include "sync/DurationEngine.h"
 
-#include "app/ChangeSnapshot.h"
-#include "app/Globals.h"
-#include "app/MovieInfo.h"
-#include "app/QuickTimeLibrary.h"
+#include "state/ChangeSnapshot.h"
+#include "state/Globals.h"
+#include "state/MovieInfo.h"
+#include "state/QuickTimeLibrary.h"
 #include "platform/mov/TrackTime.h"
 #include "sync/ArmedTracks.h"
 #include "sync/TrackTimes.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/ChangeSnapshot.h"
-#include "app/Globals.h"
-#include "app/MovieInfo.h"
+#include "state/ChangeSnapshot.h"
+#include "state/Globals.h"
+#include "state/MovieInfo.h"
 #include "platform/mov/TrackTime.h"
 #include "sync/ArmedTracks.h"
 #include "sync/OffsetShift.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/Globals.h"
+#include "state/Globals.h"
 #include "prefs/KvlPrefsManager.h"
 #include "sync/TrackTimes.h"
 

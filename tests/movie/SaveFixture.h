@@ -6,21 +6,21 @@
 #include <QDir>
 #include <QFile>
 
-#include "app/AppFixture.h"
-#include "app/MovieOpening.h"
+#include "state/StateFixture.h"
+#include "state/MovieOpening.h"
 #include "movie/MovieSaving.h"
 #include "movie/SaveAsDialog.h"
 #include "movie/SaveProgress.h"
 #include "platform/mov/FileTools.h"
 
-class SaveFixture : public AppFixture {
+class SaveFixture : public StateFixture {
   public:
     void SetUp() override {
-        AppFixture::SetUp();
+        StateFixture::SetUp();
         QDir(dir.path()).mkpath(QStringLiteral("work"));
         QDir(dir.path()).mkpath(QStringLiteral("desktop"));
         qputenv("XDG_DESKTOP_DIR", dir.filePath(QStringLiteral("desktop")).toUtf8());
-        openApp();
+        openState();
         previousDialog_ = movie::SetSaveDialogHandler([this](const movie::SaveAsDialog& d) {
             dialogs.push_back(d);
             return answer;
@@ -38,7 +38,7 @@ class SaveFixture : public AppFixture {
         movie::SetSaveDialogHandler(std::move(previousDialog_));
         movie::SetSaveProgressHandler(std::move(previousProgress_));
         qunsetenv("XDG_DESKTOP_DIR");
-        AppFixture::TearDown();
+        StateFixture::TearDown();
     }
 
     QString work(const QString& name = {}) const { return dir.filePath(QStringLiteral("work/") + name); }

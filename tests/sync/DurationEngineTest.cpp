@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "SyncFixture.h"
-#include "app/ChangeSnapshot.h"
+#include "state/ChangeSnapshot.h"
 #include "sync/DurationEngine.h"
 #include "sync/OffsetEngine.h"
 #include "sync/Readouts.h"

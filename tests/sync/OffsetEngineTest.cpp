@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "SyncFixture.h"
-#include "app/ChangeSnapshot.h"
+#include "state/ChangeSnapshot.h"
 #include "sync/OffsetEngine.h"
 
 namespace {

@@ -4,13 +4,13 @@
 
 #include <QTest>
 
-#include "app/Globals.h"
-#include "app/stubs/Windows.h"
+#include "state/Globals.h"
 #include "controls/BlinkCounter.h"
-#include "movie/MovieWindowsFixture.h"
+#include "state/OpenMovieFixture.h"
 #include "platform/mov/TrackTime.h"
 #include "sync/EntryTexts.h"
 #include "sync/console/Con.h"
+#include "sync/console/MovieWindowLink.h"
 
 namespace {
 
@@ -25,10 +25,10 @@ class RecordingEngine : public console::ConsoleEngine {
     void dur(float end, int track) override { calls << QStringLiteral("dur %1 %2").arg(end).arg(track); }
 };
 
-class ConsoleTest : public MovieWindowsFixture {
+class ConsoleTest : public OpenMovieFixture {
   protected:
     void SetUp() override {
-        MovieWindowsFixture::SetUp();
+        OpenMovieFixture::SetUp();
         previousEngine_ = console::SetEngine(&engine);
         previousShower_ = console::SetStepMenuShower([this](const std::vector<console::StepEntry>& entries) {
             menus.push_back(entries);
@@ -38,7 +38,7 @@ class ConsoleTest : public MovieWindowsFixture {
     void TearDown() override {
         console::SetStepMenuShower(std::move(previousShower_));
         console::SetEngine(previousEngine_);
-        MovieWindowsFixture::TearDown();
+        OpenMovieFixture::TearDown();
     }
     // The fixture opened and accepted, and its console.
     Con& openConsole(const char* fixture = "h264_aac_tc25.mov") {
@@ -280,16 +280,31 @@ TEST_F(ConsoleTest, EachModeSizesAndPlacesTheConsoleOnTheMainScreen) {
     EXPECT_EQ(con.height(), 56);
 }
 
+// A window in the movie window's place, linked to the console as the movie window is.
+class MovieWindowStandIn : public fw::Window, public RecordingEngine, public console::MovieWindowLink {
+  public:
+    int focusTaken = 0;
+    bool FullScreen() const override { return false; }
+    void TakeFocus() override { ++focusTaken; }
+    void syncdelta(float delta) override { RecordingEngine::syncdelta(delta); }
+    void sync(float offset, int track) override { RecordingEngine::sync(offset, track); }
+    void durdelta(float delta) override { RecordingEngine::durdelta(delta); }
+    void dur(float end, int track) override { RecordingEngine::dur(end, track); }
+};
+
 TEST_F(ConsoleTest, TheConsoleFloatsWithoutTakingTheFrontFromTheMovieWindow) {
     Con& con = openConsole();
-    Mov& movie = fw::Instance<Mov>();
-    movie.Show();
+    auto* movie = new MovieWindowStandIn;
+    console::SetMovieWindow(movie);
+    movie->Show();
     con.Show();
     con.size(console::Mode::Beside);
-    EXPECT_EQ(fw::WindowList::FrontWindow(), &movie);
+    EXPECT_EQ(fw::WindowList::FrontWindow(), movie);
     EXPECT_TRUE(con.windowFlags().testFlag(Qt::Tool));
     // A click on its surface is handed back.
     EXPECT_FALSE(con.Event_MouseDown(1, 1));
+    EXPECT_EQ(movie->focusTaken, 1);
+    console::SetMovieWindow(nullptr);
 }
 
 TEST_F(ConsoleTest, TheFaderKeepsTheFadeFlags) {

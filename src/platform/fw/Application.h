@@ -26,6 +26,10 @@ class Application : public MenuTarget {
     // The one application object, or null.
     static Application* Instance();
 
+    // True from each activation to the next deactivation; the program's Activate and
+    // Deactivate events keep it.
+    bool IsActive = false;
+
     // Events, called by the framework.
     virtual void Open() {}
     virtual void Close() {}

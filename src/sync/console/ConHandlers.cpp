@@ -5,7 +5,7 @@
 
 #include <exception>
 
-#include "app/Globals.h"
+#include "state/Globals.h"
 #include "controls/Blink.h"
 #include "controls/NumericText.h"
 #include "platform/fw/Application.h"

@@ -1,8 +1,8 @@
 // The console's columns from the movie: offsets and durations in the current unit, relative or
 // total, and the armed flags; and the showing of the duration row.
 
-#include "app/Globals.h"
-#include "movie/SyncreadyPause.h"
+#include "state/Globals.h"
+#include "state/SyncreadyPause.h"
 #include "platform/fw/Application.h"
 #include "platform/mov/TrackTime.h"
 #include "prefs/KvlPrefsManager.h"

@@ -1,0 +1,34 @@
+#include "shell/ToolWindows.h"
+
+#include "movie/Mov.h"
+#include "shell/stubs/Windows.h"
+
+namespace shell {
+namespace {
+
+// A tool window opens itself when its accessor makes it.
+template <class W>
+bool Open() {
+    fw::Instance<W>();
+    return false;
+}
+
+bool OpenInserter() {
+    Mov& movie = fw::Instance<Mov>();
+    movie.Player1().Stop();
+    movie.Player2().Stop();
+    return Open<TCgen>();
+}
+
+}  // namespace
+
+void AddToolWindowHandlers(fw::MenuTarget& target) {
+    target.AddMenuHandler(QStringLiteral("EditAddTrack"), Open<AddTrack>);
+    target.AddMenuHandler(QStringLiteral("EditDeleteTrack"), Open<DelTrack>);
+    target.AddMenuHandler(QStringLiteral("EditRatio"), Open<Ratio>);
+    target.AddMenuHandler(QStringLiteral("EditCrop"), Open<Crop>);
+    target.AddMenuHandler(QStringLiteral("EditChangeMovieDuration"), Open<MovieDuration>);
+    target.AddMenuHandler(QStringLiteral("menutcinserter"), OpenInserter);
+}
+
+}  // namespace shell
