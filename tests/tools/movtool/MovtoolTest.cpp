@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
 
 #include "FileTools.h"
@@ -101,6 +102,34 @@ TEST(Movtool, RefusesWhatNoDecoderReads) {
     EXPECT_FALSE(ok);
     EXPECT_NE(said.find("Korvel can't play track 2: no decoder for 'zzzy'."), std::string::npos) << said;
     EXPECT_FALSE(std::filesystem::exists(scratch.file("b.wav")));
+}
+
+// A reference movie whose media is gone: info names the missing file, and the picture, the
+// sound and the self-contained save fail with its name instead of a blank picture or silence.
+TEST(Movtool, NamesTheMissingMediaOfAReferenceMovie) {
+    movtest::ScratchFolder scratch;
+    const std::string media = scratch.file("clip.mov"), ref = scratch.file("ref.mov");
+    std::filesystem::copy_file(movtest::fixture("h264_aac_tc25.mov"), media);
+    bool ok = false;
+    movtool("save " + movtest::quoted(media) + " " + movtest::quoted(ref) + " --reference", &ok);
+    ASSERT_TRUE(ok);
+    std::filesystem::remove(media);
+
+    const std::string info = movtool("info " + movtest::quoted(ref), &ok);
+    ASSERT_TRUE(ok) << info;
+    EXPECT_NE(info.find("\"path\": \"" + media + "\", \"found\": false"), std::string::npos) << info;
+    const std::string missing = "cannot be found: " + media;
+    std::string said = movtool("frame " + movtest::quoted(ref) + " 1 " + scratch.file("f.png"), &ok);
+    EXPECT_FALSE(ok);
+    EXPECT_NE(said.find("Korvel can't show track 1: its media file " + missing), std::string::npos) << said;
+    said = movtool("audio " + movtest::quoted(ref) + " 0 1 " + scratch.file("a.wav"), &ok);
+    EXPECT_FALSE(ok);
+    EXPECT_NE(said.find("Korvel can't play track 2: its media file " + missing), std::string::npos) << said;
+    said = movtool("save " + movtest::quoted(ref) + " " + scratch.file("out.mov") + " --self-contained", &ok);
+    EXPECT_FALSE(ok);
+    EXPECT_NE(said.find(missing), std::string::npos) << said;
+    EXPECT_FALSE(std::filesystem::exists(scratch.file("f.png")));
+    EXPECT_FALSE(std::filesystem::exists(scratch.file("a.wav")));
 }
 
 TEST(Movtool, ReportsErrorsWithTheirCode) {
