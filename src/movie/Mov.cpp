@@ -20,6 +20,7 @@
 #include "platform/av/UnplayableTracks.h"
 #include "platform/fw/Dialogs.h"
 #include "platform/fw/Message.h"
+#include "platform/mov/MovieQueries.h"
 #include "prefs/KvlPrefsManager.h"
 #include "sync/console/Con.h"
 #include "sync/console/MovieWindowLink.h"
@@ -121,11 +122,12 @@ void Mov::SetMovie(std::shared_ptr<mov::Movie> movie) {
     movie_ = std::move(movie);
     // Said once, rather than a black picture or silence while it plays.
     if (movie_) {
-        QStringList unplayable;
-        for (const std::string& line : av::unplayableTracks(*movie_))
-            unplayable << QString::fromStdString(line);
-        if (!unplayable.isEmpty())
-            fw::MsgBox(unplayable.join(fw::EndOfLine));
+        QStringList said;
+        for (const auto& lines : {mov::damageFound(*movie_), av::unplayableTracks(*movie_)})
+            for (const std::string& line : lines)
+                said << QString::fromStdString(line);
+        if (!said.isEmpty())
+            fw::MsgBox(said.join(fw::EndOfLine));
     }
 }
 

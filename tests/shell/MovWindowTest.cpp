@@ -225,6 +225,25 @@ TEST_F(MovWindowTest, TracksWithoutADecoderAreNamedOnceWhenTheMovieOpens) {
     EXPECT_EQ(messages.shown.size(), 1u);
 }
 
+// A damaged type on the way to the video track's sample table: the window says what it found.
+TEST_F(MovWindowTest, ADamagedSampleTableIsNamedWhenTheMovieOpens) {
+    QTemporaryDir folder;
+    QFile source(Fixture("h264_aac_tc25.mov"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    QByteArray bytes = source.readAll();
+    bytes.replace(bytes.indexOf("minf"), 4, "minF");
+    QFile copy(folder.filePath(QStringLiteral("damaged.mov")));
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+    copy.write(bytes);
+    copy.close();
+    app->OpenTheFile(fw::FolderItem::FromNativePath(copy.fileName()));
+    ASSERT_TRUE(Globals::em);
+    // (The frame rate of a video track without samples is then guessed, with its own message.)
+    ASSERT_FALSE(messages.texts().isEmpty());
+    EXPECT_EQ(messages.texts().first(), "Track 1: its sample table cannot be read (found 'minF' where "
+                                        "'minf' belongs); the track is kept as it was, without samples.");
+}
+
 TEST_F(MovWindowTest, SyncKeysReachTheEngineOnlyWithTheConsoleHidden) {
     Globals::offsetstep = 2;
     KvlPrefsManager::SetPref("FullScreenShowOffsetDurationDisplays", true);

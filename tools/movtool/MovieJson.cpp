@@ -5,6 +5,8 @@
 #include <limits>
 #include <sstream>
 
+#include "platform/mov/MovieQueries.h"
+
 namespace {
 
 using namespace mov;
@@ -131,6 +133,10 @@ std::string movieJson(const Movie& movie) {
         o << "      \"clip\": " << (t.clip ? "true" : "false") << ",\n";
         o << "      \"name\": " << quoted(trackName(t)) << "\n    }";
     }
-    o << "\n  ]\n}\n";
+    o << "\n  ],\n  \"damage\": [";
+    const std::vector<std::string> damage = damageFound(movie);
+    for (size_t i = 0; i < damage.size(); ++i)
+        o << (i ? ", " : "") << quoted(damage[i]);
+    o << "]\n}\n";
     return o.str();
 }

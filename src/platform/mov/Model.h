@@ -222,6 +222,10 @@ struct Media {
     uint32_t drefVersionFlags = 0;
     SampleTable samples;
     KeptChildren keptMdia, keptMinf, keptDinf;
+    // The file's media held no readable sample table ('minf' or its 'stbl' under a damaged
+    // type): its atoms are written back as they were, never replaced by an empty table that
+    // other readers refuse.
+    bool sampleTableMissing = false;
 
     FourCC type() const { return handler.subtype; }
 };
