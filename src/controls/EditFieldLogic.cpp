@@ -53,4 +53,9 @@ void EditFieldLogic::textSetInCode() {
         oldtext_ = surface_.text();
 }
 
+void EditFieldLogic::setAcceptedText(const QString& text) {
+    oldtext_ = text;
+    surface_.setText(text);
+}
+
 }  // namespace controls

@@ -19,6 +19,11 @@ class KvlEditField : public QLineEdit {
     // Commits the current text as the user's Return would.
     void action();
 
+    // Shows a value the program holds: the text becomes the accepted one, so leaving the field
+    // commits nothing. A text set with setText stands for input instead and is committed when
+    // the focus leaves the field.
+    void SetAcceptedText(const QString& text) { logic_.setAcceptedText(text); }
+
     // The last accepted text: what a rejected commit restores.
     QString oldtext() const { return logic_.oldtext(); }
 

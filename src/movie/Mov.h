@@ -85,16 +85,16 @@ class Mov : public fw::Window {
     bool MovieSave(const QString& mode);
 
     // The offset and duration engine's entry points.
-    void sync(float value, int track);
+    void sync(double value, int track);
     void syncprepare();
-    void syncdelta(float delta);
+    void syncdelta(double delta);
     void trackselect(int track);
     bool checkforONEenabledtrack();
     void Key5();
     void KeyTAB(bool shift);
     void textinsertoffset();
-    void dur(float value, int track);
-    void durdelta(float delta);
+    void dur(double value, int track);
+    void durdelta(double delta);
     void durtoolbox(int64_t newEnd, int track);
     void Key4();
     void textinsertduration();

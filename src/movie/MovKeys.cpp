@@ -8,16 +8,13 @@
 #include "platform/mov/TrackSound.h"
 #include "platform/mov/TrackTime.h"
 #include "prefs/KvlPrefsManager.h"
+#include "prefs/PrefRanges.h"
 #include "sync/console/Con.h"
 
 namespace {
 
 bool Pref(const char* key) {
     return KvlPrefsManager::GetPref(QString::fromLatin1(key)).toBoolean();
-}
-
-int IntPref(const char* key) {
-    return KvlPrefsManager::GetPref(QString::fromLatin1(key)).toInt32();
 }
 
 bool Is(const QString& text, const char* word) {
@@ -119,7 +116,7 @@ void Mov::shuttle(bool forward, const QString& mode) {
             player.setRate(-1);
         }
     } else if (Is(mode, "commandshift")) {
-        const int speed = IntPref("ShuttleSpeed");
+        const int speed = prefs::ShuttleSpeedInUse();
         shuttlerate_ = forward ? speed : -speed;
         player.setPosition(player.Position() + shuttlerate_);
     } else if (Is(mode, "option")) {
@@ -170,7 +167,7 @@ void Mov::volume(const QString& direction) {
 }
 
 void Mov::Key0(bool back, bool shift) {
-    const int seconds = shift ? 30 : IntPref("FullScreenZeroKeySeconds");
+    const int seconds = shift ? 30 : prefs::ZeroKeySecondsInUse();
     controls::KvlMoviePlayer& player = VisiblePlayer();
     player.setPosition(player.Position() + (back ? -seconds : seconds));
 }

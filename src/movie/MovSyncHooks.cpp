@@ -21,7 +21,7 @@ void ShowNotice(const tracksync::Notice& notice) {
 
 }  // namespace
 
-void Mov::sync(float value, int track) {
+void Mov::sync(double value, int track) {
     tracksync::SetTrackOffsetTo(value, track);
 }
 
@@ -39,7 +39,7 @@ void Mov::syncprepare() {
     Globals::Syncready = true;
 }
 
-void Mov::syncdelta(float delta) {
+void Mov::syncdelta(double delta) {
     tracksync::ShiftArmedOffsets(delta);
 }
 
@@ -70,12 +70,12 @@ void Mov::textinsertoffset() {
     ShowNotice(tracksync::OffsetReadout());
 }
 
-void Mov::dur(float value, int track) {
+void Mov::dur(double value, int track) {
     tracksync::SetTrackEnd(value, track);
     Refresh();
 }
 
-void Mov::durdelta(float delta) {
+void Mov::durdelta(double delta) {
     if (tracksync::MoveArmedEnds(delta))
         Refresh();
 }
@@ -94,7 +94,10 @@ void Mov::Key4() {
 }
 
 void Mov::textinsertduration() {
-    ShowNotice(tracksync::DurationReadout(tracksync::TotalDurationsShown()));
+    // The console's "Total" button; a console made now would open it from the preference.
+    const bool total = Globals::IsWindowOpen(QStringLiteral("con")) ? fw::Instance<Con>().durbevel(1)->Value()
+                                                                     : tracksync::TotalDurationsShown();
+    ShowNotice(tracksync::DurationReadout(total));
 }
 
 namespace {
@@ -102,10 +105,10 @@ namespace {
 class ConsoleLink : public console::MovieWindowLink {
   public:
     explicit ConsoleLink(Mov& movie) : movie_(movie) {}
-    void syncdelta(float delta) override { movie_.syncdelta(delta); }
-    void sync(float offset, int track) override { movie_.sync(offset, track); }
-    void durdelta(float delta) override { movie_.durdelta(delta); }
-    void dur(float end, int track) override { movie_.dur(end, track); }
+    void syncdelta(double delta) override { movie_.syncdelta(delta); }
+    void sync(double offset, int track) override { movie_.sync(offset, track); }
+    void durdelta(double delta) override { movie_.durdelta(delta); }
+    void dur(double end, int track) override { movie_.dur(end, track); }
     bool FullScreen() const override { return movie_.FullScreen(); }
     void TakeFocus() override {
         movie_.activateWindow();

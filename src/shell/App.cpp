@@ -9,7 +9,6 @@
 #include "movie/StateHooks.h"
 #include "shell/ToolWindows.h"
 #include "shell/stubs/Windows.h"
-#include "state/WindowHooks.h"
 #include "platform/fw/Dialogs.h"
 #include "platform/fw/Exceptions.h"
 #include "platform/fw/Message.h"
@@ -62,10 +61,7 @@ App::App() {
     SetMenuBar(&MenuBar1());
     AddMenuHandlers();
     movie::InstallStateHooks();
-    Globals::WindowHooks::ReopenPrefsWindow = [] {
-        fw::Instance<PrefsWin>().WinClose();
-        fw::Instance<PrefsWin>().Show();
-    };
+    PrefsWin::InstallReopenHook();
 }
 
 App::~App() {

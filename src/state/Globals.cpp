@@ -130,8 +130,12 @@ QString GetTrackName(const mov::Movie& movie, int32_t track) {
     return QString::fromStdString(app::GetTrackName(MediaTypes(movie), track));
 }
 
-float timescaleTOunit(double value, int32_t unit) {
+double timescaleTOunit(double value, int32_t unit) {
     return app::timescaleTOunit(value, unit, em ? int32_t(mov::movieTimeScale(*em)) : 0, emMovieFPS);
+}
+
+std::optional<double> timescaleTOunitUnrounded(double value, int32_t unit) {
+    return app::timescaleTOunitUnrounded(value, unit, em ? int32_t(mov::movieTimeScale(*em)) : 0, emMovieFPS);
 }
 
 std::optional<int32_t> unitTOtimescale(double value, int32_t unit) {

@@ -71,7 +71,8 @@ int32_t AudioTrackCount(const mov::Movie& movie);
 QString GetTrackName(const mov::Movie& movie, int32_t track);
 
 // The offset-unit conversions for the movie under edit.
-float timescaleTOunit(double value, int32_t unit);
+double timescaleTOunit(double value, int32_t unit);
+std::optional<double> timescaleTOunitUnrounded(double value, int32_t unit);
 std::optional<int32_t> unitTOtimescale(double value, int32_t unit);
 
 }  // namespace Globals

@@ -71,17 +71,26 @@ std::optional<float> OffsetStepFromList(const StepLists& lists, int32_t unit, in
     return step;
 }
 
-float timescaleTOunit(double value, int32_t unit, int32_t timeScale, float frameRate) {
+double timescaleTOunit(double value, int32_t unit, int32_t timeScale, float frameRate) {
     if (!knownUnit(unit)) {
         fw::MsgBox(QStringLiteral("Error 99: Change Programmer - Incorrect Unit at Globals.timescaleTOunit"));
         return 0;
     }
-    const std::optional<double> length = unitLength(unit, timeScale, frameRate);
-    if (!length)
+    const std::optional<double> inUnit = timescaleTOunitUnrounded(value, unit, timeScale, frameRate);
+    if (!inUnit)
         return 0;
     if (unit == OffsetUnit::Frames)
-        return float(std::round(value / *length * 2) / 2);
-    return float(std::round(value / *length));
+        return std::round(*inUnit * 2) / 2;
+    return std::round(*inUnit);
+}
+
+std::optional<double> timescaleTOunitUnrounded(double value, int32_t unit, int32_t timeScale, float frameRate) {
+    if (!knownUnit(unit))
+        return std::nullopt;
+    const std::optional<double> length = unitLength(unit, timeScale, frameRate);
+    if (!length)
+        return std::nullopt;
+    return value / *length;
 }
 
 std::optional<int32_t> unitTOtimescale(double value, int32_t unit, int32_t timeScale, float frameRate) {

@@ -35,7 +35,12 @@ std::optional<float> OffsetStepFromList(const StepLists& lists, int32_t unit, in
 // Movie time-scale units to the unit: frames to the nearest half frame, milliseconds and
 // time-scale units to a whole number. Another unit shows a message and gives 0. Frames or
 // milliseconds of a movie whose time scale or frame rate is not positive and finite give 0.
-float timescaleTOunit(double value, int32_t unit, int32_t timeScale, float frameRate);
+double timescaleTOunit(double value, int32_t unit, int32_t timeScale, float frameRate);
+
+// Movie time-scale units to the unit as they are, not rounded to the unit's grid, so that
+// unitTOtimescale gives the same units back. Nothing for another unit (no message) or for
+// frames or milliseconds of a movie whose time scale or frame rate is not positive and finite.
+std::optional<double> timescaleTOunitUnrounded(double value, int32_t unit, int32_t timeScale, float frameRate);
 
 // A value in the unit to whole movie time-scale units, rounded. Another unit shows a message
 // and gives 0. Nothing (a rejected edit) when the result does not fit a 32-bit integer, the

@@ -187,6 +187,16 @@ TEST_F(EditFieldLogicTest, TextSetInCodeWhileFocusedIsCommittedWhenTheFocusLeave
     EXPECT_EQ(field.oldtext(), "12");
 }
 
+TEST_F(EditFieldLogicTest, AnAcceptedTextSetWhileFocusedIsNotCommittedWhenTheFocusLeaves) {
+    surface.setText("00");
+    field.gotFocus();
+    field.setAcceptedText("12");
+    field.lostFocus();
+    EXPECT_EQ(surface.text(), "12");
+    EXPECT_EQ(field.oldtext(), "12");
+    EXPECT_EQ(changed, 0);
+}
+
 TEST_F(EditFieldLogicTest, ErrorsOfTheWindowsHandlersReachTheCaller) {
     field.events.SpecialCheck = [](QString&) -> bool { throw std::runtime_error("handler"); };
     EXPECT_THROW(field.action(), std::runtime_error);

@@ -69,13 +69,14 @@ TEST(timescaleTOunit, RoundsFramesToHalvesAndOtherUnitsToWholes) {
     for (const Conversion& r : rows) {
         SCOPED_TRACE(testing::Message()
                      << r.value << " in unit " << r.unit << " at " << r.timeScale << "/" << r.frameRate);
-        EXPECT_EQ(timescaleTOunit(r.value, r.unit, r.timeScale, r.frameRate), float(r.expected));
+        EXPECT_EQ(timescaleTOunit(r.value, r.unit, r.timeScale, r.frameRate), r.expected);
     }
 }
 
 TEST(unitTOtimescale, RoundsToWholeTimeScaleUnits) {
     const Conversion rows[] = {
-        {0.5, Frames, 600, 25, 12},        {1, Frames, 2997, 29.97f, 100},   {1, Frames, 30000, 29.97f, 1001},
+        {0.5, Frames, 600, 25, 12},        {0.5, Frames, 600, 29.97f, 10},  // 10.01 units
+        {1, Frames, 2997, 29.97f, 100},   {1, Frames, 30000, 29.97f, 1001},
         {-0.5, Frames, 600, 25, -12},      {40, Milliseconds, 600, 25, 24},  {41, Milliseconds, 600, 25, 25},
         {7.5, TimeScaleUnits, 600, 25, 8}, {-7.5, TimeScaleUnits, 0, 0, -8},
     };
@@ -91,7 +92,7 @@ TEST(OffsetUnitConversions, UnknownUnitNamesTheConversionAndGivesZero) {
     for (int32_t unit : {3, -1}) {
         SCOPED_TRACE(unit);
         MessageCapture messages;
-        EXPECT_EQ(timescaleTOunit(100, unit, 600, 25), 0.0f);
+        EXPECT_EQ(timescaleTOunit(100, unit, 600, 25), 0.0);
         EXPECT_EQ(unitTOtimescale(100, unit, 600, 25), 0);
         EXPECT_EQ(messages.texts(),
                   QStringList({"Error 99: Change Programmer - Incorrect Unit at Globals.timescaleTOunit",
@@ -123,7 +124,8 @@ TEST(OffsetUnitConversions, FramesAndMillisecondsOfAnUnusableTimeBaseDivideByNot
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << "unit " << r.unit << " at " << r.timeScale << "/" << r.frameRate);
         EXPECT_EQ(unitTOtimescale(12, r.unit, r.timeScale, r.frameRate), std::nullopt);
-        EXPECT_EQ(timescaleTOunit(12, r.unit, r.timeScale, r.frameRate), 0.0f);
+        EXPECT_EQ(timescaleTOunit(12, r.unit, r.timeScale, r.frameRate), 0.0);
+        EXPECT_EQ(timescaleTOunitUnrounded(12, r.unit, r.timeScale, r.frameRate), std::nullopt);
     }
     EXPECT_TRUE(messages.shown.empty());
 }
@@ -142,15 +144,25 @@ TEST(OffsetUnitConversions, HalfFramesAndWholeUnitsRoundTrip) {
             const std::optional<int32_t> units =
                 unitTOtimescale(halves / 2.0, Frames, b.timeScale, b.frameRate);
             ASSERT_TRUE(units);
-            EXPECT_EQ(timescaleTOunit(*units, Frames, b.timeScale, b.frameRate), halves / 2.0f);
+            EXPECT_EQ(timescaleTOunit(*units, Frames, b.timeScale, b.frameRate), halves / 2.0);
         }
     }
-    // Whole units within single precision's exact range.
-    for (int32_t units : {-100000, -1, 0, 1, 7, 1 << 24}) {
+    // Whole units over the whole 32-bit range, also past single precision's exact integers.
+    for (int32_t units : {std::numeric_limits<int32_t>::min(), -100000, -1, 0, 1, 7, 1 << 24, (1 << 24) + 1,
+                          std::numeric_limits<int32_t>::max()}) {
         SCOPED_TRACE(units);
         EXPECT_EQ(unitTOtimescale(timescaleTOunit(units, TimeScaleUnits, 600, 25), TimeScaleUnits, 600, 25),
                   units);
     }
+    // Unrounded, any number of units comes back exactly, in every unit and time base.
+    for (const TimeBase& b : bases)
+        for (int32_t unit : {Frames, Milliseconds, TimeScaleUnits})
+            for (int32_t units : {1, 7, 1001, (1 << 24) + 1, 2000000001}) {
+                SCOPED_TRACE(testing::Message() << units << " in unit " << unit << " at " << b.timeScale);
+                const std::optional<double> v = timescaleTOunitUnrounded(units, unit, b.timeScale, b.frameRate);
+                ASSERT_TRUE(v);
+                EXPECT_EQ(unitTOtimescale(*v, unit, b.timeScale, b.frameRate), units);
+            }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "movie/TextInsert.h"
 #include "movie/TimeInsert.h"
 #include "platform/fw/Window.h"
+#include "prefswindow/PrefsWin.h"
 #include "sync/console/Con.h"
 
 class TCgen : public fw::Window {
@@ -29,13 +30,6 @@ class DelTrack : public fw::Window {
 };
 class MovieDuration : public fw::Window {
     Q_OBJECT
-};
-
-class PrefsWin : public fw::Window {
-    Q_OBJECT
-  public:
-    // Saves the preferences and closes the window.
-    void WinClose();
 };
 
 class HelpWin : public fw::Window {

@@ -11,10 +11,10 @@ namespace {
 // The engine when no movie window is there to take the calls.
 class NoEngine : public ConsoleEngine {
   public:
-    void syncdelta(float) override {}
-    void sync(float, int) override {}
-    void durdelta(float) override {}
-    void dur(float, int) override {}
+    void syncdelta(double) override {}
+    void sync(double, int) override {}
+    void durdelta(double) override {}
+    void dur(double, int) override {}
 };
 
 ConsoleEngine* current = nullptr;
