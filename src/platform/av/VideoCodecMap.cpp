@@ -46,7 +46,42 @@ size_t extensionsStart(const mov::Bytes& b) {
     return std::min(b.size(), kColorTable + 8 + size_t(last - first + 1) * 8);
 }
 
-// The colours of an indexed picture: a grey ramp from white, or the table in the description.
+// The system's standard colours of an indexed picture of `bits` bits.
+std::array<uint32_t, 256> defaultColours(int bits) {
+    static constexpr uint32_t kFour[] = {0xffffff, 0xacacac, 0x555555, 0x000000};
+    static constexpr uint32_t kSixteen[] = {0xffffff, 0xfcf305, 0xff6402, 0xdd0806, 0xf20884, 0x4600a5,
+                                            0x0000d4, 0x02abea, 0x1fb714, 0x006411, 0x562c05, 0x90713a,
+                                            0xc0c0c0, 0x808080, 0x404040, 0x000000};
+    std::array<uint32_t, 256> colours{};
+    colours.fill(0xff000000);
+    if (bits == 1) {
+        colours[0] = 0xffffffff;
+    } else if (bits == 2) {
+        for (size_t i = 0; i < 4; ++i)
+            colours[i] = 0xff000000 | kFour[i];
+    } else if (bits == 4) {
+        for (size_t i = 0; i < 16; ++i)
+            colours[i] = 0xff000000 | kSixteen[i];
+    } else {
+        // A cube of six levels a channel from white (black left for last), then ramps of red,
+        // green, blue and grey without the cube's levels, then black.
+        size_t i = 0;
+        for (uint32_t r = 0; r < 6; ++r)
+            for (uint32_t g = 0; g < 6; ++g)
+                for (uint32_t b = 0; b < 6 && i < 215; ++b)
+                    colours[i++] = 0xff000000 | (255 - 51 * r) << 16 | (255 - 51 * g) << 8 | (255 - 51 * b);
+        for (uint32_t shift : {16u, 8u, 0u, 99u})
+            for (uint32_t level = 0xee; level > 0; level -= 0x11) {
+                if (level % 0x33 == 0)
+                    continue;
+                colours[i++] = 0xff000000 | (shift == 99 ? level * 0x010101 : level << shift);
+            }
+    }
+    return colours;
+}
+
+// The colours of an indexed picture: a grey ramp from white, the system's standard colours, or
+// the table in the description.
 // Its entries are (index, red, green, blue) in 16 bits each; the index is no opacity.
 std::optional<std::array<uint32_t, 256>> palette(const mov::Bytes& b) {
     const uint16_t depthField = be16(b, kDepth);
@@ -62,8 +97,10 @@ std::optional<std::array<uint32_t, 256>> palette(const mov::Bytes& b) {
             colours[size_t(i)] = 0xff000000 | uint32_t(level) * 0x010101;
         return colours;
     }
-    if (tableId != 0 || b.size() < kColorTable + 8)
-        return std::nullopt;  // the system's default table: left to the decoder
+    if (tableId != 0)
+        return defaultColours(bits);
+    if (b.size() < kColorTable + 8)
+        return std::nullopt;
     const uint32_t first = be32(b, kColorTable);
     const uint16_t last = be16(b, kColorTable + 6);
     if (first > last || last > 255 || b.size() < kColorTable + 8 + size_t(last - first + 1) * 8)

@@ -57,9 +57,9 @@ double meanDifference(const QImage& a, const QImage& b) {
 
 class LegacyCodec : public ::testing::TestWithParam<LegacyCase> {};
 
-TEST_P(LegacyCodec, DecodesAsFfmpegDoes) {
-    const LegacyCase& c = GetParam();
-    const std::string path = fixture(c.file);
+// Every frame of the movie's video track decodes as ffmpeg decodes it, and the movie draws it.
+void expectDecodesAsFfmpeg(const std::string& path, const char* format) {
+    const LegacyCase c{path.c_str(), format};
     mov::Movie movie = openMovie(path);
     const mov::Track* track = firstTrackOfType(movie, "vide");
     ASSERT_TRUE(track);
@@ -106,6 +106,23 @@ TEST_P(LegacyCodec, DecodesAsFfmpegDoes) {
         EXPECT_EQ(frameNumber(*picture), frameNumber(theirs)) << c.file << " frame " << n;
         EXPECT_LT(meanDifference(picture->convertToFormat(QImage::Format_RGB888), theirs), 3.0) << c.file;
     }
+}
+
+TEST_P(LegacyCodec, DecodesAsFfmpegDoes) {
+    expectDecodesAsFfmpeg(fixture(GetParam().file), GetParam().format);
+}
+
+// An indexed picture whose description names the system's standard colours instead of holding
+// a table of its own.
+TEST(LegacyCodec, TheSystemsStandardColours) {
+    movtest::ScratchFolder scratch;
+    const std::string path = scratch.file("smc-standard.mov");
+    mov::Bytes file = movtest::readWholeFile(fixture("codec_smc.mov"));
+    const size_t body = movtest::findAtom(file, "smc ") + 8;
+    ASSERT_EQ(file.at(body + 76) << 8 | file.at(body + 77), 0);  // a table of its own ...
+    file.at(body + 76) = file.at(body + 77) = 0xff;               // ... no more
+    movtest::writeWholeFile(path, file);
+    expectDecodesAsFfmpeg(path, "smc ");
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, LegacyCodec, ::testing::ValuesIn(kCases), [](const auto& info) {

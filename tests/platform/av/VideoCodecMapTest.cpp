@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/av/VideoCodecMap.h"
 
 namespace {
@@ -128,6 +130,37 @@ TEST(VideoCodecMap, ReadsTheColourTableOfAnIndexedPicture) {
     EXPECT_EQ((*codec->palette)[0], 0xffffffffu);
     EXPECT_EQ((*codec->palette)[255], 0xff000000u);
     EXPECT_EQ(codec->depth, 8);
+}
+
+// The system's standard colours where the description names them (as ffmpeg gives them).
+TEST(VideoCodecMap, TakesTheSystemsStandardColours) {
+    struct Standard {
+        int bits;
+        std::vector<uint32_t> first;
+    };
+    for (const Standard& c : {Standard{1, {0xffffffff, 0xff000000}},
+                              Standard{2, {0xffffffff, 0xffacacac, 0xff555555, 0xff000000}},
+                              Standard{4, {0xffffffff, 0xfffcf305, 0xffff6402, 0xffdd0806}},
+                              Standard{8, {0xffffffff, 0xffffffcc, 0xffffff99, 0xffffff66}}}) {
+        mov::SampleDescription d = description("rle ");
+        d.body[75] = uint8_t(c.bits);
+        d.body[76] = 0xff, d.body[77] = 0xff;
+        std::string error;
+        auto codec = av::videoCodecFor(d, error);
+        ASSERT_TRUE(codec && codec->palette) << c.bits;
+        for (size_t i = 0; i < c.first.size(); ++i)
+            EXPECT_EQ((*codec->palette)[i], c.first[i]) << c.bits << " bits, colour " << i;
+    }
+    mov::SampleDescription d = description("rle ");
+    d.body[75] = 8;
+    d.body[76] = 0xff, d.body[77] = 0xff;
+    std::string error;
+    auto codec = av::videoCodecFor(d, error);
+    ASSERT_TRUE(codec && codec->palette);
+    EXPECT_EQ((*codec->palette)[214], 0xff000033u);  // the cube's last colour before black
+    EXPECT_EQ((*codec->palette)[215], 0xffee0000u);  // the reds
+    EXPECT_EQ((*codec->palette)[254], 0xff111111u);  // the greys
+    EXPECT_EQ((*codec->palette)[255], 0xff000000u);
 }
 
 TEST(VideoCodecMap, ReadsTheDecoderConfigurationOfEsds) {
