@@ -5,6 +5,7 @@
 #include <limits>
 #include <sstream>
 
+#include "platform/mov/DataReferences.h"
 #include "platform/mov/MovieQueries.h"
 
 namespace {
@@ -133,10 +134,15 @@ std::string movieJson(const Movie& movie) {
         o << "      \"clip\": " << (t.clip ? "true" : "false") << ",\n";
         o << "      \"name\": " << quoted(trackName(t)) << "\n    }";
     }
-    o << "\n  ],\n  \"damage\": [";
-    const std::vector<std::string> damage = damageFound(movie);
-    for (size_t i = 0; i < damage.size(); ++i)
-        o << (i ? ", " : "") << quoted(damage[i]);
-    o << "]\n}\n";
+    o << "\n  ],\n";
+    auto list = [&](const char* key, const std::vector<std::string>& lines, bool last) {
+        o << "  \"" << key << "\": [";
+        for (size_t i = 0; i < lines.size(); ++i)
+            o << (i ? ", " : "") << quoted(lines[i]);
+        o << (last ? "]\n" : "],\n");
+    };
+    list("missing_media", missingMediaFiles(movie), false);
+    list("damage", damageFound(movie), true);
+    o << "}\n";
     return o.str();
 }

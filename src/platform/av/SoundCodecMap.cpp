@@ -121,6 +121,7 @@ AVCodecID mpeg4AudioCodec(uint8_t objectType) {
     }
 }
 
+// Whole-number samples of `bits` bits; those of 8 bits may be unsigned, wider ones are signed.
 AVCodecID integerPcmCodec(int bits, bool bigEndian, bool isSigned) {
     switch (bits) {
         case 8:

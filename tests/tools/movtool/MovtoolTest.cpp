@@ -118,6 +118,7 @@ TEST(Movtool, NamesTheMissingMediaOfAReferenceMovie) {
     const std::string info = movtool("info " + movtest::quoted(ref), &ok);
     ASSERT_TRUE(ok) << info;
     EXPECT_NE(info.find("\"path\": \"" + media + "\", \"found\": false"), std::string::npos) << info;
+    EXPECT_NE(info.find("\"missing_media\": [\"" + media + "\"]"), std::string::npos) << info;
     const std::string missing = "cannot be found: " + media;
     std::string said = movtool("frame " + movtest::quoted(ref) + " 1 " + scratch.file("f.png"), &ok);
     EXPECT_FALSE(ok);
