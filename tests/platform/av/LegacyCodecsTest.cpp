@@ -23,7 +23,7 @@ struct LegacyCase {
 
 const LegacyCase kCases[] = {
     {"codec_rpza.mov", "rpza"}, {"codec_smc.mov", "smc "},  {"codec_cvid.mov", "cvid"},
-    {"codec_svq1.mov", "SVQ1"}, {"codec_h263.mov", "h263"},
+    {"codec_svq1.mov", "SVQ1"}, {"codec_h263.mov", "h263"}, {"codec_s263.mov", "s263"},
 };
 
 // The frame's bytes packed as ffmpeg's raw output packs them; the colours of an indexed picture
