@@ -10,10 +10,11 @@ using namespace audiotest;
 
 namespace {
 
-// The first sound stream as ffmpeg decodes it, mono float at 48 kHz.
-std::vector<float> ffmpegSound(const std::string& path) {
+// The first sound stream as ffmpeg decodes it, mono float at `rate`.
+std::vector<float> ffmpegSound(const std::string& path, int rate = 48000) {
     const std::string bytes = movtest::runCommand("ffmpeg -nostdin -hide_banner -loglevel error -i " +
-                                                  movtest::quoted(path) + " -map 0:a:0 -f f32le -ac 1 -ar 48000 -");
+                                                  movtest::quoted(path) + " -map 0:a:0 -f f32le -ac 1 -ar " +
+                                                  std::to_string(rate) + " -");
     std::vector<float> samples(bytes.size() / sizeof(float));
     std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
     return samples;
@@ -30,12 +31,14 @@ float largestDifference(const std::vector<float>& a, const std::vector<float>& b
 struct SoundCase {
     const char* file;
     const char* format;
+    int rate = 48000;
 };
 
 const SoundCase kSounds[] = {
     {"codec_ima4.mov", "ima4"},
     {"codec_mp2.mov", ".mp2"},
     {"codec_msP.mov", "ms?P"},
+    {"codec_gsm.mov", "agsm", 8000},
 };
 
 class LegacySound : public testing::TestWithParam<SoundCase> {};
@@ -46,15 +49,15 @@ TEST_P(LegacySound, MixesAsFfmpegDecodes) {
     mov::Movie movie = openMovie(path);
     ASSERT_EQ(movie.tracks.size(), 1u);
     EXPECT_EQ(mov::fourccText(movie.tracks[0].media.samples.descriptions[0].format), c.format);
-    const std::vector<float> ours = mixAll(movie);
-    const std::vector<float> theirs = ffmpegSound(path);
+    const std::vector<float> ours = mixAll(movie, c.rate);
+    const std::vector<float> theirs = ffmpegSound(path, c.rate);
     // ffmpeg plays a last packet whole; the track ends where its edit ends.
     uint64_t edited = 0;
     for (const mov::Edit& edit : mov::effectiveEdits(movie, movie.tracks[0]))
         edited += edit.duration;
     const size_t played =
-        std::min(theirs.size(), size_t(edited * 48000 / mov::movieTimeScale(movie)));
-    ASSERT_GT(played, 20000u);
+        std::min(theirs.size(), size_t(edited * uint64_t(c.rate) / mov::movieTimeScale(movie)));
+    ASSERT_GT(played, size_t(c.rate) * 4 / 10);
     ASSERT_GE(ours.size(), played);
     EXPECT_LT(largestDifference(ours, theirs, played), 1e-4f) << c.file;
     EXPECT_GT(rms(ours), 0.05);
@@ -65,34 +68,42 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, LegacySound, testing::ValuesIn(kSounds), [](c
     return name.substr(6, name.size() - 10);  // codec_xxxx.mov
 });
 
-// Older movies count IMA 4:1 sound in frames (every duration 1, size 1), so that a chunk of
-// n samples holds n / 64 packets of 34 bytes a channel; a version 0 description does not say
-// that size, the codec fixes it.
-TEST(LegacySound, Ima4CountedInFrames) {
-    const std::string path = movtest::fixture("codec_ima4.mov");
-    const std::vector<float> theirs = ffmpegSound(path);
-    for (bool versionZero : {false, true}) {
-        SCOPED_TRACE(versionZero ? "version 0" : "version 1");
-        mov::Movie movie = openMovie(path);
-        mov::SampleTable& table = movie.tracks[0].media.samples;
-        ASSERT_EQ(table.timeToSample.size(), 1u);
-        ASSERT_EQ(table.timeToSample[0].delta, 64u);
-        for (mov::SampleToChunk& entry : table.sampleToChunk)
-            entry.samplesPerChunk *= 64;
-        table.sampleCount *= 64;
-        table.timeToSample = {{table.sampleCount, 1}};
-        table.constantSampleSize = 1;
-        table.sampleSizes.clear();
-        if (versionZero) {
-            mov::Bytes& body = table.descriptions[0].body;
-            ASSERT_EQ(body[9], 1);
-            body[9] = 0;
-            body.erase(body.begin() + 28, body.begin() + 44);  // the four packet fields
+// Older movies count sound of fixed packets in frames (every duration 1, size 1), so that a
+// chunk of n samples holds n / 64 packets of IMA 4:1 (34 bytes a channel), n / 160 of GSM (33
+// bytes); a version 0 description does not say that size, the codec fixes it.
+TEST(LegacySound, PacketsCountedInFrames) {
+    struct Counted {
+        const char* file;
+        uint32_t framesPerPacket;
+        int rate;
+    };
+    for (const Counted& c : {Counted{"codec_ima4.mov", 64, 48000}, Counted{"codec_gsm.mov", 160, 8000}}) {
+        const std::string path = movtest::fixture(c.file);
+        const std::vector<float> theirs = ffmpegSound(path, c.rate);
+        for (bool versionZero : {false, true}) {
+            SCOPED_TRACE(std::string(c.file) + (versionZero ? " version 0" : " version 1"));
+            mov::Movie movie = openMovie(path);
+            mov::SampleTable& table = movie.tracks[0].media.samples;
+            ASSERT_EQ(table.timeToSample.size(), 1u);
+            ASSERT_EQ(table.timeToSample[0].delta, c.framesPerPacket);
+            for (mov::SampleToChunk& entry : table.sampleToChunk)
+                entry.samplesPerChunk *= c.framesPerPacket;
+            table.sampleCount *= c.framesPerPacket;
+            table.timeToSample = {{table.sampleCount, 1}};
+            table.constantSampleSize = 1;
+            table.sampleSizes.clear();
+            if (versionZero) {
+                mov::Bytes& body = table.descriptions[0].body;
+                ASSERT_EQ(body[9], 1);
+                body[9] = 0;
+                body.erase(body.begin() + 28, body.begin() + 44);  // the four packet fields
+            }
+            const std::vector<float> ours = mixAll(movie, c.rate);
+            const size_t compared = size_t(c.rate) * 4 / 10;
+            ASSERT_GE(ours.size(), compared);
+            ASSERT_GE(theirs.size(), compared);
+            EXPECT_LT(largestDifference(ours, theirs, compared), 1e-4f);
         }
-        const std::vector<float> ours = mixAll(movie);
-        ASSERT_GE(ours.size(), 20000u);
-        ASSERT_GE(theirs.size(), 20000u);
-        EXPECT_LT(largestDifference(ours, theirs, 20000), 1e-4f);
     }
 }
 
