@@ -11,6 +11,10 @@
 #include "movie/TimeInsert.h"
 #include "platform/fw/Window.h"
 #include "prefswindow/PrefsWin.h"
+#include "support/About.h"
+#include "support/HelpWin.h"
+#include "support/Splash.h"
+#include "support/UpdateCheck.h"
 #include "sync/console/Con.h"
 
 class TCgen : public fw::Window {
@@ -22,34 +26,8 @@ class Ratio : public fw::Window {
 class Crop : public fw::Window {
     Q_OBJECT
 };
-class AddTrack : public fw::Window {
-    Q_OBJECT
-};
-class DelTrack : public fw::Window {
-    Q_OBJECT
-};
-class MovieDuration : public fw::Window {
-    Q_OBJECT
-};
 
-class HelpWin : public fw::Window {
-    Q_OBJECT
-};
-class About : public fw::Window {
-    Q_OBJECT
-};
-class Splash : public fw::Window {
-    Q_OBJECT
-};
 class CombineMovies : public fw::Window {
     Q_OBJECT
 };
 
-// The update check's hooks.
-namespace KvlUpdateModule {
-inline int AppStartedCalls = 0;
-inline void AppStarted() {
-    ++AppStartedCalls;
-}
-inline void CallVisible() {}
-}  // namespace KvlUpdateModule
