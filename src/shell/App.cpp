@@ -277,7 +277,8 @@ bool App::_helpcombinemovies_Action() {
              QStringLiteral("Please close the movie you are working on before trying to combine movies.")}));
         return false;
     }
-    fw::Instance<CombineMovies>().Show();
+    if (!shell::StandsIn<CombineMovies>(QStringLiteral("helpcombinemovies")))
+        fw::Instance<CombineMovies>().Show();
     return false;
 }
 

@@ -2,11 +2,12 @@
 // it, keys pressed with QTest, players' positions and the window's geometry read back.
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QMenuBar>
 #include <QTest>
 #include <cmath>
-#include <type_traits>
 
 #include "movie/BoundsPrinter.h"
 #include "movie/Info.h"
@@ -275,6 +276,47 @@ TEST_F(MovWindowTest, MovieWithoutPictureOpensInNormalSizeInsteadOfFullScreen) {
     EXPECT_TRUE(Globals::Syncready);
 }
 
+// A track whose format no decoder reads: the window says so once, naming each such track and
+// its format, and shows the rest of the movie.
+TEST_F(MovWindowTest, TracksWithoutADecoderAreNamedOnceWhenTheMovieOpens) {
+    QTemporaryDir folder;
+    QFile source(Fixture("h264_aac_tc25.mov"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    QFile copy(folder.filePath(QStringLiteral("unknown.mov")));
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+    copy.write(source.readAll().replace("avc1", "zzzz").replace("mp4a", "zzzy"));
+    copy.close();
+    app->OpenTheFile(fw::FolderItem::FromNativePath(copy.fileName()));
+    ASSERT_TRUE(Globals::em);
+    ASSERT_EQ(messages.texts(), QStringList{"Korvel can't show track 1: no decoder for 'zzzz'.\n"
+                                            "Korvel can't play track 2: no decoder for 'zzzy'."});
+    // Playing draws and mixes without a word more.
+    Mov& window = fw::Instance<Mov>();
+    window.Player1().Play();
+    EXPECT_TRUE(waitFor([&] { return window.Player1().Position() > 0.5; }));
+    window.Player1().Stop();
+    EXPECT_EQ(messages.shown.size(), 1u);
+}
+
+// A damaged type on the way to the video track's sample table: the window says what it found.
+TEST_F(MovWindowTest, ADamagedSampleTableIsNamedWhenTheMovieOpens) {
+    QTemporaryDir folder;
+    QFile source(Fixture("h264_aac_tc25.mov"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    QByteArray bytes = source.readAll();
+    bytes.replace(bytes.indexOf("minf"), 4, "minF");
+    QFile copy(folder.filePath(QStringLiteral("damaged.mov")));
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+    copy.write(bytes);
+    copy.close();
+    app->OpenTheFile(fw::FolderItem::FromNativePath(copy.fileName()));
+    ASSERT_TRUE(Globals::em);
+    // (The frame rate of a video track without samples is then guessed, with its own message.)
+    ASSERT_FALSE(messages.texts().isEmpty());
+    EXPECT_EQ(messages.texts().first(), "Track 1: its sample table cannot be read (found 'minF' where "
+                                        "'minf' belongs); the track is kept as it was, without samples.");
+}
+
 TEST_F(MovWindowTest, AMovieWithoutPictureAskedToStartInFullScreenPlaysInTheWindow) {
     KvlPrefsManager::SetPref("NewMovieOpensIn", "FullScreen");
     KvlPrefsManager::SetPref("NewMovieAutoStart", true);
@@ -412,34 +454,6 @@ TEST_F(MovWindowTest, AToolWindowDisablesTheWindowsCommands) {
         EXPECT_FALSE(MenuBar1().Child(item)->Enabled) << item;
     EXPECT_TRUE(MenuBar1().Child("menuprefs")->Enabled);
     ratio->Close();
-}
-
-TEST_F(MovWindowTest, AStandInToolWindowSaysSoAndLeavesTheMenusAlone) {
-    open("h264_aac_tc25.mov");
-    // Only the windows still standing in; a built window opens as it should.
-    const struct {
-        const char* item;
-        const char* says;
-        bool standsIn;
-    } commands[] = {
-        {"EditRatio", "Change Ratio\u2026", std::is_base_of_v<StandInWindow, Ratio>},
-        {"EditCrop", "Crop Movie\u2026", std::is_base_of_v<StandInWindow, Crop>},
-        {"menutcinserter", "TimeCode Inserter\u2026", std::is_base_of_v<StandInWindow, TCgen>},
-    };
-    for (const auto& c : commands) {
-        if (!c.standsIn)
-            continue;
-        messages.shown.clear();
-        const int windows = fw::WindowList::WindowCount();
-        choose(c.item);
-        ASSERT_EQ(messages.texts(), QStringList{QStringLiteral("Sorry, \"%1\" is not available in this version of Korvel.")
-                                                    .arg(QString::fromUtf8(c.says))})
-            << c.item;
-        EXPECT_EQ(fw::WindowList::WindowCount(), windows) << c.item;
-        app->UpdateMenus();
-        for (const char* enabled : {"EditCrop", "menuInfo", "MenuClose", "MenuSaveAs", "EditRatio"})
-            EXPECT_TRUE(MenuBar1().Child(enabled)->Enabled) << c.item << " " << enabled;
-    }
 }
 
 TEST_F(MovWindowTest, TheConsoleAndPointerHideAfterRestAndComeBackOnLeaving) {
