@@ -1,5 +1,6 @@
 #include "shell/App.h"
 
+#include "combine/CombineMovies.h"
 #include "state/Globals.h"
 #include "state/KvlGlobals.h"
 #include "state/MediaTypes.h"

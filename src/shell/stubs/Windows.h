@@ -41,9 +41,6 @@ class About : public fw::Window {
 class Splash : public fw::Window {
     Q_OBJECT
 };
-class CombineMovies : public fw::Window {
-    Q_OBJECT
-};
 
 // The update check's hooks.
 namespace KvlUpdateModule {
