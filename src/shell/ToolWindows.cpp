@@ -2,6 +2,9 @@
 
 #include "movie/Mov.h"
 #include "shell/stubs/Windows.h"
+#include "tracks/AddTrack.h"
+#include "tracks/DelTrack.h"
+#include "tracks/MovieDuration.h"
 
 namespace shell {
 namespace {
@@ -23,11 +26,11 @@ bool OpenInserter() {
 }  // namespace
 
 void AddToolWindowHandlers(fw::MenuTarget& target) {
-    target.AddMenuHandler(QStringLiteral("EditAddTrack"), Open<AddTrack>);
-    target.AddMenuHandler(QStringLiteral("EditDeleteTrack"), Open<DelTrack>);
+    target.AddMenuHandler(QStringLiteral("EditAddTrack"), Open<tracks::AddTrack>);
+    target.AddMenuHandler(QStringLiteral("EditDeleteTrack"), Open<tracks::DelTrack>);
     target.AddMenuHandler(QStringLiteral("EditRatio"), Open<Ratio>);
     target.AddMenuHandler(QStringLiteral("EditCrop"), Open<Crop>);
-    target.AddMenuHandler(QStringLiteral("EditChangeMovieDuration"), Open<MovieDuration>);
+    target.AddMenuHandler(QStringLiteral("EditChangeMovieDuration"), Open<tracks::MovieDuration>);
     target.AddMenuHandler(QStringLiteral("menutcinserter"), OpenInserter);
 }
 

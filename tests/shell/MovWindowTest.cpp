@@ -22,6 +22,10 @@
 #include "platform/mov/MovieFile.h"
 #include "platform/mov/TrackSound.h"
 #include "platform/mov/TrackTime.h"
+#include "support/OpenDialogAnswer.h"
+#include "tracks/AddTrack.h"
+#include "tracks/DelTrack.h"
+#include "tracks/MovieDuration.h"
 
 namespace {
 
@@ -451,6 +455,25 @@ TEST_F(MovWindowTest, QualityVolumeAndTheSaveReachTheRealPlayers) {
     EXPECT_EQ(saveDialogs, 1);
     EXPECT_EQ(window.Player1().Rate(), 0);
     EXPECT_DOUBLE_EQ(window.Player1().Position(), 0);
+}
+
+TEST_F(MovWindowTest, TheTrackCommandsOpenTheTrackWindows) {
+    open("h264_aac_tc25.mov");
+    {
+        OpenDialogAnswer cancel(std::nullopt);
+        choose("EditAddTrack");
+        EXPECT_EQ(cancel.requests.size(), 1u);
+        EXPECT_FALSE(fw::IsWindowOfClassOpen<tracks::AddTrack>());
+    }
+    choose("EditDeleteTrack");
+    ASSERT_TRUE(fw::IsWindowOfClassOpen<tracks::DelTrack>());
+    EXPECT_TRUE(fw::Instance<tracks::DelTrack>().isVisible());
+    EXPECT_EQ(fw::Instance<tracks::DelTrack>().TrackList()->count(), 3);
+    fw::Instance<tracks::DelTrack>().WinClose();
+    choose("EditChangeMovieDuration");
+    ASSERT_TRUE(fw::IsWindowOfClassOpen<tracks::MovieDuration>());
+    EXPECT_TRUE(fw::Instance<tracks::MovieDuration>().isVisible());
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 }  // namespace

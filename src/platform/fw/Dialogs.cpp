@@ -27,14 +27,19 @@ QString NameFilter(const FileType& type) {
     return type.name + QStringLiteral(" (") + patterns.join(u' ') + u')';
 }
 
-std::optional<QString> ShowOpenDialog(const QString& filter) {
+std::optional<QString> ShowOpenDialog(const OpenDialogRequest& request) {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return std::nullopt;
     QStringList filters;
-    for (const FileType& type : FileTypes::FromFilter(filter))
+    for (const FileType& type : FileTypes::FromFilter(request.filter))
         filters.append(NameFilter(type));
-    const QString path =
-        QFileDialog::getOpenFileName(nullptr, QString(), QString(), filters.join(QStringLiteral(";;")));
+    QFileDialog dialog(nullptr, request.title,
+                       request.initialFolder ? request.initialFolder->NativePath() : QString(),
+                       filters.join(QStringLiteral(";;")));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString path = dialog.selectedFiles().front();
     if (path.isEmpty())
         return std::nullopt;
     return path;
@@ -60,11 +65,15 @@ MessageDialogButton* MessageDialog::ShowModal() {
     return shown[pressed];
 }
 
-std::optional<FolderItem> GetOpenFolderItem(const QString& filter) {
-    const std::optional<QString> path = OpenHandler() ? OpenHandler()(filter) : ShowOpenDialog(filter);
+std::optional<FolderItem> GetOpenFolderItem(const OpenDialogRequest& request) {
+    const std::optional<QString> path = OpenHandler() ? OpenHandler()(request) : ShowOpenDialog(request);
     if (!path || path->isEmpty())
         return std::nullopt;
     return FolderItem::FromNativePath(*path);
+}
+
+std::optional<FolderItem> GetOpenFolderItem(const QString& filter) {
+    return GetOpenFolderItem(OpenDialogRequest{filter, {}, std::nullopt});
 }
 
 OpenDialogHandler SetOpenDialogHandler(OpenDialogHandler handler) {

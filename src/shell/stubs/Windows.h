@@ -22,15 +22,6 @@ class Ratio : public fw::Window {
 class Crop : public fw::Window {
     Q_OBJECT
 };
-class AddTrack : public fw::Window {
-    Q_OBJECT
-};
-class DelTrack : public fw::Window {
-    Q_OBJECT
-};
-class MovieDuration : public fw::Window {
-    Q_OBJECT
-};
 
 class HelpWin : public fw::Window {
     Q_OBJECT
