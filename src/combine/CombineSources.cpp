@@ -20,7 +20,9 @@ QString CouldNotOpen() {
 }  // namespace
 
 void CombineMovies::s2choose_Action(int32_t row) {
-    std::optional<fw::FolderItem> file = fw::GetOpenFolderItem(MediaTypes::All());
+    const fw::OpenDialogRequest request{MediaTypes::All(), QStringLiteral("Select a File"), std::nullopt,
+                                        combine::ChoosePrompt(row)};
+    std::optional<fw::FolderItem> file = fw::GetOpenFolderItem(request);
     if (!file)
         return;
     if (!file->Exists()) {
