@@ -68,6 +68,8 @@ CombineMovies::CombineMovies()
         dimple->AcceptClicks = false;
         dimple->Toggle = false;
         dimple->Pressed = false;
+        if (const std::optional<fw::FolderItem> folder = fw::Application::ResourcesFolder())
+            dimple->setResourcesFolder(folder->NativePath());
         dimple->setBackgroundColor(kToCome);
         dimples_[size_t(n)] = dimple;
         auto* text = new QLabel(QLatin1String(captions[n]), content_);
