@@ -1,16 +1,16 @@
 // The movie window itself under the offscreen platform: a fixture opened as the program opens
 // it, keys pressed with QTest, players' positions and the window's geometry read back.
 
+#include <QApplication>
+#include <QFile>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QMenuBar>
 #include <QTest>
 #include <cmath>
 
 #include "movie/BoundsPrinter.h"
-#include "shell/AppFixture.h"
-#include "state/MenuBar1.h"
-#include "state/MovieOpening.h"
-#include "shell/stubs/Windows.h"
+#include "movie/Info.h"
 #include "movie/Mov.h"
 #include "movie/MovieLayout.h"
 #include "movie/Pointer.h"
@@ -22,6 +22,10 @@
 #include "platform/mov/MovieFile.h"
 #include "platform/mov/TrackSound.h"
 #include "platform/mov/TrackTime.h"
+#include "shell/AppFixture.h"
+#include "shell/stubs/Windows.h"
+#include "state/MenuBar1.h"
+#include "state/MovieOpening.h"
 #include "support/OpenDialogAnswer.h"
 #include "tracks/AddTrack.h"
 #include "tracks/DelTrack.h"
@@ -148,6 +152,50 @@ TEST_F(MovWindowTest, ZeroKeyJumpsTheVisiblePlayer) {
     EXPECT_DOUBLE_EQ(window.Player2().Position(), 0);  // the hidden player is left alone
 }
 
+TEST_F(MovWindowTest, AZeroKeyLetGoInAnotherWindowIsNoLongerHeld) {
+    Mov& window = open("h264_aac_tc25.mov");
+    window.Show();
+    QApplication::setActiveWindow(&window);
+    QTest::keyPress(&window, Qt::Key_0);
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QTest::keyRelease(&other, Qt::Key_0);
+    QApplication::setActiveWindow(&window);
+    window.Player1().setPosition(1.0);
+    key(Qt::Key_Space);  // taken as Space, not as another 0
+    EXPECT_EQ(window.Player1().Rate(), 1);
+}
+
+// The menu bar's shortcuts work in every window: the information window closes itself, and
+// the console, a window of the movie, carries out the movie window's commands.
+TEST_F(MovWindowTest, MenuShortcutsWorkInTheInformationWindowAndTheConsole) {
+    Mov& window = open("h264_aac_tc25.mov");
+    choose("menuInfo");
+    ASSERT_TRUE(Globals::IsWindowOpen(QStringLiteral("Info")));
+    Info& info = fw::Instance<Info>();
+    QApplication::setActiveWindow(&info);
+    QTest::keyClick(&info, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_FALSE(Globals::IsWindowOpen(QStringLiteral("Info")));
+    EXPECT_TRUE(window.isVisible());
+
+    Con& console = fw::Instance<Con>();
+    ASSERT_TRUE(console.isVisible());
+    QApplication::setActiveWindow(&console);
+    QTest::keyClick(&console, Qt::Key_2, Qt::ControlModifier);  // Double
+    EXPECT_EQ(bounds(window.ContentBounds()), movie::LayoutWindowed(2, 160, 120, mainScreen())->window);
+    QTest::keyClick(&console, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_FALSE(Globals::em);
+
+    // A window with no movie open: the preferences window closes itself too.
+    choose("menuprefs");
+    QPointer<PrefsWin> prefs = &fw::Instance<PrefsWin>();
+    ASSERT_TRUE(prefs->isVisible());
+    QApplication::setActiveWindow(prefs);
+    QTest::keyClick(prefs, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_TRUE(!prefs || !prefs->isVisible());
+}
+
 TEST_F(MovWindowTest, FullScreenTakesOverPositionAndPlayingAndEscapeGivesThemBack) {
     Mov& window = open("h264_aac_tc25.mov");
     window.Player1().setPosition(0.5);
@@ -203,6 +251,56 @@ TEST_F(MovWindowTest, MovieWithoutPictureOpensInNormalSizeInsteadOfFullScreen) {
     EXPECT_FALSE(movie::PointerHidden());
     EXPECT_EQ(window.ContentBounds().size(), QSize(300, 16));
     EXPECT_TRUE(Globals::Syncready);
+}
+
+// A track whose format no decoder reads: the window says so once, naming each such track and
+// its format, and shows the rest of the movie.
+TEST_F(MovWindowTest, TracksWithoutADecoderAreNamedOnceWhenTheMovieOpens) {
+    QTemporaryDir folder;
+    QFile source(Fixture("h264_aac_tc25.mov"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    QFile copy(folder.filePath(QStringLiteral("unknown.mov")));
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+    copy.write(source.readAll().replace("avc1", "zzzz").replace("mp4a", "zzzy"));
+    copy.close();
+    app->OpenTheFile(fw::FolderItem::FromNativePath(copy.fileName()));
+    ASSERT_TRUE(Globals::em);
+    ASSERT_EQ(messages.texts(), QStringList{"Korvel can't show track 1: no decoder for 'zzzz'.\n"
+                                            "Korvel can't play track 2: no decoder for 'zzzy'."});
+    // Playing draws and mixes without a word more.
+    Mov& window = fw::Instance<Mov>();
+    window.Player1().Play();
+    EXPECT_TRUE(waitFor([&] { return window.Player1().Position() > 0.5; }));
+    window.Player1().Stop();
+    EXPECT_EQ(messages.shown.size(), 1u);
+}
+
+// A damaged type on the way to the video track's sample table: the window says what it found.
+TEST_F(MovWindowTest, ADamagedSampleTableIsNamedWhenTheMovieOpens) {
+    QTemporaryDir folder;
+    QFile source(Fixture("h264_aac_tc25.mov"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    QByteArray bytes = source.readAll();
+    bytes.replace(bytes.indexOf("minf"), 4, "minF");
+    QFile copy(folder.filePath(QStringLiteral("damaged.mov")));
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+    copy.write(bytes);
+    copy.close();
+    app->OpenTheFile(fw::FolderItem::FromNativePath(copy.fileName()));
+    ASSERT_TRUE(Globals::em);
+    // (The frame rate of a video track without samples is then guessed, with its own message.)
+    ASSERT_FALSE(messages.texts().isEmpty());
+    EXPECT_EQ(messages.texts().first(), "Track 1: its sample table cannot be read (found 'minF' where "
+                                        "'minf' belongs); the track is kept as it was, without samples.");
+}
+
+TEST_F(MovWindowTest, AMovieWithoutPictureAskedToStartInFullScreenPlaysInTheWindow) {
+    KvlPrefsManager::SetPref("NewMovieOpensIn", "FullScreen");
+    KvlPrefsManager::SetPref("NewMovieAutoStart", true);
+    Mov& window = open("sound_only.mov");
+    EXPECT_FALSE(window.FullScreen());
+    EXPECT_EQ(window.Player1().Rate(), 1);
+    EXPECT_EQ(window.Player2().Rate(), 0);  // the hidden player does not play unseen
 }
 
 TEST_F(MovWindowTest, SyncKeysReachTheEngineOnlyWithTheConsoleHidden) {

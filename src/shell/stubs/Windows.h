@@ -1,43 +1,21 @@
 #pragma once
-// Stand-ins for the windows of later subsystems: each class has its implicit instance
-// (fw::Instance<W>()) and the members the application core calls, with no more behaviour
-// than those calls need. Their own subsystems replace them.
+// The windows the shell opens, each reached through its implicit instance (fw::Instance<W>()).
+// A window that is not built yet has a stand-in here with the members the shell calls.
 
 #include <QStringList>
 
+#include "combine/CombineMovies.h"
+#include "geometry/Crop.h"
+#include "geometry/Ratio.h"
+#include "inserter/TCgen.h"
 #include "movie/Info.h"
 #include "movie/Mov.h"
 #include "movie/TextInsert.h"
 #include "movie/TimeInsert.h"
 #include "platform/fw/Window.h"
 #include "prefswindow/PrefsWin.h"
+#include "support/About.h"
+#include "support/HelpWin.h"
+#include "support/Splash.h"
+#include "support/UpdateCheck.h"
 #include "sync/console/Con.h"
-
-class TCgen : public fw::Window {
-    Q_OBJECT
-};
-class Ratio : public fw::Window {
-    Q_OBJECT
-};
-class Crop : public fw::Window {
-    Q_OBJECT
-};
-
-class HelpWin : public fw::Window {
-    Q_OBJECT
-};
-class About : public fw::Window {
-    Q_OBJECT
-};
-class Splash : public fw::Window {
-    Q_OBJECT
-};
-
-// The update check's hooks.
-namespace KvlUpdateModule {
-inline int AppStartedCalls = 0;
-inline void AppStarted() {
-    ++AppStartedCalls;
-}
-inline void CallVisible() {}
-}  // namespace KvlUpdateModule
