@@ -7,6 +7,7 @@
 
 #include "combine/Points.h"
 #include "combine/StepCount.h"
+#include "controls/PlacedLabel.h"
 #include "platform/fw/Application.h"
 #include "platform/fw/Message.h"
 #include "state/BundlePictures.h"
@@ -19,21 +20,20 @@ constexpr int kPanelLeft = 40, kPanelTop = 152;
 constexpr int kRowTop = 176, kRowStep = 30;
 const QColor kToCome(0xCC, 0x28, 0x28), kCurrent(0xE5, 0xDD, 0x00), kFinished(0x00, 0xD8, 0x06);
 
-QFont Font12(QFont font) {
-    font.setPixelSize(12);
-    return font;
+// Controls on a page are placed in window coordinates, as the layout was drawn.
+QRect OnPage(QRect inWindow) {
+    return inWindow.translated(-kPanelLeft, -kPanelTop);
 }
 
-// Controls on a page are placed in window coordinates, as the layout was drawn.
 template <class W>
 W* OnPage(W* control, QRect inWindow) {
-    control->setGeometry(inWindow.translated(-kPanelLeft, -kPanelTop));
-    control->setFont(Font12(control->font()));
+    control->setGeometry(OnPage(inWindow));
+    controls::SetLook(control, 12);
     return control;
 }
 
 QLabel* PageLabel(QWidget* page, QRect where, const QString& text) {
-    return OnPage(new QLabel(text, page), where);
+    return controls::MakeLabel(page, OnPage(where), text);
 }
 
 QPushButton* PageButton(QWidget* page, QRect where, const QString& caption) {
@@ -68,14 +68,9 @@ CombineMovies::CombineMovies()
         dimple->AcceptClicks = false;
         dimple->Toggle = false;
         dimple->Pressed = false;
-        if (const std::optional<fw::FolderItem> folder = fw::Application::ResourcesFolder())
-            dimple->setResourcesFolder(folder->NativePath());
         dimple->setBackgroundColor(kToCome);
         dimples_[size_t(n)] = dimple;
-        auto* text = new QLabel(QLatin1String(captions[n]), content_);
-        text->setGeometry(295, 15 + 27 * n, 285, 16);
-        text->setFont(Font12(text->font()));
-        stepTexts_[size_t(n)] = text;
+        stepTexts_[size_t(n)] = controls::MakeLabel(content_, {295, 15 + 27 * n, 285, 16}, QLatin1String(captions[n]));
     }
     groupBox_->setGeometry(20, kPanelTop, 560, 129);
     steppanel_->setGeometry(kPanelLeft, kPanelTop, 520, 129);
@@ -106,15 +101,16 @@ CombineMovies::CombineMovies()
     s4saveas_[0] = OnPage(new QRadioButton(QStringLiteral("Reference Movie"), pages_[3]), {358, 215, 190, 20});
     s4saveas_[1] = OnPage(new QRadioButton(QStringLiteral("Self-Contained Movie"), pages_[3]), {358, 238, 190, 20});
     s4saveas_[0]->setChecked(true);
+    // The platform's default size.
     s5text_ = new QLabel(QStringLiteral("Saving the movie..."), pages_[4]);
-    s5text_->setGeometry(QRect(40, 176, 520, 20).translated(-kPanelLeft, -kPanelTop));
+    s5text_->setGeometry(OnPage(QRect(40, 176, 520, 20)));
 
     abort_ = new QPushButton(QStringLiteral("Cancel"), content_);
     abort_->setGeometry(368, 293, 100, 20);
-    abort_->setFont(Font12(abort_->font()));
+    controls::SetLook(abort_, 12);
     stepnext_ = new QPushButton(QStringLiteral("Next Step"), content_);
     stepnext_->setGeometry(480, 293, 100, 20);
-    stepnext_->setFont(Font12(stepnext_->font()));
+    controls::SetLook(stepnext_, 12);
     stepnext_->setDefault(true);
 
     connect(abort_, &QPushButton::clicked, this, [this] { WinClose(); });
@@ -193,16 +189,12 @@ void CombineMovies::prepstep(int32_t step) {
 
 void CombineMovies::MakeCurrent(int step) {
     StepDimple(step)->setBackgroundColor(kCurrent);
-    QFont font = StepTexts(step)->font();
-    font.setBold(true);
-    StepTexts(step)->setFont(font);
+    controls::SetLook(StepTexts(step), 12, true);
 }
 
 void CombineMovies::MarkFinished(int step) {
     StepDimple(step)->setBackgroundColor(kFinished);
-    QFont font = StepTexts(step)->font();
-    font.setBold(false);
-    StepTexts(step)->setFont(font);
+    controls::SetLook(StepTexts(step), 12);
 }
 
 void CombineMovies::prepstep1() {
@@ -258,26 +250,40 @@ void CombineMovies::prepstep2() {
     }
 }
 
-template <class W>
-static W* RowCopy(std::vector<W*>& array, int32_t row, const QString& text) {
-    W* copy = new W(text, array[0]->parentWidget());
-    copy->setGeometry(array[0]->geometry().translated(0, (row - 1) * kRowStep));
+namespace {
+
+// Row i's copy of a template stands 30 (i - 1) pixels below it.
+QRect RowPlace(const QWidget* templ, int32_t row) {
+    return templ->geometry().translated(0, (row - 1) * kRowStep);
+}
+
+QPushButton* RowButton(std::vector<QPushButton*>& array, int32_t row) {
+    auto* copy = new QPushButton(array[0]->text(), array[0]->parentWidget());
+    copy->setGeometry(RowPlace(array[0], row));
     copy->setFont(array[0]->font());
     copy->show();
     array.push_back(copy);
     return copy;
 }
 
+void RowLabel(std::vector<QLabel*>& array, int32_t row) {
+    QLabel* copy = controls::MakeLabel(array[0]->parentWidget(), RowPlace(array[0], row), array[0]->text());
+    copy->show();
+    array.push_back(copy);
+}
+
+}  // namespace
+
 void CombineMovies::s2createrow(int32_t row) {
-    QPushButton* choose = RowCopy(s2choose_, row, s2choose_[0]->text());
-    RowCopy(s2name_, row, s2name_[0]->text());
+    QPushButton* choose = RowButton(s2choose_, row);
+    RowLabel(s2name_, row);
     connect(choose, &QPushButton::clicked, this, [this, row] { s2choose_Action(row); });
 }
 
 void CombineMovies::s3createrow(int32_t row) {
-    RowCopy(s3name_, row, s3name_[0]->text());
-    RowCopy(s3points_, row, s3points_[0]->text());
-    QPushButton* set = RowCopy(s3set_, row, s3set_[0]->text());
+    RowLabel(s3name_, row);
+    RowLabel(s3points_, row);
+    QPushButton* set = RowButton(s3set_, row);
     connect(set, &QPushButton::clicked, this, [this, row] { s3set_Action(row); });
 }
 

@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "combine/Segments.h"
+#include "controls/PlacedLabel.h"
 #include "platform/mov/TrackGeometry.h"
 #include "state/ClockText.h"
 
@@ -17,25 +18,16 @@ QString Clock(double seconds) {
     return QString::fromStdString(app::secTOhmmss(seconds));
 }
 
-QFont Font12(QFont font) {
-    font.setPixelSize(12);
-    return font;
-}
-
 QPushButton* Bevel(QWidget* parent, QRect where, const QString& caption) {
     auto* button = new QPushButton(caption, parent);
     button->setGeometry(where);
-    button->setFont(Font12(button->font()));
+    controls::SetLook(button, 12);
     button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
 
 QLabel* Label(QWidget* parent, QRect where, const QString& text, Qt::Alignment align = Qt::AlignLeft) {
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(where);
-    label->setFont(Font12(label->font()));
-    label->setAlignment(align | Qt::AlignVCenter);
-    return label;
+    return controls::MakeLabel(parent, where, text, {12, align});
 }
 
 }  // namespace
