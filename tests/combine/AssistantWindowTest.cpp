@@ -4,13 +4,13 @@
 #include <QTest>
 
 #include "JoinJudge.h"
-#include "WindowFixture.h"
+#include "CombineFixture.h"
 
 namespace {
 
 const QColor kRed(0xCC, 0x28, 0x28), kYellow(0xE5, 0xDD, 0x00), kGreen(0x00, 0xD8, 0x06);
 
-class AssistantTest : public CombineWindowFixture {
+class AssistantTest : public CombineFixture {
   protected:
     CombineMovies& open() {
         CombineMovies& window = fw::Instance<CombineMovies>();
@@ -166,10 +166,7 @@ TEST_F(AssistantTest, FromTheCountToTheSavedMovie) {
     EXPECT_EQ(window.TypeOfNewMovie(), 1);
 
     // A source as the destination is refused at once and stays untouched.
-    const QByteArray sourceBytes = [&] {
-        QFile f(source("join_b.mov"));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }();
+    const QByteArray sourceBytes = readFile(source("join_b.mov"));
     saveAnswer = source("join_b.mov");
     messages.shown.clear();
     window.s4save()->click();
@@ -197,9 +194,7 @@ TEST_F(AssistantTest, FromTheCountToTheSavedMovie) {
 
     const std::string result = out("Combined.mov").toStdString();
     EXPECT_EQ(joinjudge::DecodedNumbers(result), joinjudge::Ranges({{13, 58}, {130, 174}, {203, 242}}));
-    QFile kept(source("join_b.mov"));
-    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_EQ(kept.readAll(), sourceBytes);
+    EXPECT_EQ(readFile(source("join_b.mov")), sourceBytes);
 
     next(window);
     EXPECT_FALSE(fw::IsWindowOfClassOpen<CombineMovies>());

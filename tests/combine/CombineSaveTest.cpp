@@ -5,13 +5,12 @@
 #include <QDir>
 #include <QFile>
 
+#include "CombineFixture.h"
 #include "JoinJudge.h"
 #include "combine/CombineSave.h"
 #include "combine/Destination.h"
 #include "combine/Segments.h"
-#include "movie/SaveProgress.h"
 #include "state/MovieOpening.h"
-#include "state/StateFixture.h"
 #include "sync/Probe.h"
 
 namespace combine {
@@ -24,23 +23,12 @@ namespace fs = std::filesystem;
 const std::vector<InOut> kPoints = {{0.52, 2.36}, {1.20, 3.00}, {0.12, 1.72}};
 constexpr double kJoinedSeconds = 5.24;
 
-class CombineSaveTest : public StateFixture {
+class CombineSaveTest : public CombineFixture {
   protected:
     void SetUp() override {
-        StateFixture::SetUp();
-        openState();
-        QDir(dir.path()).mkpath(QStringLiteral("sources"));
-        QDir(dir.path()).mkpath(QStringLiteral("out"));
-        for (const char* name : {"join_a.mov", "join_b.mov", "join_c.mov"}) {
-            const QString copy = dir.filePath(QStringLiteral("sources/") + QLatin1String(name));
-            ASSERT_TRUE(QFile::copy(Fixture(name), copy));
-            sources.push_back(*Globals::OpenEditableMovie(fw::FolderItem::FromNativePath(copy)));
-        }
-        previousProgress_ = movie::SetSaveProgressHandler([](double) { return true; });
-    }
-    void TearDown() override {
-        movie::SetSaveProgressHandler(std::move(previousProgress_));
-        StateFixture::TearDown();
+        CombineFixture::SetUp();
+        for (const char* name : {"join_a.mov", "join_b.mov", "join_c.mov"})
+            sources.push_back(*Globals::OpenEditableMovie(fw::FolderItem::FromNativePath(source(name))));
     }
 
     mov::Movie Joined(const std::vector<InOut>& points = kPoints) {
@@ -58,15 +46,10 @@ class CombineSaveTest : public StateFixture {
             files.emplace_back(source.path);
         return files;
     }
-    fw::FolderItem Out(const char* name) const {
-        return fw::FolderItem::FromNativePath(dir.filePath(QStringLiteral("out/") + QLatin1String(name)));
-    }
+    fw::FolderItem Out(const char* name) const { return fw::FolderItem::FromNativePath(out(name)); }
     QStringList OutFiles() const { return QDir(dir.filePath(QStringLiteral("out"))).entryList(QDir::Files); }
 
     std::vector<mov::Movie> sources;
-
-  private:
-    movie::SaveProgressHandler previousProgress_;
 };
 
 const std::vector<int> kExpectedFrames = joinjudge::Ranges({{13, 58}, {130, 174}, {203, 242}});
@@ -127,6 +110,7 @@ TEST_F(CombineSaveTest, ASourceAsDestinationIsRefusedAndKeepsItsBytes) {
     const mov::Movie joined = Joined();
     const std::string source = sources[1].path;
     const mov::Bytes before = movtest::readWholeFile(source);
+    const QStringList files = QDir(dir.filePath(QStringLiteral("sources"))).entryList(QDir::Files);
     for (ResultKind kind : {ResultKind::Reference, ResultKind::SelfContained}) {
         messages.shown.clear();
         EXPECT_FALSE(SaveCombinedMovie(joined, kind, fw::FolderItem::FromNativePath(QString::fromStdString(source)),
@@ -135,34 +119,24 @@ TEST_F(CombineSaveTest, ASourceAsDestinationIsRefusedAndKeepsItsBytes) {
         EXPECT_TRUE(messages.shown[0].message.contains(QStringLiteral("join_b.mov"))) << messages.shown[0].message.toStdString();
     }
     EXPECT_EQ(movtest::readWholeFile(source), before);
-    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("sources"))).entryList(QDir::Files).size(), 3);
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("sources"))).entryList(QDir::Files), files);
     EXPECT_TRUE(QDir(Globals::TempFolder->NativePath()).isEmpty());
 }
 
 TEST_F(CombineSaveTest, AnExistingDestinationIsReplacedOnlyAfterTheWrite) {
     const fw::FolderItem target = Out("Combined.mov");
-    {
-        QFile old(target.NativePath());
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("the old movie");
-    }
+    writeFile(target.NativePath(), "the old movie");
     const mov::Movie joined = Joined();
     ASSERT_TRUE(SaveCombinedMovie(joined, ResultKind::SelfContained, target, Protected(joined)));
     EXPECT_EQ(OutFiles(), QStringList{QStringLiteral("Combined.mov")});
     EXPECT_NEAR(ProbeEntry(target.Path().string(), "", "duration"), kJoinedSeconds, 0.001);
     // The old file went into the temporary folder, kept like any file a save displaced.
-    QFile displaced(Globals::TempFolder->Child(QStringLiteral("Combined.mov")).NativePath());
-    ASSERT_TRUE(displaced.open(QIODevice::ReadOnly));
-    EXPECT_EQ(displaced.readAll(), QByteArray("the old movie"));
+    EXPECT_EQ(readFile(Globals::TempFolder->Child(QStringLiteral("Combined.mov")).NativePath()), "the old movie");
 }
 
 TEST_F(CombineSaveTest, AFailedWriteIsShownAndLeavesTheDestination) {
     const fw::FolderItem target = Out("Combined.mov");
-    {
-        QFile old(target.NativePath());
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("the old movie");
-    }
+    writeFile(target.NativePath(), "the old movie");
     // A source whose file has gone cannot be copied into a self-contained movie.
     const mov::Movie joined = Joined();
     fs::remove(sources[2].path);
@@ -170,9 +144,7 @@ TEST_F(CombineSaveTest, AFailedWriteIsShownAndLeavesTheDestination) {
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_TRUE(messages.shown[0].message.startsWith(QStringLiteral("Couldn't save the file."))) << messages.shown[0].message.toStdString();
     EXPECT_EQ(OutFiles(), QStringList{QStringLiteral("Combined.mov")});
-    QFile kept(target.NativePath());
-    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_EQ(kept.readAll(), QByteArray("the old movie"));
+    EXPECT_EQ(readFile(target.NativePath()), "the old movie");
 }
 
 TEST_F(CombineSaveTest, AReferenceToTheTemporaryFolderIsOfferedSelfContained) {

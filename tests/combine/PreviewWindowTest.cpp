@@ -4,13 +4,13 @@
 #include <QKeyEvent>
 #include <QTest>
 
-#include "WindowFixture.h"
+#include "CombineFixture.h"
 #include "combine/Segments.h"
 #include "state/MovieOpening.h"
 
 namespace {
 
-class PreviewTest : public CombineWindowFixture {
+class PreviewTest : public CombineFixture {
   protected:
     mov::Movie movie(const char* name) const {
         return *Globals::OpenEditableMovie(fw::FolderItem::FromNativePath(source(name)));

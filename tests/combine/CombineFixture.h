@@ -1,7 +1,7 @@
 #pragma once
-// The assistant's windows under the offscreen platform: the movie state of a started program,
-// copies of the fixtures in a folder of the test's own, and the open, save and progress dialogs
-// answered by the test.
+// The assistant under the offscreen platform: the movie state of a started program, copies of
+// the fixtures in a folder of the test's own, and the open, save and progress dialogs answered
+// by the test.
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -17,7 +17,7 @@
 #include "platform/fw/Dialogs.h"
 #include "state/StateFixture.h"
 
-class CombineWindowFixture : public StateFixture {
+class CombineFixture : public StateFixture {
   protected:
     void SetUp() override {
         StateFixture::SetUp();
@@ -50,6 +50,15 @@ class CombineWindowFixture : public StateFixture {
     }
     QString source(const char* name) const { return dir.filePath(QStringLiteral("sources/") + QLatin1String(name)); }
     QString out(const char* name) const { return dir.filePath(QStringLiteral("out/") + QLatin1String(name)); }
+    static void writeFile(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    static QByteArray readFile(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
 
     // Runs `action` on the IN/OUT point window once it shows; the deadline is generous.
     static void WhenPreviewShows(std::function<void(CombineMoviesPreview&)> action) {
