@@ -25,7 +25,7 @@ bool OfferSelfContained() {
     message.icon = fw::Message::Icon::Caution;
     message.message =
         movie::SaveFailureText(QStringLiteral(
-            "Some of the movies lie in Korvel's temporary folder, which is deleted at quit, so a reference "
+            "Some of the movies lie in Korvel's temporary folders, which are deleted at quit, so a reference "
             "movie cannot refer to them.")) +
         fw::EndOfLine + QStringLiteral("Save a self-contained movie instead?");
     message.buttons = {QStringLiteral("Save Self-Contained"), QStringLiteral("Cancel")};
@@ -46,43 +46,72 @@ bool Write(const mov::Movie& joined, ResultKind kind, const fw::FolderItem& file
     return status.ok();
 }
 
-}  // namespace
+bool ReadsProgramFolders(const mov::Movie& movie) {
+    for (const std::filesystem::path& file : FilesRead(movie))
+        if (Globals::InProgramFolders(file))
+            return true;
+    return false;
+}
 
-bool SaveCombinedMovie(const mov::Movie& joined, ResultKind kind, const fw::FolderItem& destination,
-                       const std::vector<std::filesystem::path>& protectedFiles) {
-    if (const std::optional<QString> refusal = DestinationRefusal(destination.Path(), protectedFiles)) {
-        fw::MsgBox(movie::SaveFailureText(*refusal));
-        return false;
-    }
-    if (kind == ResultKind::Reference && Globals::TempFolder && ReadsInside(joined, Globals::TempFolder->Path())) {
-        if (!OfferSelfContained())
-            return false;
-        kind = ResultKind::SelfContained;
-    }
-    const std::optional<fw::FolderItem> folder = destination.Parent();
+// Writes into the reserved file and gives it the target's name; the reserved file goes
+// whenever that fails.
+bool WriteAndReplace(const mov::Movie& joined, ResultKind kind, const fw::FolderItem& target,
+                     const fw::FolderItem& folder) {
+    const movie::SaveFolderLock lock(folder);
     std::optional<fw::FolderItem> temporary;
-    const movie::FileStep reserved =
-        folder ? movie::ReserveTemporaryFile(*folder, temporary) : movie::FileStep{false, mov::fnfErr, {}};
-    if (!reserved.ok) {
-        Report(reserved);
+    if (const movie::FileStep step = movie::ReserveTemporaryFile(folder, temporary); !step.ok) {
+        Report(step);
         return false;
     }
     if (!Write(joined, kind, *temporary)) {
         temporary->Delete();
         return false;
     }
+    const bool referenced = !Globals::SavedMoviesReferringTo(target).empty();
+    const std::optional<fw::FolderItem> displacementFolder =
+        target.Exists() ? Globals::DisplacementFolderIn(folder) : std::nullopt;
     std::optional<fw::FolderItem> displaced;
-    const movie::FileStep replaced = movie::ReplaceTarget(*temporary, destination, Globals::TempFolder, displaced);
+    const movie::FileStep replaced = movie::ReplaceTarget(*temporary, target, displacementFolder, displaced);
+    // A file that could not be put back, or that a saved reference movie reads, is kept.
+    if (displaced)
+        Globals::KeepDisplacedFile(*displaced, referenced || !replaced.ok);
     if (!replaced.ok) {
         Report(replaced);
         temporary->Delete();
         return false;
     }
-    if (displaced)
-        Globals::KeepDisplacedFile(*displaced);
+    return true;
+}
+
+}  // namespace
+
+bool SaveCombinedMovie(const mov::Movie& joined, ResultKind kind, const fw::FolderItem& destination,
+                       const std::vector<std::filesystem::path>& protectedFiles) {
+    std::optional<fw::FolderItem> resolved;
+    if (const movie::FileStep step = movie::ResolveLinks(destination, resolved); !step.ok) {
+        Report(step);
+        return false;
+    }
+    const fw::FolderItem& target = *resolved;
+    if (const std::optional<QString> refusal = DestinationRefusal(target.Path(), protectedFiles)) {
+        fw::MsgBox(movie::SaveFailureText(*refusal));
+        return false;
+    }
+    if (kind == ResultKind::Reference && ReadsProgramFolders(joined)) {
+        if (!OfferSelfContained())
+            return false;
+        kind = ResultKind::SelfContained;
+    }
+    const std::optional<fw::FolderItem> folder = target.Parent();
+    if (!folder) {
+        Report({false, mov::fnfErr, {}});
+        return false;
+    }
+    if (!WriteAndReplace(joined, kind, target, *folder))
+        return false;
     if (kind == ResultKind::Reference)
-        Globals::NoteSavedMovie(destination);
-    Globals::finderupdate(destination);
+        Globals::NoteSavedMovie(target);
+    Globals::finderupdate(target);
     return true;
 }
 

@@ -15,18 +15,6 @@ bool SameFile(const fs::path& a, const fs::path& b) {
     return fs::weakly_canonical(a, error) == fs::weakly_canonical(b, error);
 }
 
-bool Inside(const fs::path& path, const fs::path& folder) {
-    std::error_code error;
-    const fs::path p = fs::weakly_canonical(path, error);
-    if (error)
-        return false;
-    const fs::path f = fs::weakly_canonical(folder, error);
-    if (error)
-        return false;
-    const auto [end, unused] = std::mismatch(f.begin(), f.end(), p.begin(), p.end());
-    return end == f.end();
-}
-
 }  // namespace
 
 std::vector<fs::path> FilesRead(const mov::Movie& movie) {
@@ -52,13 +40,6 @@ std::optional<QString> DestinationRefusal(const fs::path& destination, const std
                        "Please choose another name or place.")
                 .arg(name);
     return std::nullopt;
-}
-
-bool ReadsInside(const mov::Movie& movie, const fs::path& folder) {
-    for (const fs::path& file : FilesRead(movie))
-        if (Inside(file, folder))
-            return true;
-    return false;
 }
 
 }  // namespace combine

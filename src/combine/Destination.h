@@ -1,6 +1,6 @@
 #pragma once
 // Step 4 of the assistant: a destination that would destroy what the combined movie is made
-// of is refused, and a reference movie must not refer to files that are deleted at quit.
+// of is refused.
 
 #include <QString>
 #include <filesystem>
@@ -19,8 +19,5 @@ std::vector<std::filesystem::path> FilesRead(const mov::Movie& movie);
 // Nothing when it can.
 std::optional<QString> DestinationRefusal(const std::filesystem::path& destination,
                                           const std::vector<std::filesystem::path>& protectedFiles);
-
-// Whether some sample of the movie lies in a file inside `folder`.
-bool ReadsInside(const mov::Movie& movie, const std::filesystem::path& folder);
 
 }  // namespace combine

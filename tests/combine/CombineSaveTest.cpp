@@ -130,8 +130,10 @@ TEST_F(CombineSaveTest, AnExistingDestinationIsReplacedOnlyAfterTheWrite) {
     ASSERT_TRUE(SaveCombinedMovie(joined, ResultKind::SelfContained, target, Protected(joined)));
     EXPECT_EQ(OutFiles(), QStringList{QStringLiteral("Combined.mov")});
     EXPECT_NEAR(ProbeEntry(target.Path().string(), "", "duration"), kJoinedSeconds, 0.001);
-    // The old file went into the temporary folder, kept like any file a save displaced.
-    EXPECT_EQ(readFile(Globals::TempFolder->Child(QStringLiteral("Combined.mov")).NativePath()), "the old movie");
+    // The old file moved aside, like any file a save displaces.
+    const std::optional<fw::FolderItem> aside = Globals::DisplacementFolderIn(*target.Parent());
+    ASSERT_TRUE(aside);
+    EXPECT_EQ(readFile(aside->Child(QStringLiteral("Combined.mov")).NativePath()), "the old movie");
 }
 
 TEST_F(CombineSaveTest, AFailedWriteIsShownAndLeavesTheDestination) {
@@ -153,7 +155,8 @@ TEST_F(CombineSaveTest, AReferenceToTheTemporaryFolderIsOfferedSelfContained) {
     const QString working = Globals::TempFolder->Child(QStringLiteral("kvltemp.mov")).NativePath();
     ASSERT_TRUE(QFile::copy(Fixture("join_a.mov"), working));
     const mov::Movie copy = *Globals::OpenEditableMovie(fw::FolderItem::FromNativePath(working));
-    ASSERT_TRUE(ReadsInside(copy, Globals::TempFolder->Path()));
+    ASSERT_EQ(FilesRead(copy).size(), 1u);
+    ASSERT_TRUE(Globals::InProgramFolders(FilesRead(copy)[0]));
     mov::Movie joined;
     size_t failed = 0;
     ASSERT_TRUE(JoinSegments({{&copy, {0, 1}}, {&sources[1], {2, 3}}}, joined, failed));

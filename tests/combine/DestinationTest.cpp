@@ -39,15 +39,5 @@ TEST(Destination, ASourceOrAFileItReadsIsRefused) {
     EXPECT_EQ(DestinationRefusal(scratch.path() / "folder" / "Source.mov", kept), std::nullopt);
 }
 
-TEST(Destination, ReadsInsideTellsWhetherSamplesLieInAFolder) {
-    mov::Movie movie = movtest::openMovie(movtest::fixture("join_a.mov"));
-    const fs::path folder = fs::path(movtest::fixture("join_a.mov")).parent_path();
-    EXPECT_TRUE(ReadsInside(movie, folder));
-    movtest::ScratchFolder elsewhere;
-    EXPECT_FALSE(ReadsInside(movie, elsewhere.path()));
-    // A folder whose name begins like the media's folder is another folder.
-    EXPECT_FALSE(ReadsInside(movie, folder.string() + "x"));
-}
-
 }  // namespace
 }  // namespace combine
