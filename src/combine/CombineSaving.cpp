@@ -53,6 +53,11 @@ bool CombineMovies::CombineMovie() {
                    QString::number(status.code));
         return false;
     }
+    if (joined->tracks.empty()) {
+        fw::MsgBox(QStringLiteral("Couldn't combine the movies.") + fw::EndOfLine + fw::EndOfLine +
+                   QStringLiteral("Every movie's IN point is its OUT point, so there is nothing to combine."));
+        return false;
+    }
     MovieEditableMovie_[0] = joined;
     return true;
 }

@@ -219,6 +219,22 @@ TEST_F(AssistantTest, AFailedSaveIsNotDone) {
     EXPECT_TRUE(window.stepnext()->isEnabled());
 }
 
+TEST_F(AssistantTest, NothingToCombineIsNoMovie) {
+    CombineMovies& window = open();
+    chooseMovies(window, {"join_a.mov", "join_b.mov"});
+    next(window);
+    setPoints(window, 1, 2, 2);
+    setPoints(window, 2, 1, 1);
+    next(window);
+    saveAnswer = out("Combined.mov");
+    window.s4save()->click();
+    next(window);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Couldn't combine the movies.\n\nEvery movie's IN point "
+                                                           "is its OUT point, so there is nothing to combine.")});
+    EXPECT_NE(window.s5text()->text(), QStringLiteral("Saving the Movie...   Done !"));
+    EXPECT_FALSE(QFile::exists(out("Combined.mov")));
+}
+
 TEST_F(AssistantTest, CancelClosesOnAnyStepBefore5) {
     CombineMovies& window = open();
     chooseMovies(window, {"join_a.mov", "join_b.mov"});
