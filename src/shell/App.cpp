@@ -11,7 +11,7 @@
 #include "prefs/AppPrefsManager.h"
 #include "prefs/KvlPrefsManager.h"
 #include "shell/ToolWindows.h"
-#include "shell/stubs/Windows.h"
+#include "shell/Windows.h"
 #include "state/BundlePictures.h"
 #include "state/Globals.h"
 #include "state/KvlGlobals.h"
@@ -277,8 +277,7 @@ bool App::_helpcombinemovies_Action() {
              QStringLiteral("Please close the movie you are working on before trying to combine movies.")}));
         return false;
     }
-    if (!shell::StandsIn<CombineMovies>(QStringLiteral("helpcombinemovies")))
-        fw::Instance<CombineMovies>().Show();
+    fw::Instance<CombineMovies>().Show();
     return false;
 }
 

@@ -2,12 +2,12 @@
 
 #include <QDesktopServices>
 #include <QUrl>
-#include <type_traits>
 
 #include "AppFixture.h"
+#include "combine/CombineMovies.h"
 #include "state/MenuBar1.h"
 #include "state/MovieOpening.h"
-#include "shell/stubs/Windows.h"
+#include "shell/Windows.h"
 #include "platform/fw/Menu.h"
 #include "support/OpenDialogAnswer.h"
 
@@ -186,6 +186,7 @@ TEST_F(MenuCommandTest, ApplicationCommandsShowTheirWindows) {
         {"menuabout", [] { return fw::Instance<About>().isVisible(); }},
         {"menuprefs", [] { return fw::Instance<PrefsWin>().isVisible(); }},
         {"MenuHelp", [] { return fw::Instance<HelpWin>().isVisible(); }},
+        {"helpcombinemovies", [] { return fw::Instance<CombineMovies>().isVisible(); }},
     };
     for (const WindowCommand& c : commands) {
         SCOPED_TRACE(c.item);
@@ -210,24 +211,6 @@ TEST_F(MenuCommandTest, InfoTogglesTheInformationWindow) {
     EXPECT_TRUE(Globals::IsWindowOpen("Info"));
     app->_menuInfo_Action();
     EXPECT_FALSE(Globals::IsWindowOpen("Info"));
-}
-
-TEST_F(MenuCommandTest, ACommandWhoseWindowStandsInSaysSoAndOpensNothing) {
-    if constexpr (!std::is_base_of_v<StandInWindow, CombineMovies>) {
-        app->ChooseMenuItem("helpcombinemovies");
-        EXPECT_TRUE(fw::Instance<CombineMovies>().isVisible());
-        return;
-    }
-    app->UpdateMenus();
-    const bool openEnabled = MenuBar1().Child("menuopen")->Enabled;
-    const int windows = fw::WindowList::WindowCount();
-    app->ChooseMenuItem("helpcombinemovies");
-    EXPECT_EQ(messages.texts(),
-              QStringList{"Sorry, \"Combine Movies\u2026\" is not available in this version of Korvel."});
-    EXPECT_FALSE(fw::IsWindowOfClassOpen<CombineMovies>());
-    EXPECT_EQ(fw::WindowList::WindowCount(), windows);
-    app->UpdateMenus();
-    EXPECT_EQ(MenuBar1().Child("menuopen")->Enabled, openEnabled);
 }
 
 TEST_F(MenuCommandTest, CombineMoviesIsRefusedWhileAMovieIsOpen) {
