@@ -1,8 +1,5 @@
 #pragma once
 // The windows the shell opens, each reached through its implicit instance (fw::Instance<W>()).
-// A window that is not built yet has a stand-in here with the members the shell calls.
-
-#include <QStringList>
 
 #include "combine/CombineMovies.h"
 #include "geometry/Crop.h"
@@ -12,7 +9,6 @@
 #include "movie/Mov.h"
 #include "movie/TextInsert.h"
 #include "movie/TimeInsert.h"
-#include "platform/fw/Window.h"
 #include "prefswindow/PrefsWin.h"
 #include "support/About.h"
 #include "support/HelpWin.h"
