@@ -1,5 +1,7 @@
 #include "platform/av/FrameImage.h"
 
+#include "platform/av/PictureBudget.h"
+
 extern "C" {
 #include <libavutil/frame.h>
 #include <libavutil/opt.h>
@@ -27,6 +29,8 @@ int swsColourMatrix(int colourSpace, int height) {
 
 namespace {
 
+constexpr int kRowAlignment = 64;
+
 // Formats whose range is full by definition, whatever the frame says.
 bool fullRange(const AVFrame& frame) {
     switch (frame.format) {
@@ -45,6 +49,7 @@ bool fullRange(const AVFrame& frame) {
 
 FrameImage::~FrameImage() {
     sws_freeContext(context_);
+    av_frame_free(&buffer_);
 }
 
 bool FrameImage::prepare(const AVFrame& frame, int flags) {
@@ -82,38 +87,51 @@ bool FrameImage::prepare(const AVFrame& frame, int flags) {
     return true;
 }
 
+AVFrame* FrameImage::freeBuffer(QSize size) {
+    if (buffer_ && buffer_->width == size.width() && buffer_->height == size.height() &&
+        av_frame_is_writable(buffer_))
+        return buffer_;
+    // An image still showing keeps its own reference to the old pixels.
+    av_frame_free(&buffer_);
+    buffer_ = av_frame_alloc();
+    if (!buffer_)
+        return nullptr;
+    buffer_->width = size.width();
+    buffer_->height = size.height();
+    buffer_->format = AV_PIX_FMT_RGB32;
+    // libswscale's vector code writes whole runs of 16 pixels, past the end of a shorter row; rows
+    // of a multiple of 64 bytes keep those writes inside the row, where no other thread converts.
+    if (av_frame_get_buffer(buffer_, kRowAlignment) < 0)
+        av_frame_free(&buffer_);
+    return buffer_;
+}
+
 QImage FrameImage::convert(const AVFrame& frame, bool highQuality) {
     const AVPixFmtDescriptor* desc = av_pix_fmt_desc_get(AVPixelFormat(frame.format));
-    if (!desc || frame.width <= 0 || frame.height <= 0)
+    const QSize size(frame.width, frame.height);
+    if (!desc || !withinPictureBudget(size))
         return {};
     const int flags = highQuality ? SWS_BICUBIC | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT : SWS_BILINEAR;
     if (!prepare(frame, flags))
         return {};
+    AVFrame* target = freeBuffer(size);
+    if (!target || sws_scale_frame(context_, target, &frame) < 0)
+        return {};
 
+    // The image holds a reference of its own, so that the pixels live as long as any copy of it.
+    AVFrame* held = av_frame_clone(target);
+    if (!held)
+        return {};
     const QImage::Format format =
         (desc->flags & AV_PIX_FMT_FLAG_ALPHA) ? QImage::Format_ARGB32 : QImage::Format_RGB32;
-    if (!buffer_.isDetached() || buffer_.width() != frame.width || buffer_.height() != frame.height ||
-        buffer_.format() != format)
-        buffer_ = QImage(frame.width, frame.height, format);
-    if (buffer_.isNull())
-        return {};
-
-    // The image's pixels are the target; libswscale allocates its own when the frame has no buffer.
-    AVFrame* target = av_frame_alloc();
-    if (!target)
-        return {};
-    target->buf[0] = av_buffer_create(
-        buffer_.bits(), size_t(buffer_.sizeInBytes()), [](void*, uint8_t*) {}, nullptr, 0);
-    target->data[0] = buffer_.bits();
-    target->linesize[0] = int(buffer_.bytesPerLine());
-    target->width = frame.width;
-    target->height = frame.height;
-    target->format = AV_PIX_FMT_RGB32;
-    const int r = target->buf[0] ? sws_scale_frame(context_, target, &frame) : -1;
-    av_frame_free(&target);
-    if (r < 0)
-        return {};
-    return buffer_;
+    // Read-only pixels: whoever paints on the image paints on a copy, never on a buffer in turn.
+    return QImage(
+        static_cast<const uchar*>(held->data[0]), held->width, held->height, held->linesize[0], format,
+        [](void* info) {
+            auto* f = static_cast<AVFrame*>(info);
+            av_frame_free(&f);
+        },
+        held);
 }
 
 }  // namespace av

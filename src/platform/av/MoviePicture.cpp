@@ -8,6 +8,7 @@ extern "C" {
 #include <libavutil/frame.h>
 }
 
+#include "platform/av/PictureBudget.h"
 #include "platform/av/TextPicture.h"
 #include "platform/av/TrackPicture.h"
 #include "platform/av/VideoLog.h"
@@ -90,6 +91,13 @@ struct MoviePicture::Layer {
 MoviePicture::MoviePicture(Settings settings) : settings_(settings) {}
 MoviePicture::~MoviePicture() = default;
 
+void MoviePicture::reportOnce(const QString& message) {
+    if (message == lastReported_)
+        return;
+    lastReported_ = message;
+    qCWarning(lcVideo).noquote() << message;
+}
+
 MoviePicture::TrackState* MoviePicture::stateOf(const mov::Track& track) {
     auto& state = tracks_[track.header.trackId];
     if (state && state->video && !state->video->matches(track))
@@ -127,7 +135,15 @@ QImage MoviePicture::sampleImage(const mov::Movie& movie, const mov::Track& trac
                 << "track" << track.header.trackId << ":" << QString::fromStdString(s.message);
             return {};
         }
-        return drawTextSample(description, text, trackSize(track).toSize());
+        const QSize size = trackSize(track).toSize();
+        if (!withinPictureBudget(size)) {
+            reportOnce(QStringLiteral("track %1 : its size (%2×%3) is damaged")
+                           .arg(track.header.trackId)
+                           .arg(size.width())
+                           .arg(size.height()));
+            return {};
+        }
+        return drawTextSample(description, text, size);
     }
     FramePtr frame = state->video->frameAt(track, position);
     return frame ? state->converter.convert(*frame, highQuality) : QImage();
@@ -210,6 +226,20 @@ std::optional<MoviePicture::Layer> MoviePicture::layerOf(const mov::Movie& movie
 
 std::optional<QImage> MoviePicture::render(const mov::Movie& movie, double movieTime, QSize size,
                                            bool highQuality) {
+    // A matrix that squeezes the picture to nothing leaves nothing to scale to the output.
+    const QSize natural = naturalSize(movie);
+    if (natural.isEmpty())
+        return std::nullopt;
+    if (!withinPictureBudget(natural)) {
+        reportOnce(damagedSizeMessage(natural));
+        return std::nullopt;
+    }
+    if (size.isEmpty())
+        size = natural;
+    if (!withinPictureBudget(size)) {
+        reportOnce(QStringLiteral("no picture of %1×%2 pixels is made").arg(size.width()).arg(size.height()));
+        return std::nullopt;
+    }
     std::vector<Layer> layers;
     for (const mov::Track& track : movie.tracks) {
         if (!(track.header.flags & mov::TrackHeader::Enabled) || !mov::isVisual(track))
@@ -220,12 +250,6 @@ std::optional<QImage> MoviePicture::render(const mov::Movie& movie, double movie
     if (layers.empty())
         return std::nullopt;
 
-    // A matrix that squeezes the picture to nothing leaves nothing to scale to the output.
-    const QSize natural = naturalSize(movie);
-    if (natural.isEmpty())
-        return std::nullopt;
-    if (size.isEmpty())
-        size = natural;
     const QTransform toOutput = QTransform::fromScale(double(size.width()) / natural.width(),
                                                       double(size.height()) / natural.height());
 

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QSize>
+#include <QString>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -52,9 +53,11 @@ class MoviePicture {
     std::optional<Layer> layerOf(const mov::Movie& movie, const mov::Track& track, double movieTime,
                                  bool highQuality);
     QImage sampleImage(const mov::Movie& movie, const mov::Track& track, size_t position, bool highQuality);
+    void reportOnce(const QString& message);
 
     Settings settings_;
     std::map<uint32_t, std::unique_ptr<TrackState>> tracks_;  // by track ID
+    QString lastReported_;
 };
 
 }  // namespace av
