@@ -49,13 +49,14 @@ bool fullRange(const AVFrame& frame) {
 
 FrameImage::~FrameImage() {
     sws_freeContext(context_);
-    av_frame_free(&buffer_);
+    for (AVFrame*& buffer : buffers_)
+        av_frame_free(&buffer);
 }
 
-bool FrameImage::prepare(const AVFrame& frame, int flags) {
+bool FrameImage::prepare(const AVFrame& frame, QSize size, int flags) {
     const int matrix = swsColourMatrix(frame.colorspace, frame.height), range = fullRange(frame);
     if (context_ && frame.width == width_ && frame.height == height_ && frame.format == format_ &&
-        flags == flags_ && matrix == colourMatrix_ && range == fullRange_)
+        size == size_ && flags == flags_ && matrix == colourMatrix_ && range == fullRange_)
         return true;
     sws_freeContext(context_);
     context_ = sws_alloc_context();
@@ -64,8 +65,8 @@ bool FrameImage::prepare(const AVFrame& frame, int flags) {
     av_opt_set_int(context_, "srcw", frame.width, 0);
     av_opt_set_int(context_, "srch", frame.height, 0);
     av_opt_set_int(context_, "src_format", frame.format, 0);
-    av_opt_set_int(context_, "dstw", frame.width, 0);
-    av_opt_set_int(context_, "dsth", frame.height, 0);
+    av_opt_set_int(context_, "dstw", size.width(), 0);
+    av_opt_set_int(context_, "dsth", size.height(), 0);
     av_opt_set_int(context_, "dst_format", AV_PIX_FMT_RGB32, 0);
     av_opt_set_int(context_, "sws_flags", flags, 0);
     av_opt_set_int(context_, "threads", threads_, 0);
@@ -81,6 +82,7 @@ bool FrameImage::prepare(const AVFrame& frame, int flags) {
     width_ = frame.width;
     height_ = frame.height;
     format_ = frame.format;
+    size_ = size;
     flags_ = flags;
     colourMatrix_ = matrix;
     fullRange_ = range;
@@ -88,31 +90,47 @@ bool FrameImage::prepare(const AVFrame& frame, int flags) {
 }
 
 AVFrame* FrameImage::freeBuffer(QSize size) {
-    if (buffer_ && buffer_->width == size.width() && buffer_->height == size.height() &&
-        av_frame_is_writable(buffer_))
-        return buffer_;
-    // An image still showing keeps its own reference to the old pixels.
-    av_frame_free(&buffer_);
-    buffer_ = av_frame_alloc();
-    if (!buffer_)
+    auto held = [](AVFrame* buffer) { return buffer && !av_frame_is_writable(buffer); };
+    // A buffer of the size that no image holds; else a slot that no image holds; else the next
+    // in turn, whose images keep their own reference to the old pixels.
+    size_t chosen = nextBuffer_;
+    bool free = false;
+    for (size_t i = 0; i < kBuffers; ++i) {
+        const size_t slot = (nextBuffer_ + i) % kBuffers;
+        AVFrame* buffer = buffers_[slot];
+        if (buffer && !held(buffer) && buffer->width == size.width() && buffer->height == size.height()) {
+            nextBuffer_ = (slot + 1) % kBuffers;
+            return buffer;
+        }
+        if (!free && !held(buffer)) {
+            chosen = slot;
+            free = true;
+        }
+    }
+    nextBuffer_ = (chosen + 1) % kBuffers;
+    AVFrame*& buffer = buffers_[chosen];
+    av_frame_free(&buffer);
+    buffer = av_frame_alloc();
+    if (!buffer)
         return nullptr;
-    buffer_->width = size.width();
-    buffer_->height = size.height();
-    buffer_->format = AV_PIX_FMT_RGB32;
+    buffer->width = size.width();
+    buffer->height = size.height();
+    buffer->format = AV_PIX_FMT_RGB32;
     // libswscale's vector code writes whole runs of 16 pixels, past the end of a shorter row; rows
     // of a multiple of 64 bytes keep those writes inside the row, where no other thread converts.
-    if (av_frame_get_buffer(buffer_, kRowAlignment) < 0)
-        av_frame_free(&buffer_);
-    return buffer_;
+    if (av_frame_get_buffer(buffer, kRowAlignment) < 0)
+        av_frame_free(&buffer);
+    return buffer;
 }
 
-QImage FrameImage::convert(const AVFrame& frame, bool highQuality) {
+QImage FrameImage::convert(const AVFrame& frame, bool highQuality, QSize size) {
     const AVPixFmtDescriptor* desc = av_pix_fmt_desc_get(AVPixelFormat(frame.format));
-    const QSize size(frame.width, frame.height);
-    if (!desc || !withinPictureBudget(size))
+    if (size.isEmpty())
+        size = QSize(frame.width, frame.height);
+    if (!desc || frame.width <= 0 || frame.height <= 0 || !withinPictureBudget(size))
         return {};
     const int flags = highQuality ? SWS_BICUBIC | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT : SWS_BILINEAR;
-    if (!prepare(frame, flags))
+    if (!prepare(frame, size, flags))
         return {};
     AVFrame* target = freeBuffer(size);
     if (!target || sws_scale_frame(context_, target, &frame) < 0)

@@ -52,7 +52,12 @@ class MoviePicture {
     std::optional<size_t> positionAt(const mov::Movie& movie, const mov::Track& track, double movieTime);
     std::optional<Layer> layerOf(const mov::Movie& movie, const mov::Track& track, double movieTime,
                                  bool highQuality);
-    QImage sampleImage(const mov::Movie& movie, const mov::Track& track, size_t position, bool highQuality);
+    // The picture of the sample at `position`, kept until another is asked for; a video frame is
+    // converted to `size` (when empty, at its decoded size).
+    QImage trackImage(const mov::Movie& movie, const mov::Track& track, size_t position, bool highQuality,
+                      QSize size);
+    QImage sampleImage(const mov::Movie& movie, const mov::Track& track, size_t position, bool highQuality,
+                       QSize size);
     void reportOnce(const QString& message);
 
     Settings settings_;

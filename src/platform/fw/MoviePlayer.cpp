@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <cmath>
 
 #include "platform/av/TrackPicture.h"
@@ -121,7 +122,14 @@ void MoviePlayer::paintEvent(QPaintEvent*) {
     const QRect content = contentRect();
     const QRect picture = pictureRect();
     const QImage& image = playback_.picture();
-    p.fillRect(content, Qt::black);
+    // Black only where the picture does not cover: painting the whole area first would double
+    // the work of every frame.
+    QRegion uncovered(content);
+    if (!image.isNull() && !image.hasAlphaChannel())
+        uncovered -= picture;
+    uncovered -= barRect();
+    for (const QRect& r : uncovered)
+        p.fillRect(r, Qt::black);
     if (!image.isNull()) {
         if (image.size() == picture.size())
             p.drawImage(picture.topLeft(), image);

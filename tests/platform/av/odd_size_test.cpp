@@ -32,14 +32,17 @@ std::string fixtureOf(const OddSize& s) {
 constexpr int kFrames = 25;
 constexpr int kThreads = 4;
 
-// ffmpeg's decode of every frame as 32-bit pixels in the byte order of a Format_RGB32 image, converted
-// with libswscale's `flags` as the high-quality picture is, else with its defaults.
+// ffmpeg's decode of every frame as 32-bit pixels in the byte order of a Format_RGB32 image,
+// converted with libswscale's flags of the picture's quality, at `width` x `height` (the frame's
+// own size unless `scaled`).
 std::vector<std::string> ffmpegPictures(const std::string& file, int width, int height,
-                                        bool highQuality = false) {
-    const std::string bytes =
-        movtest::runCommand("ffmpeg -v error -nostdin -i " + movtest::quoted(file) +
-                            (highQuality ? " -sws_flags bicubic+accurate_rnd+full_chroma_int" : "") +
-                            " -f rawvideo -pix_fmt bgra -");
+                                        bool highQuality = false, bool scaled = false) {
+    const std::string flags = highQuality ? "bicubic+accurate_rnd+full_chroma_int" : "bilinear";
+    const std::string scale =
+        scaled ? " -vf scale=" + std::to_string(width) + ":" + std::to_string(height) + ":flags=" + flags
+               : " -sws_flags " + flags;
+    const std::string bytes = movtest::runCommand("ffmpeg -v error -nostdin -i " + movtest::quoted(file) +
+                                                  scale + " -f rawvideo -pix_fmt bgra -");
     const size_t size = size_t(width) * size_t(height) * 4;
     std::vector<std::string> pictures;
     for (size_t at = 0; at + size <= bytes.size(); at += size)
@@ -117,6 +120,24 @@ TEST_P(OddSizes, DrawTheSameBytesAsOneThreadAndAsFfmpeg) {
             ASSERT_TRUE(sameAsFfmpeg(*picture, reference[highQuality][size_t(n)]))
                 << "frame " << n << " high " << highQuality;
         }
+}
+
+// A window smaller than the movie gets the frame converted straight to its size.
+TEST_P(OddSizes, DrawAtASmallerSizeAsFfmpegScales) {
+    const QSize smaller((GetParam().width + 1) / 2, (GetParam().height + 1) / 2);
+    av::FrameServices frames(movie, withThreads(kThreads));
+    for (bool highQuality : {false, true}) {
+        const std::vector<std::string> scaled =
+            ffmpegPictures(fixtureOf(GetParam()), smaller.width(), smaller.height(), highQuality, true);
+        ASSERT_EQ(scaled.size(), size_t(kFrames));
+        for (int n = 0; n < kFrames; n += 3) {
+            const auto picture = frames.pictureAt((n + 0.5) / 25, smaller, highQuality);
+            ASSERT_TRUE(picture) << n;
+            ASSERT_EQ(picture->size(), smaller);
+            ASSERT_TRUE(sameAsFfmpeg(*picture, scaled[size_t(n)]))
+                << "frame " << n << " high " << highQuality;
+        }
+    }
 }
 
 TEST_P(OddSizes, PlayFramesLikeFfmpeg) {

@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <chrono>
 #include <cmath>
+#include <set>
 
 #include "PlaybackTestSupport.h"
 #include "VideoTestSupport.h"
@@ -187,6 +188,29 @@ TEST_F(Playback, PicturesAtTheAskedSize) {
     EXPECT_EQ(player.picture().size(), QSize(80, 60));
     player.setPictureSize({});
     EXPECT_EQ(player.picture().size(), QSize(160, 120));
+}
+
+// Playing converts every frame into one of a few buffers in turn: no new picture is allocated per
+// frame (the memory of a freed one is not handed out again soon under the address sanitizer).
+TEST_F(Playback, PlayingReusesAFewPictureBuffers) {
+    for (const QSize size : {QSize(), QSize(80, 60)}) {
+        player.setPictureSize(size);
+        player.setPosition(0);
+        std::set<const uchar*> buffers;
+        int pictures = 0;
+        const auto connection = QObject::connect(&player, &av::MoviePlayback::pictureChanged, [&] {
+            if (!player.picture().isNull()) {
+                buffers.insert(player.picture().constBits());
+                ++pictures;
+            }
+        });
+        player.play();
+        spin(60, [&] { return pictures >= 20 || !player.playing(); });
+        player.stop();
+        QObject::disconnect(connection);
+        EXPECT_GE(pictures, 20);
+        EXPECT_LE(buffers.size(), 3u) << "at " << size.width() << "x" << size.height();
+    }
 }
 
 TEST(PlaybackWithoutMovie, DoesNothing) {
