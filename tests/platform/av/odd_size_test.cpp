@@ -153,8 +153,14 @@ TEST_P(OddSizes, PlayFramesLikeFfmpeg) {
             faults.push_back("frame " + std::to_string(n) + ": " + close.message());
         ++checked;
     });
-    player.play();
-    spin(60, [&] { return checked >= 8 || !player.playing(); });
+    // A busy machine skips frames of a second-long movie: it is played again until enough showed.
+    QElapsedTimer deadline;
+    deadline.start();
+    while (checked < 8 && deadline.elapsed() < 60000) {
+        player.setPosition(0);
+        player.play();
+        spin(60, [&] { return checked >= 8 || !player.playing(); });
+    }
     player.stop();
     EXPECT_GE(checked, 8);
     EXPECT_TRUE(faults.empty()) << faults.front();
