@@ -79,6 +79,9 @@ class MoviePlayback : public QObject {
     int64_t pictureTime() const { return pictureTime_; }
     // How many different pictures have been shown since the movie was set.
     uint64_t presentedPictures() const { return presented_; }
+    // Frames passed over while playing because their time had gone by before they could be
+    // shown, since the movie was set. Each run that skips some tells how many in the log.
+    uint64_t skippedFrames() const { return skipped_; }
     // Whether the clock runs on a sound device.
     bool clockedBySound() const;
 
@@ -100,6 +103,11 @@ class MoviePlayback : public QObject {
     void followTracks();
     void scheduleTick();
     std::vector<int64_t> pictureKey(double movieTime);
+    // The movie time whose picture shows at `seconds`.
+    double shownTime(double seconds) const;
+    // Counts the frames passed over up to the one at `movieTime`, which is `shown` or not.
+    void countSkipped(int64_t movieTime, bool shown);
+    void reportRun();
     std::optional<int64_t> frameStartAtOrBefore(int64_t movieTime);
 
     MoviePicture::Settings settings_;
@@ -123,6 +131,10 @@ class MoviePlayback : public QObject {
     int64_t pictureTime_ = 0;
     std::vector<int64_t> pictureKey_;
     uint64_t presented_ = 0;
+    uint64_t skipped_ = 0;
+    // The run being played: the start of the last frame shown, and what it showed and skipped.
+    std::optional<int64_t> runFrame_;
+    uint64_t runShown_ = 0, runSkipped_ = 0;
 };
 
 }  // namespace av

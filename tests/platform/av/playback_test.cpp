@@ -213,6 +213,22 @@ TEST_F(Playback, PlayingReusesAFewPictureBuffers) {
     }
 }
 
+// A turn that comes late passes over the frames whose time went by: they are counted and told.
+TEST_F(Playback, ALateTurnSkipsFramesAndTellsHowMany) {
+    LogCapture log;
+    player.play();
+    // The event loop is held up, as on a busy machine, until ten frames' time has gone by.
+    while (player.position() < 0.4) {
+    }
+    player.tick();
+    const int shown = frameAt(movie, player.pictureTime());
+    ASSERT_GE(shown, 10);
+    EXPECT_EQ(player.skippedFrames(), uint64_t(shown - 1));  // all after the first but the one shown
+    player.stop();
+    const QString told = QString("skipped %1 of %2 frames").arg(shown - 1).arg(shown);
+    EXPECT_TRUE(log.messages.join("\n").contains(told)) << log.messages.join("\n").toStdString();
+}
+
 TEST(PlaybackWithoutMovie, DoesNothing) {
     av::MoviePlayback player;
     player.play();
