@@ -165,6 +165,25 @@ void MoviePlayback::setHighQuality(bool on) {
         present(position(), true);
 }
 
+void MoviePlayback::setShowing(bool on) {
+    if (on == showing_)
+        return;
+    showing_ = on;
+    if (!movie_)
+        return;
+    if (on) {
+        // What went by unseen was not skipped.
+        if (runFrame_)
+            runFrame_ = frameStartAtOrBefore(int64_t(shownTime(position())));
+        present(position(), true);
+        return;
+    }
+    frames_ = std::make_unique<FrameServices>(*movie_, settings_);
+    pictureKey_.clear();
+    picture_ = QImage();
+    emit pictureChanged();
+}
+
 void MoviePlayback::setPictureSize(QSize size) {
     if (size == pictureSize_)
         return;
@@ -340,6 +359,8 @@ double MoviePlayback::shownTime(double seconds) const {
 }
 
 void MoviePlayback::present(double seconds, bool force) {
+    if (!showing_)
+        return;
     const double movieTime = shownTime(seconds);
     std::vector<int64_t> key = pictureKey(movieTime);
     if (!force && key == pictureKey_)

@@ -64,6 +64,11 @@ class MoviePlayback : public QObject {
     bool palindrome() const { return palindrome_; }
     void setPalindrome(bool on) { palindrome_ = on; }
 
+    // Whether the pictures are looked at. Without, none are made and the decoders and their frames
+    // are let go, while the clock, the sound and the position go on.
+    void setShowing(bool on);
+    bool showing() const { return showing_; }
+
     // The size pictures are made at; empty for the movie's natural size.
     void setPictureSize(QSize size);
     QSize pictureSize() const { return pictureSize_; }
@@ -126,6 +131,7 @@ class MoviePlayback : public QObject {
     bool looping_ = false;
     bool palindrome_ = false;
     double lastDirection_ = 1;  // the rate of the last run
+    bool showing_ = true;
     QSize pictureSize_;
     QImage picture_;
     int64_t pictureTime_ = 0;

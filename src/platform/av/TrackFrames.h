@@ -1,6 +1,7 @@
 #pragma once
 // The decoded frames of one video track, by showing position: a seek decodes from the sync
-// sample before, stepping forward goes on with the running decoder, and recent frames are kept.
+// sample before, stepping forward goes on with the running decoder, and recent frames are kept
+// (a number of them, and no more than 64 MB).
 
 #include <cstdint>
 #include <deque>
@@ -47,6 +48,7 @@ class TrackFrames {
     uint32_t nextToSend_ = 0;          // decode order
     int64_t lastShownTime_ = 0;        // composition time of the last frame out of the run
     std::deque<std::pair<uint32_t, FramePtr>> kept_;
+    size_t keptBytes_ = 0;
     std::string lastLogged_;
     mov::SampleReader reader_;
     mov::Bytes buffer_;

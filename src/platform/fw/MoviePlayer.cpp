@@ -14,6 +14,8 @@ using Part = ControllerBar::Part;
 
 MoviePlayer::MoviePlayer(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Pictures are made only while the control shows: a hidden player holds no decoders.
+    playback_.setShowing(false);
     connect(&playback_, &av::MoviePlayback::pictureChanged, this, [this] { update(); });
     barTimer_.setInterval(100);
     connect(&barTimer_, &QTimer::timeout, this, [this] { update(barRect()); });
@@ -115,6 +117,14 @@ void MoviePlayer::layoutPicture() {
 
 void MoviePlayer::resizeEvent(QResizeEvent*) {
     layoutPicture();
+}
+
+void MoviePlayer::showEvent(QShowEvent*) {
+    playback_.setShowing(true);
+}
+
+void MoviePlayer::hideEvent(QHideEvent*) {
+    playback_.setShowing(false);
 }
 
 void MoviePlayer::paintEvent(QPaintEvent*) {
