@@ -110,6 +110,12 @@ MoviePicture::TrackState* MoviePicture::stateOf(const mov::Track& track) {
     return state.get();
 }
 
+void MoviePicture::setKeptFrames(size_t count) {
+    settings_.keptFrames = count;
+    for (auto& [id, state] : tracks_)
+        state->video->setKeptFrames(count);
+}
+
 const mov::PresentationIndex* MoviePicture::indexOf(const mov::Track& track) {
     if (!mov::isVisual(track))
         return nullptr;

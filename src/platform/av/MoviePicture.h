@@ -33,6 +33,9 @@ class MoviePicture {
     std::optional<QImage> render(const mov::Movie& movie, double movieTime, QSize size = {},
                                  bool highQuality = false);
 
+    // How many decoded frames each track keeps from now on (Settings::keptFrames at first).
+    void setKeptFrames(size_t count);
+
     // The showing order of a visual track's samples, built on first use; null for a track
     // that draws nothing.
     const mov::PresentationIndex* indexOf(const mov::Track& track);

@@ -179,9 +179,16 @@ void MoviePlayback::setShowing(bool on) {
         return;
     }
     frames_ = std::make_unique<FrameServices>(*movie_, settings_);
+    keepFramesFor(rate());
     pictureKey_.clear();
     picture_ = QImage();
     emit pictureChanged();
+}
+
+void MoviePlayback::keepFramesFor(double rate) {
+    // Playing forward shows each frame once: the frames kept for stepping back would only
+    // take memory (at 4K, 64 MB). Backward play and stepping go on from them.
+    frames_->picture().setKeptFrames(rate > 0 ? 1 : settings_.keptFrames);
 }
 
 void MoviePlayback::setPictureSize(QSize size) {
@@ -219,6 +226,7 @@ void MoviePlayback::startRun(double position, double rate) {
         frameStartAtOrBefore(int64_t(std::floor(position * movie_->header.timeScale + unitTolerance)));
     runShown_ = runSkipped_ = 0;
     lastDirection_ = rate;
+    keepFramesFor(rate);
     if (output_)
         output_->stop();
     clock_->setSource({});
@@ -246,6 +254,7 @@ void MoviePlayback::startRun(double position, double rate) {
 void MoviePlayback::endRun(double at) {
     reportRun();
     runFrame_.reset();
+    keepFramesFor(0);
     if (output_)
         output_->stop();
     clock_->setSource({});

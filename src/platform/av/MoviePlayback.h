@@ -113,6 +113,7 @@ class MoviePlayback : public QObject {
     // Counts the frames passed over up to the one at `movieTime`, which is `shown` or not.
     void countSkipped(int64_t movieTime, bool shown);
     void reportRun();
+    void keepFramesFor(double rate);
     std::optional<int64_t> frameStartAtOrBefore(int64_t movieTime);
 
     MoviePicture::Settings settings_;

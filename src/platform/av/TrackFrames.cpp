@@ -75,10 +75,19 @@ void TrackFrames::keep(uint32_t sample, FramePtr frame) {
         return;
     keptBytes_ += bytesOf(*frame);
     kept_.emplace_back(sample, std::move(frame));
+    trimKept();
+}
+
+void TrackFrames::trimKept() {
     while (kept_.size() > 1 && (kept_.size() > keptFrames_ || keptBytes_ > kKeptBytes)) {
         keptBytes_ -= bytesOf(*kept_.front().second);
         kept_.pop_front();
     }
+}
+
+void TrackFrames::setKeptFrames(size_t count) {
+    keptFrames_ = count ? count : 1;
+    trimKept();
 }
 
 FramePtr TrackFrames::kept(uint32_t sample) const {

@@ -28,9 +28,13 @@ class TrackFrames {
     // (the reason is logged).
     FramePtr frameAt(const mov::Track& track, size_t position);
 
+    // How many decoded frames are kept from now on (at least one); more are let go at once.
+    void setKeptFrames(size_t count);
+
   private:
     bool useDescription(const mov::Track& track, uint32_t descriptionIndex);
     void keep(uint32_t sample, FramePtr frame);
+    void trimKept();
     FramePtr kept(uint32_t sample) const;
     void logOnce(const std::string& message);
 
