@@ -1,6 +1,10 @@
 #include "LongMovie.h"
 
 #include <algorithm>
+#include <cstdio>
+
+#include "Timing.h"
+#include "platform/mov/MovieFile.h"
 
 namespace {
 
@@ -64,4 +68,25 @@ Movie repeatedMovie(const Movie& movie, uint32_t times) {
         out.tracks.push_back(std::move(t));
     }
     return out;
+}
+
+std::optional<TwoHourMovie> twoHourMovie(const char* shortMovie) {
+    Movie source;
+    if (Status s = openMovieFile(shortMovie, source); !s) {
+        std::fprintf(stderr, "%s\n", s.message.c_str());
+        return std::nullopt;
+    }
+    const double shortSeconds = double(source.header.duration) / source.header.timeScale;
+    TwoHourMovie two{repeatedMovie(source, uint32_t(7200 / shortSeconds + 0.5))};
+    for (const Track& t : two.movie.tracks)
+        two.samples += t.media.samples.sampleCount;
+    return two;
+}
+
+double sampleSizePass(const Movie& movie, uint64_t& sink) {
+    return best(20, [&] {
+        for (const Track& t : movie.tracks)
+            for (uint32_t size : t.media.samples.sampleSizes)
+                sink += size;
+    });
 }

@@ -5,39 +5,18 @@
 //     least that any per-sample work would cost).
 // Usage: edit_bench SHORT_MOVIE WORK_FOLDER
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "LongMovie.h"
+#include "Timing.h"
 #include "platform/mov/EditList.h"
 #include "platform/mov/MovieFile.h"
 #include "platform/mov/TextMedia.h"
 #include "platform/mov/TrackTime.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-// The fastest of `runs` runs; `before` runs untimed ahead of each.
-template <typename F, typename G = void (*)()>
-double best(
-    int runs, F f, G before = [] {}) {
-    double fastest = 1e9;
-    for (int i = 0; i < runs; ++i) {
-        before();
-        const auto start = Clock::now();
-        f();
-        fastest = std::min(fastest, std::chrono::duration<double>(Clock::now() - start).count());
-    }
-    return fastest;
-}
-
-void row(const char* what, double ours, const char* peer, double theirs) {
-    std::printf("%-30s %10.4f ms | %-28s %10.4f ms | ratio %7.3f\n", what, ours * 1000, peer, theirs * 1000,
-                ours / theirs);
-}
 
 // Six digits, written by hand: formatting is the caller's cost, not the builder's.
 void frameNumber(uint32_t n, char (&text)[6]) {
@@ -80,38 +59,21 @@ int main(int argc, char** argv) {
         },
         [&] { std::filesystem::remove(textPath); });  // the text file is always a new file
     const auto bytes = std::filesystem::file_size(textPath);
-    const std::vector<char> same(bytes, 'x');
-    const std::string plainPath = work + "/plain.bin";
-    const double plain = best(
-        9,
-        [&] {
-            std::FILE* f = std::fopen(plainPath.c_str(), "wb");
-            std::fwrite(same.data(), 1, same.size(), f);
-            std::fclose(f);
-        },
-        [&] { std::filesystem::remove(plainPath); });
+    const double plain = plainWrite(work + "/plain.bin", bytes, 9);
     std::printf("text track: 180000 samples, %llu bytes (goal < 1000 ms and ratio <= 3)\n",
                 (unsigned long long)bytes);
     row("text track built and saved", text, "plain write of the bytes", plain);
 
     // Edits of a two-hour movie.
-    mov::Movie source;
-    if (mov::Status s = mov::openMovieFile(argv[1], source); !s)
-        return std::fprintf(stderr, "%s\n", s.message.c_str()), 1;
-    const double shortSeconds = double(source.header.duration) / source.header.timeScale;
-    const mov::Movie movie = repeatedMovie(source, uint32_t(7200 / shortSeconds + 0.5));
-    uint64_t samples = 0;
-    for (const mov::Track& t : movie.tracks)
-        samples += t.media.samples.sampleCount;
-    std::printf("two-hour movie: %llu samples, %.0f s (goal < 1 ms an edit)\n", (unsigned long long)samples,
+    const std::optional<TwoHourMovie> two = twoHourMovie(argv[1]);
+    if (!two)
+        return 1;
+    const mov::Movie& movie = two->movie;
+    std::printf("two-hour movie: %llu samples, %.0f s (goal < 1 ms an edit)\n", (unsigned long long)two->samples,
                 double(movie.header.duration) / movie.header.timeScale);
     mov::Movie edited = movie;
     uint64_t sink = 0;
-    const double pass = best(20, [&] {
-        for (const mov::Track& t : movie.tracks)
-            for (uint32_t size : t.media.samples.sampleSizes)
-                sink += size;
-    });
+    const double pass = sampleSizePass(movie, sink);
     const int64_t length = int64_t(edited.tracks[0].header.duration);
     const double offset =
         best(20, [&] { mov::setTrackOffset(edited, edited.tracks[0], sink % 2 ? 600 : 1200); });
@@ -125,6 +87,5 @@ int main(int argc, char** argv) {
     const double remove = best(20, [&] { mov::deleteTrackSegment(edited, edited.tracks[0], 600, 600); });
     row("delete segment", remove, "one pass over sample sizes", pass);
     std::filesystem::remove(textPath);
-    std::filesystem::remove(plainPath);
     return sink == 42 ? 1 : 0;
 }

@@ -1,7 +1,7 @@
-#include "app/App.h"
-#include "app/KvlGlobals.h"
-#include "app/MediaTypes.h"
-#include "app/MenuBarWindow.h"
+#include "shell/App.h"
+#include "state/KvlGlobals.h"
+#include "state/MediaTypes.h"
+#include "shell/MenuBarWindow.h"
 #include "controls/Blink.h"
 #include "platform/fw/Application.h"
 

@@ -1,6 +1,6 @@
 #include "controls/EditFieldLogic.h"
 
-#include "app/KvlGlobalsText.h"
+#include "state/KvlGlobalsText.h"
 #include "controls/Blink.h"
 
 namespace controls {
@@ -12,7 +12,9 @@ bool Rejects(const std::function<bool(QString&)>& check, QString& candidate) {
 
 void EditFieldLogic::action() {
     const Selection before = surface_.selection();
-    QString candidate = QString::fromStdString(KvlGlobals::commaTOpoint(surface_.text().toStdString()));
+    QString candidate = surface_.text();
+    if (CommaToPoint)
+        candidate = QString::fromStdString(KvlGlobals::commaTOpoint(candidate.toStdString()));
     if (Rejects(events.NumCheck, candidate) || Rejects(events.SpecialCheck, candidate)) {
         surface_.setText(oldtext_);
         KvlGlobals::Blink();
@@ -51,6 +53,11 @@ void EditFieldLogic::lostFocus() {
 void EditFieldLogic::textSetInCode() {
     if (!focused_)
         oldtext_ = surface_.text();
+}
+
+void EditFieldLogic::setAcceptedText(const QString& text) {
+    oldtext_ = text;
+    surface_.setText(text);
 }
 
 }  // namespace controls

@@ -38,8 +38,8 @@ class EditFieldLogic {
   public:
     explicit EditFieldLogic(TextSurface& surface) : surface_(surface) {}
 
-    // The commit: commas become points, NumCheck then SpecialCheck may reject; a rejected text
-    // gives way to the last accepted one with a blink, an accepted one raises Changed. The
+    // The commit: commas become points (unless CommaToPoint is off), NumCheck then SpecialCheck may reject; a
+    // rejected text gives way to the last accepted one with a blink, an accepted one raises Changed. The
     // selection is put back as it was before the commit.
     void action();
 
@@ -53,13 +53,19 @@ class EditFieldLogic {
     // The text was set by the program, not typed. While the field does not have the focus that
     // text becomes the last accepted one, so a later rejection restores it rather than an older
     // or empty text. While the field has the focus it stays pending like typed text, so that
-    // leaving the field commits it.
+    // leaving the field commits it: it stands for input (a value filled in for the user).
     void textSetInCode();
+
+    // Shows `text` as the accepted one, focused or not: no commit follows, and a rejection
+    // restores it. For texts the program writes to show a value it holds.
+    void setAcceptedText(const QString& text);
 
     const QString& oldtext() const { return oldtext_; }
     bool hasFocus() const { return focused_; }
 
     bool SelectAfterChange = false;
+    // Off for a field of free text, whose commas are the user's own.
+    bool CommaToPoint = true;
     EditFieldEvents events;
 
   private:

@@ -19,11 +19,19 @@ class KvlEditField : public QLineEdit {
     // Commits the current text as the user's Return would.
     void action();
 
+    // Shows a value the program holds: the text becomes the accepted one, so leaving the field
+    // commits nothing. A text set with setText stands for input instead and is committed when
+    // the focus leaves the field.
+    void SetAcceptedText(const QString& text) { logic_.setAcceptedText(text); }
+
     // The last accepted text: what a rejected commit restores.
     QString oldtext() const { return logic_.oldtext(); }
 
     bool SelectAfterChange() const { return logic_.SelectAfterChange; }
     void setSelectAfterChange(bool on) { logic_.SelectAfterChange = on; }
+    // On (as made): a commit turns every comma into a point.
+    bool CommaToPoint() const { return logic_.CommaToPoint; }
+    void setCommaToPoint(bool on) { logic_.CommaToPoint = on; }
 
     // Events with an answer; an unset one counts as answered with False. A number field answers
     // NumCheck itself and never calls this one.

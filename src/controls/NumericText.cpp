@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 
 namespace controls {
 namespace {
@@ -39,14 +40,20 @@ bool IsNumeric(std::string_view text) {
     return pos == text.size();
 }
 
-double Val(std::string_view text) {
+std::optional<double> FiniteValue(std::string_view text) {
     if (!IsNumeric(text))
-        return 0;
+        return std::nullopt;
     if (text.front() == '+')
         text.remove_prefix(1);
     double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
     return value;
+}
+
+double Val(std::string_view text) {
+    return FiniteValue(text).value_or(0);
 }
 
 std::string Str(double value) {

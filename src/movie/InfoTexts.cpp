@@ -1,7 +1,7 @@
 #include "movie/InfoTexts.h"
 
-#include "app/ClockText.h"
-#include "app/CodecString.h"
+#include "state/ClockText.h"
+#include "state/CodecString.h"
 #include "platform/mov/FourCC.h"
 #include "platform/mov/TrackGeometry.h"
 #include "platform/mov/TrackTime.h"

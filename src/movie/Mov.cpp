@@ -7,17 +7,23 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 
-#include "app/ChangeSnapshot.h"
-#include "app/Globals.h"
-#include "app/MenuBar1.h"
-#include "app/WindowLookup.h"
-#include "app/stubs/Windows.h"
+#include "state/ChangeSnapshot.h"
+#include "state/Globals.h"
+#include "state/MenuBar1.h"
+#include "state/WindowLookup.h"
 #include "movie/FrameworkKeys.h"
+#include "movie/Info.h"
+#include "movie/TextInsert.h"
 #include "movie/MovieSaving.h"
 #include "movie/Pointer.h"
 #include "movie/TimeInsert.h"
+#include "platform/av/UnplayableTracks.h"
 #include "platform/fw/Dialogs.h"
+#include "platform/fw/Message.h"
+#include "platform/mov/MovieQueries.h"
 #include "prefs/KvlPrefsManager.h"
+#include "sync/console/Con.h"
+#include "sync/console/MovieWindowLink.h"
 
 namespace {
 
@@ -101,9 +107,11 @@ Mov::Mov()
     hideMouseTimer_.start();
 
     AddMenuHandlers();
+    LinkConsole();
 }
 
 Mov::~Mov() {
+    UnlinkConsole();
     // The players let go of the movie before the window does.
     SetMovie(nullptr);
 }
@@ -112,6 +120,15 @@ void Mov::SetMovie(std::shared_ptr<mov::Movie> movie) {
     player1_->setMovie(movie.get());
     player2_->setMovie(movie.get());
     movie_ = std::move(movie);
+    // Said once, rather than a black picture or silence while it plays.
+    if (movie_) {
+        QStringList said;
+        for (const auto& lines : {mov::damageFound(*movie_), av::unplayableTracks(*movie_)})
+            for (const std::string& line : lines)
+                said << QString::fromStdString(line);
+        if (!said.isEmpty())
+            fw::MsgBox(said.join(fw::EndOfLine));
+    }
 }
 
 void Mov::Player2_Stop() {
@@ -168,6 +185,13 @@ void Mov::keyReleaseEvent(QKeyEvent* event) {
     fw::Window::keyReleaseEvent(event);
 }
 
+void Mov::changeEvent(QEvent* event) {
+    // A 0 key let go while another window has the focus sends its release there.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        zeroKeyDown_ = false;
+    fw::Window::changeEvent(event);
+}
+
 bool Mov::CancelClose() {
     // The close box: ask first; when the close goes on, the movie is closed with the window.
     if (cancelWinClose())
@@ -187,12 +211,9 @@ bool Mov::cancelWinClose() {
     }
     if (Globals::IsWindowOpen(QStringLiteral("Info")))
         fw::Instance<Info>().Close();
-    if (Globals::IsWindowOpen(QStringLiteral("crop")))
-        fw::Instance<Crop>().Close();
-    if (Globals::IsWindowOpen(QStringLiteral("tcgen")))
-        fw::Instance<TCgen>().Close();
-    if (Globals::IsWindowOpen(QStringLiteral("ratio")))
-        fw::Instance<Ratio>().Close();
+    for (const char* tool : {"crop", "tcgen", "ratio"})
+        if (fw::Window* window = Globals::OpenWindow(QString::fromLatin1(tool)))
+            window->Close();
     // The snapshot misses what does not change the movie's times and sizes (crops, matrices,
     // layers, volumes); the editing operations mark those.
     if (!shown || !Globals::em || !(Globals::Changes_Edited || Globals::Changes_Made()))

@@ -17,6 +17,10 @@
 #include "movie/VolumeRules.h"
 #include "platform/fw/Window.h"
 
+namespace console {
+class MovieWindowLink;
+}
+
 class Mov : public fw::Window {
     Q_OBJECT
   public:
@@ -71,7 +75,8 @@ class Mov : public fw::Window {
     void shuttle(bool forward, const QString& mode);
     int shuttlerate() const { return shuttlerate_; }
     // "up", "down", or "reset": every boosted sound track back to its volume from before its
-    // first boost (the save calls this before it writes the movie).
+    // first boost. A save leaves playback as it is: it writes those earlier volumes into the
+    // saved copy only (SaveWindow::OriginalSoundVolumes).
     void volume(const QString& direction);
     void RestoreSoundTrackVolumes() { volume(QStringLiteral("reset")); }
     void Key0(bool back, bool shift);
@@ -81,16 +86,16 @@ class Mov : public fw::Window {
     bool MovieSave(const QString& mode);
 
     // The offset and duration engine's entry points.
-    void sync(float value, int track);
+    void sync(double value, int track);
     void syncprepare();
-    void syncdelta(float delta);
+    void syncdelta(double delta);
     void trackselect(int track);
     bool checkforONEenabledtrack();
     void Key5();
     void KeyTAB(bool shift);
     void textinsertoffset();
-    void dur(float value, int track);
-    void durdelta(float delta);
+    void dur(double value, int track);
+    void durdelta(double delta);
     void durtoolbox(int64_t newEnd, int track);
     void Key4();
     void textinsertduration();
@@ -105,20 +110,15 @@ class Mov : public fw::Window {
     bool _MenuSizef_Action();
     bool _MenuSizeg_Action();
     bool _MenuSaveAsSelfContained_Action();
-    bool _EditRatio_Action();
-    bool _menutcinserter_Action();
-    bool _EditAddTrack_Action();
-    bool _EditDeleteTrack_Action();
-    bool _EditCrop_Action();
     bool _EditUnCrop_Action();
     bool _FileExport_Action();
-    bool _EditChangeMovieDuration_Action();
     bool _PlaybackQuality_Action();
 
   protected:
     bool CancelClose() override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
@@ -145,4 +145,8 @@ class Mov : public fw::Window {
     bool fullScreen_ = false;
     bool zeroKeyDown_ = false;
     std::shared_ptr<mov::Movie> movie_;
+    // What the console may ask of this window (see sync/console/MovieWindowLink.h).
+    std::unique_ptr<console::MovieWindowLink> consoleLink_;
+    void LinkConsole();
+    void UnlinkConsole();
 };

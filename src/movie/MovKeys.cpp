@@ -1,22 +1,20 @@
 // The movie window's keys: playback, shuttle, volume and the sync engine's keys in full screen.
 
-#include "app/Globals.h"
-#include "app/stubs/Windows.h"
+#include "state/Globals.h"
 #include "movie/Mov.h"
+#include "movie/TimeInsert.h"
 #include "platform/fw/Application.h"
 #include "platform/mov/FourCC.h"
 #include "platform/mov/TrackSound.h"
 #include "platform/mov/TrackTime.h"
 #include "prefs/KvlPrefsManager.h"
+#include "prefs/PrefRanges.h"
+#include "sync/console/Con.h"
 
 namespace {
 
 bool Pref(const char* key) {
     return KvlPrefsManager::GetPref(QString::fromLatin1(key)).toBoolean();
-}
-
-int IntPref(const char* key) {
-    return KvlPrefsManager::GetPref(QString::fromLatin1(key)).toInt32();
 }
 
 bool Is(const QString& text, const char* word) {
@@ -118,7 +116,7 @@ void Mov::shuttle(bool forward, const QString& mode) {
             player.setRate(-1);
         }
     } else if (Is(mode, "commandshift")) {
-        const int speed = IntPref("ShuttleSpeed");
+        const int speed = prefs::ShuttleSpeedInUse();
         shuttlerate_ = forward ? speed : -speed;
         player.setPosition(player.Position() + shuttlerate_);
     } else if (Is(mode, "option")) {
@@ -169,7 +167,7 @@ void Mov::volume(const QString& direction) {
 }
 
 void Mov::Key0(bool back, bool shift) {
-    const int seconds = shift ? 30 : IntPref("FullScreenZeroKeySeconds");
+    const int seconds = shift ? 30 : prefs::ZeroKeySecondsInUse();
     controls::KvlMoviePlayer& player = VisiblePlayer();
     player.setPosition(player.Position() + (back ? -seconds : seconds));
 }

@@ -1,11 +1,12 @@
 // The movie window's menu commands and their enabling.
 
-#include "app/ChangeSnapshot.h"
-#include "app/CropMasks.h"
-#include "app/Globals.h"
-#include "app/MenuBar1.h"
-#include "app/WindowLookup.h"
-#include "app/stubs/Windows.h"
+#include "state/ChangeSnapshot.h"
+#include "state/CropMasks.h"
+#include "state/Globals.h"
+#include "state/WindowLookup.h"
+#include "movie/Info.h"
+#include "state/MenuBar1.h"
+#include "sync/console/Con.h"
 #include "movie/MenuEnabling.h"
 #include "movie/Mov.h"
 #include "platform/fw/Dialogs.h"
@@ -23,14 +24,8 @@ void Mov::AddMenuHandlers() {
         {"MenuSizef", &Mov::_MenuSizef_Action},
         {"MenuSizeg", &Mov::_MenuSizeg_Action},
         {"MenuSaveAsSelfContained", &Mov::_MenuSaveAsSelfContained_Action},
-        {"EditRatio", &Mov::_EditRatio_Action},
-        {"menutcinserter", &Mov::_menutcinserter_Action},
-        {"EditAddTrack", &Mov::_EditAddTrack_Action},
-        {"EditDeleteTrack", &Mov::_EditDeleteTrack_Action},
-        {"EditCrop", &Mov::_EditCrop_Action},
         {"EditUnCrop", &Mov::_EditUnCrop_Action},
         {"FileExport", &Mov::_FileExport_Action},
-        {"EditChangeMovieDuration", &Mov::_EditChangeMovieDuration_Action},
         {"PlaybackQuality", &Mov::_PlaybackQuality_Action},
     };
     for (const auto& entry : handlers) {
@@ -116,41 +111,8 @@ bool Mov::_FileExport_Action() {
     return false;
 }
 
-// The tool windows open themselves when their accessor creates them.
-bool Mov::_EditAddTrack_Action() {
-    fw::Instance<AddTrack>();
-    return false;
-}
-
-bool Mov::_EditDeleteTrack_Action() {
-    fw::Instance<DelTrack>();
-    return false;
-}
-
-bool Mov::_EditRatio_Action() {
-    fw::Instance<Ratio>();
-    return false;
-}
-
-bool Mov::_EditCrop_Action() {
-    fw::Instance<Crop>();
-    return false;
-}
-
 bool Mov::_EditUnCrop_Action() {
     Globals::UnCrop(true);
-    return false;
-}
-
-bool Mov::_EditChangeMovieDuration_Action() {
-    fw::Instance<MovieDuration>();
-    return false;
-}
-
-bool Mov::_menutcinserter_Action() {
-    player1_->Stop();
-    player2_->Stop();
-    fw::Instance<TCgen>();
     return false;
 }
 

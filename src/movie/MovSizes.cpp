@@ -3,13 +3,15 @@
 
 #include <QMenuBar>
 
-#include "app/App.h"
-#include "app/Globals.h"
-#include "app/WindowLookup.h"
-#include "app/stubs/Windows.h"
+#include "state/Globals.h"
+#include "state/WindowLookup.h"
+#include "movie/Info.h"
+#include "movie/TextInsert.h"
+#include "movie/TimeInsert.h"
 #include "movie/Mov.h"
 #include "movie/Pointer.h"
 #include "platform/fw/Application.h"
+#include "sync/console/Con.h"
 #include "platform/fw/MenuBarView.h"
 #include "platform/fw/Message.h"
 #include "platform/fw/Screens.h"
@@ -187,7 +189,7 @@ void Mov::Event_MouseMove() {
     if (lastTime + 100 >= now)
         return;
     lastTime = now;
-    const App* app = dynamic_cast<App*>(fw::Application::Instance());
+    const fw::Application* app = fw::Application::Instance();
     if (!app || !app->IsActive || !HideConsoleAutomatically())
         return;
     hideMouseTimer_.start();

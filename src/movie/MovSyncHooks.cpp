@@ -1,15 +1,16 @@
 // The movie window's entry points into the offset and duration engine and the sync keys. The
 // logic lives in the sync library; the window shows its notices and dialogs and redraws.
 
-#include "app/Globals.h"
-#include "app/WindowLookup.h"
-#include "app/stubs/Windows.h"
+#include "state/Globals.h"
+#include "state/WindowLookup.h"
 #include "movie/Mov.h"
 #include "movie/TextInsert.h"
 #include "platform/fw/Message.h"
 #include "sync/DurationEngine.h"
 #include "sync/OffsetEngine.h"
 #include "sync/Readouts.h"
+#include "sync/console/Con.h"
+#include "sync/console/MovieWindowLink.h"
 #include "sync/TrackArming.h"
 
 namespace {
@@ -20,7 +21,7 @@ void ShowNotice(const tracksync::Notice& notice) {
 
 }  // namespace
 
-void Mov::sync(float value, int track) {
+void Mov::sync(double value, int track) {
     tracksync::SetTrackOffsetTo(value, track);
 }
 
@@ -38,7 +39,7 @@ void Mov::syncprepare() {
     Globals::Syncready = true;
 }
 
-void Mov::syncdelta(float delta) {
+void Mov::syncdelta(double delta) {
     tracksync::ShiftArmedOffsets(delta);
 }
 
@@ -69,12 +70,12 @@ void Mov::textinsertoffset() {
     ShowNotice(tracksync::OffsetReadout());
 }
 
-void Mov::dur(float value, int track) {
+void Mov::dur(double value, int track) {
     tracksync::SetTrackEnd(value, track);
     Refresh();
 }
 
-void Mov::durdelta(float delta) {
+void Mov::durdelta(double delta) {
     if (tracksync::MoveArmedEnds(delta))
         Refresh();
 }
@@ -93,5 +94,40 @@ void Mov::Key4() {
 }
 
 void Mov::textinsertduration() {
-    ShowNotice(tracksync::DurationReadout(tracksync::TotalDurationsShown()));
+    // The console's "Total" button; a console made now would open it from the preference.
+    const bool total = Globals::IsWindowOpen(QStringLiteral("con")) ? fw::Instance<Con>().durbevel(1)->Value()
+                                                                     : tracksync::TotalDurationsShown();
+    ShowNotice(tracksync::DurationReadout(total));
+}
+
+namespace {
+
+class ConsoleLink : public console::MovieWindowLink {
+  public:
+    explicit ConsoleLink(Mov& movie) : movie_(movie) {}
+    void syncdelta(double delta) override { movie_.syncdelta(delta); }
+    void sync(double offset, int track) override { movie_.sync(offset, track); }
+    void durdelta(double delta) override { movie_.durdelta(delta); }
+    void dur(double end, int track) override { movie_.dur(end, track); }
+    bool FullScreen() const override { return movie_.FullScreen(); }
+    void TakeFocus() override {
+        movie_.activateWindow();
+        movie_.setFocus();
+    }
+
+  private:
+    Mov& movie_;
+};
+
+}  // namespace
+
+void Mov::LinkConsole() {
+    consoleLink_ = std::make_unique<ConsoleLink>(*this);
+    console::SetMovieWindow(consoleLink_.get());
+}
+
+void Mov::UnlinkConsole() {
+    // A newer movie window may have linked itself already.
+    if (console::MovieWindow() == consoleLink_.get())
+        console::SetMovieWindow(nullptr);
 }

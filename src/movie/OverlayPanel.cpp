@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "prefs/KvlPrefsManager.h"
+#include "prefs/PrefRanges.h"
 
 namespace movie {
 
@@ -14,8 +14,7 @@ int PanelAlpha(int opaquenessPercent) {
 }
 
 int PanelAlphaFromPreference() {
-    return PanelAlpha(
-        KvlPrefsManager::GetPref(QStringLiteral("FullScreenOffsetDurationDisplaysOpaqueness")).toInt32());
+    return PanelAlpha(prefs::OverlayOpaquenessInUse());
 }
 
 QImage PanelImage(QSize size, int alpha) {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/ClockText.h"
+#include "state/ClockText.h"
 
 namespace movie {
 

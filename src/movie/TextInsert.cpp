@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "app/WindowLookup.h"
+#include "state/WindowLookup.h"
 #include "movie/NoticeStyle.h"
 #include "movie/OverlayPanel.h"
 #include "platform/fw/Message.h"

@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "app/Globals.h"
-#include "app/WindowLookup.h"
+#include "state/Globals.h"
+#include "state/WindowLookup.h"
 #include "movie/OverlayPanel.h"
 #include "movie/PlayTimeText.h"
 #include "platform/fw/Screens.h"

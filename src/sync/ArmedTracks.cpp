@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/Globals.h"
+#include "state/Globals.h"
 #include "platform/fw/Message.h"
 #include "sync/TrackTimes.h"
 

@@ -4,11 +4,10 @@
 
 namespace tracksync {
 
-QString OffsetText(float value) {
-    const double v = value;
-    if (v == std::floor(v))
-        return QString::number(v, 'f', 0);
-    return QString::number(v, 'f', 1);
+QString OffsetText(double value) {
+    if (value == std::floor(value))
+        return QString::number(value, 'f', 0);
+    return QString::number(value, 'f', 1);
 }
 
 QString DurationText(double value, bool sign) {

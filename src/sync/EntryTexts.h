@@ -7,7 +7,7 @@
 namespace tracksync {
 
 // An offset in the unit as plain decimal text: 12, 12.5, 0.5.
-QString OffsetText(float value);
+QString OffsetText(double value);
 // A duration in the unit with one decimal digit, no zero before the point and a final ".0"
 // cut: 250, .5, 12.5, and with `sign` a "+" before a value that is not negative: +, +2, -.5.
 // The decimal separator is always a point.

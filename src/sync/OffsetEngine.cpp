@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/ChangeSnapshot.h"
-#include "app/Globals.h"
-#include "app/MovieInfo.h"
+#include "state/ChangeSnapshot.h"
+#include "state/Globals.h"
+#include "state/MovieInfo.h"
 #include "platform/mov/TrackTime.h"
 #include "sync/ArmedTracks.h"
 #include "sync/OffsetShift.h"
@@ -28,7 +28,14 @@ void SetOffset(int32_t track, int64_t offset) {
 
 }  // namespace
 
-void ShiftArmedOffsets(float amount) {
+std::optional<int64_t> OffsetFor(double value) {
+    const std::optional<int32_t> offset = Globals::unitTOtimescale(value, Globals::offsetunit);
+    if (!offset || *offset < 0)
+        return std::nullopt;
+    return *offset;
+}
+
+void ShiftArmedOffsets(double amount) {
     if (!ReadyForArmedEdit())
         return;
     const std::optional<int32_t> d = Globals::unitTOtimescale(amount, Globals::offsetunit);
@@ -46,10 +53,10 @@ void ShiftArmedOffsets(float amount) {
     Globals::Infoupdate();
 }
 
-void SetTrackOffsetTo(float value, int32_t track) {
+void SetTrackOffsetTo(double value, int32_t track) {
     if (Globals::Syncready && TrackExists(track)) {
-        const std::optional<int32_t> offset = Globals::unitTOtimescale(value, Globals::offsetunit);
-        if (offset && *offset >= 0 && *offset != TrackStart(track))
+        const std::optional<int64_t> offset = OffsetFor(value);
+        if (offset && *offset != TrackStart(track))
             SetOffset(track, *offset);
     }
     Globals::Infoupdate();

@@ -4,17 +4,22 @@
 // texts are those the console's fields show.
 
 #include <QString>
+#include <cstdint>
 
 #include "sync/EntryTexts.h"
 #include "sync/Notice.h"
 
 namespace tracksync {
 
-
-// Whether durations are shown as ends counted from the start of the movie rather than as the
-// change of each track's length: the console's "Total" button, which follows the preference
-// ControllerShowsRelativeOrTotal.
+// The preference ControllerShowsRelativeOrTotal names the total view, as a console's "Total"
+// button does when it opens.
 bool TotalDurationsShown();
+
+// Track `track`'s offset and duration in the current unit, as the console's fields show them:
+// the duration as the end counted from the start of the movie (`total`) or as the change of
+// the track's length against its reference duration.
+QString OffsetEntry(int32_t track);
+QString DurationEntry(int32_t track, bool total);
 
 // The offsets of every track, in track order.
 Notice OffsetReadout();

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "app/Globals.h"
+#include "state/Globals.h"
 #include "sync/ArmedTracks.h"
 #include "sync/TrackTimes.h"
 

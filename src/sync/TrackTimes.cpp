@@ -1,6 +1,6 @@
 #include "sync/TrackTimes.h"
 
-#include "app/Globals.h"
+#include "state/Globals.h"
 #include "platform/mov/TrackTime.h"
 
 namespace tracksync {

@@ -39,6 +39,15 @@ TEST_F(EditFieldLogicTest, EnterCommitsLikeReturn) {
     EXPECT_EQ(changed, 1);
 }
 
+// A field of free text kept "Take 1, scene 2" only as "Take 1. scene 2".
+TEST_F(EditFieldLogicTest, AFieldOfFreeTextKeepsItsCommas) {
+    field.CommaToPoint = false;
+    surface.type("Take 1, scene 2");
+    pressReturn();
+    EXPECT_EQ(surface.text(), "Take 1, scene 2");
+    EXPECT_EQ(changed, 1);
+}
+
 TEST_F(EditFieldLogicTest, EveryAcceptedCommitRaisesChangedButAnUnchangedFieldLeftAloneDoesNot) {
     field.gotFocus();
     surface.type("7");
@@ -185,6 +194,16 @@ TEST_F(EditFieldLogicTest, TextSetInCodeWhileFocusedIsCommittedWhenTheFocusLeave
     field.lostFocus();
     EXPECT_EQ(changed, 1);
     EXPECT_EQ(field.oldtext(), "12");
+}
+
+TEST_F(EditFieldLogicTest, AnAcceptedTextSetWhileFocusedIsNotCommittedWhenTheFocusLeaves) {
+    surface.setText("00");
+    field.gotFocus();
+    field.setAcceptedText("12");
+    field.lostFocus();
+    EXPECT_EQ(surface.text(), "12");
+    EXPECT_EQ(field.oldtext(), "12");
+    EXPECT_EQ(changed, 0);
 }
 
 TEST_F(EditFieldLogicTest, ErrorsOfTheWindowsHandlersReachTheCaller) {

@@ -90,6 +90,24 @@ TEST_F(EditFieldWindow, TextSetInCodeWhileFocusedIsCommittedWhenTheFocusMovesOn)
     EXPECT_EQ(first->oldtext(), "12");
 }
 
+TEST_F(EditFieldWindow, AnAcceptedTextWrittenWhileFocusedIsNotCommittedWhenTheFocusMovesOn) {
+    QSignalSpy changed(first, &KvlEditField::Changed);
+    focus(first);
+    first->SetAcceptedText("12");
+    focus(second);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(first->text(), "12");
+    // It is also what a rejection gives back.
+    focus(first);
+    first->SetAcceptedText("13");
+    first->SpecialCheck = [](QString&) { return true; };
+    QTest::keyClicks(first, "x");
+    QTest::keyClick(first, Qt::Key_Return);
+    EXPECT_EQ(first->text(), "13");
+    EXPECT_EQ(blinks.count, 1);
+    EXPECT_EQ(changed.count(), 0);
+}
+
 TEST_F(EditFieldWindow, TextSetInCodeSurvivesARejectionBeforeTheFieldHadTheFocus) {
     second->setText("250");
     second->SpecialCheck = [](QString&) { return true; };

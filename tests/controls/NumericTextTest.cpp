@@ -27,6 +27,20 @@ TEST(NumericText, ValReadsWhatTheTestAccepts) {
     EXPECT_DOUBLE_EQ(Val("abc"), 0);
 }
 
+TEST(NumericText, FiniteValueRefusesNumbersNoDoubleHolds) {
+    struct Case {
+        const char* text;
+        std::optional<double> value;
+    };
+    const Case cases[] = {
+        {"16777217", 16777217.0}, {"+1e39", 1e39}, {"-2.5", -2.5}, {"1e400", std::nullopt},
+        {"-1e400", std::nullopt}, {"1e-400", std::nullopt},        {"abc", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FiniteValue(c.text), c.value) << c.text;
+    EXPECT_EQ(Val("1e400"), 0);
+}
+
 TEST(NumericText, StrWritesPlainShortTextThatPassesTheTestAgain) {
     struct Case {
         double value;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "BoundsPrinter.h"
+#include "movie/BoundsPrinter.h"
 #include "movie/MovieLayout.h"
 
 namespace {

@@ -1,20 +1,14 @@
 #pragma once
-// A started application with a fixture movie open as the movie under edit, for the windows
-// that read it.
+// A fixture movie open as the movie under edit, with the shared state reaching the movie
+// window, the information window and the console as in the program.
 
-#include "app/AppFixture.h"
-#include "app/MovieOpening.h"
+#include "movie/StateHooks.h"
+#include "state/OpenMovieFixture.h"
 
-class MovieWindowsFixture : public AppFixture {
+class MovieWindowsFixture : public OpenMovieFixture {
   protected:
     void SetUp() override {
-        AppFixture::SetUp();
-        openApp();
-    }
-    void open(const char* fixture, float fps = 25) {
-        Globals::em = Globals::OpenEditableMovie(fw::FolderItem::FromNativePath(Fixture(fixture)));
-        ASSERT_TRUE(Globals::em);
-        Globals::emMovieName = QString::fromLatin1(fixture);
-        Globals::emMovieFPS = fps;
+        OpenMovieFixture::SetUp();
+        movie::InstallStateHooks();
     }
 };

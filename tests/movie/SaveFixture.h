@@ -6,21 +6,21 @@
 #include <QDir>
 #include <QFile>
 
-#include "app/AppFixture.h"
-#include "app/MovieOpening.h"
+#include "state/StateFixture.h"
+#include "state/MovieOpening.h"
 #include "movie/MovieSaving.h"
 #include "movie/SaveAsDialog.h"
 #include "movie/SaveProgress.h"
 #include "platform/mov/FileTools.h"
 
-class SaveFixture : public AppFixture {
+class SaveFixture : public StateFixture {
   public:
     void SetUp() override {
-        AppFixture::SetUp();
+        StateFixture::SetUp();
         QDir(dir.path()).mkpath(QStringLiteral("work"));
         QDir(dir.path()).mkpath(QStringLiteral("desktop"));
         qputenv("XDG_DESKTOP_DIR", dir.filePath(QStringLiteral("desktop")).toUtf8());
-        openApp();
+        openState();
         previousDialog_ = movie::SetSaveDialogHandler([this](const movie::SaveAsDialog& d) {
             dialogs.push_back(d);
             return answer;
@@ -38,7 +38,7 @@ class SaveFixture : public AppFixture {
         movie::SetSaveDialogHandler(std::move(previousDialog_));
         movie::SetSaveProgressHandler(std::move(previousProgress_));
         qunsetenv("XDG_DESKTOP_DIR");
-        AppFixture::TearDown();
+        StateFixture::TearDown();
     }
 
     QString work(const QString& name = {}) const { return dir.filePath(QStringLiteral("work/") + name); }
@@ -46,6 +46,10 @@ class SaveFixture : public AppFixture {
         return dir.filePath(QStringLiteral("desktop/") + name);
     }
     QString inTempFolder(const QString& name) const { return Globals::TempFolder->Child(name).NativePath(); }
+    // Where a save moves the file it replaces in the work folder.
+    QString displaced(const QString& name) const {
+        return work(QStringLiteral(".Korvel Displaced Files/") + name);
+    }
 
     // Copies the fixture into the work folder and opens the copy as the movie under edit.
     void openCopy(const char* fixture, const QString& name) {

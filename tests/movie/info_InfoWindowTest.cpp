@@ -3,8 +3,8 @@
 #include <QHeaderView>
 
 #include "MovieWindowsFixture.h"
-#include "app/ClockText.h"
-#include "app/CodecString.h"
+#include "state/ClockText.h"
+#include "state/CodecString.h"
 #include "movie/Info.h"
 #include "movie/InfoTexts.h"
 #include "platform/mov/TrackTime.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "SyncFixture.h"
-#include "app/ChangeSnapshot.h"
+#include "state/ChangeSnapshot.h"
 #include "sync/DurationEngine.h"
 #include "sync/OffsetEngine.h"
 #include "sync/Readouts.h"
@@ -28,7 +28,7 @@ class DurationEngineTest : public SyncFixture {
 TEST_F(DurationEngineTest, RelativeChangesMoveTheEndsOfTheArmedTracksOnly) {
     struct Case {
         int32_t unit;
-        float amount;
+        double amount;
         int64_t unitsPerStep;  // movie units of one unit of the amount; 0: one frame
     };
     for (const Case& c : {Case{0, 1, 0}, Case{0, -2, 0}, Case{1, 40, 0}, Case{2, 30, 1}}) {
@@ -82,12 +82,55 @@ TEST_F(DurationEngineTest, EndsAtOrBeforeTheStartOrBeyondThirtyTwoBitsChangeNoth
     EXPECT_TRUE(messages.shown.empty());
 }
 
-TEST_F(DurationEngineTest, ADisabledTrackIsEnabledByAnyDurationChange) {
+TEST_F(DurationEngineTest, ADurationChangeKeepsEachTracksEnabledState) {
     mov::setTrackEnabled(track(2), false);
-    arm({2});
-    MoveArmedEnds(0);
-    EXPECT_TRUE(mov::trackEnabled(track(2)));
+    arm({1, 2});
+    EXPECT_TRUE(MoveArmedEnds(0));
+    EXPECT_FALSE(Globals::Changes_Edited);  // nothing changed, nothing to mark
+    EXPECT_TRUE(MoveArmedEnds(1));
+    SetTrackEnd(50, 2);
+    EXPECT_TRUE(mov::trackEnabled(track(1)));
+    EXPECT_FALSE(mov::trackEnabled(track(2)));
+    EXPECT_EQ(end(2), 50 * frame);
     EXPECT_TRUE(Globals::Changes_Edited);
+}
+
+TEST_F(DurationEngineTest, AStepThatOneArmedTrackCannotTakeIsRefusedWhole) {
+    Globals::offsetunit = 2;
+    ASSERT_TRUE(ScaleTrackToEnd(10, 2));
+    Globals::Changes_Edited = false;
+    arm({1, 2});
+    const std::vector<mov::Edit> video = track(1).edits;
+    EXPECT_FALSE(MoveArmedEnds(-10));  // the sound would keep no length at all
+    EXPECT_EQ(track(1).edits, video);
+    EXPECT_EQ(end(2), 10);
+    EXPECT_FALSE(Globals::Changes_Edited);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(DurationEngineTest, ALengthTheMediaCannotBeScaledToIsToldByTrackAndChangesNothing) {
+    Globals::offsetunit = 2;
+    const std::vector<mov::Edit> sound = track(2).edits;
+    SetTrackEnd(2147483647, 2);  // far too slow a rate for its media
+    EXPECT_EQ(track(2).edits, sound);
+    EXPECT_FALSE(Globals::Changes_Edited);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.texts()[0].startsWith("Can't change the duration of the track \"Audio\"."));
+
+    // Several armed tracks: those scaled before the one that cannot be get their edits back.
+    messages.shown.clear();
+    ASSERT_TRUE(ScaleTrackToEnd(262144000, 3));  // the timecode plays at 1/65536 of its rate
+    Globals::Changes_Edited = false;
+    arm({1, 3});
+    const std::vector<mov::Edit> video = track(1).edits;
+    const std::vector<mov::Edit> timecode = track(3).edits;
+    EXPECT_FALSE(MoveArmedEnds(300000000));
+    EXPECT_EQ(track(1).edits, video);
+    EXPECT_EQ(track(3).edits, timecode);
+    EXPECT_EQ(mov::movieTimeDuration(*Globals::em), 262144000u);
+    EXPECT_FALSE(Globals::Changes_Edited);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.texts()[0].contains("\"tmcd\""));
 }
 
 TEST_F(DurationEngineTest, RefusalsAsForOffsets) {

@@ -2,9 +2,10 @@
 // offsets, the earliest track back at 0, the refusals, and the movie marked changed.
 
 #include <cmath>
+#include <limits>
 
 #include "SyncFixture.h"
-#include "app/ChangeSnapshot.h"
+#include "state/ChangeSnapshot.h"
 #include "sync/OffsetEngine.h"
 
 namespace {
@@ -16,7 +17,7 @@ class OffsetEngineTest : public SyncFixture {};
 
 struct UnitCase {
     int32_t unit;
-    float amount;
+    double amount;
     double unitsPerSecond;  // of the unit: frames at 25, milliseconds, or 0 for time-scale units
 };
 
@@ -59,7 +60,7 @@ TEST_F(OffsetEngineTest, SeveralArmedTracksAsTheWorkedExamples) {
     struct Case {
         std::vector<int64_t> offsets;
         std::initializer_list<int32_t> armed;
-        float units;
+        double units;
         std::vector<int64_t> result;
     };
     const Case cases[] = {
@@ -90,12 +91,18 @@ TEST_F(OffsetEngineTest, TypedOffsetsSetOneTrackAndKeepTheGapUntilTheNextShift) 
     EXPECT_TRUE(Globals::Changes_Edited);
     ShiftArmedOffsets(0);
     EXPECT_EQ(offsets(), (std::vector<int64_t>{0, scale() / 2, 0}));
+    // Every unit counts, also past the whole numbers single precision holds.
+    Globals::offsetunit = 2;
+    SetTrackOffsetTo(16777217, 2);
+    EXPECT_EQ(start(2), 16777217);
 }
 
 TEST_F(OffsetEngineTest, TypedValuesThatCannotBeOffsetsChangeNothing) {
     open("h264_aac_tc25.mov");
     Globals::offsetunit = 2;
-    for (const auto& [value, track] : {std::pair<float, int32_t>{-1, 2}, {3e9f, 2}, {10, 0}, {10, 4}})
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const auto& [value, track] : {std::pair<double, int32_t>{-1, 2}, {3e9, 2}, {1e39, 2}, {inf, 2},
+                                       {std::nan(""), 2}, {10, 0}, {10, 4}})
         SetTrackOffsetTo(value, track);
     SetTrackOffsetTo(0, 2);  // already there
     EXPECT_EQ(offsets(), (std::vector<int64_t>{0, 0, 0}));
@@ -129,7 +136,7 @@ TEST_F(OffsetEngineTest, ASingleTrackAlwaysStartsAtZero) {
     open("sound_only.mov");
     Globals::offsetunit = 0;
     arm({1});
-    for (float amount : {1.f, -1.f, 25.f}) {
+    for (double amount : {1.0, -1.0, 25.0}) {
         ShiftArmedOffsets(amount);
         EXPECT_EQ(offsets(), (std::vector<int64_t>{0}));
     }
@@ -140,10 +147,10 @@ TEST_F(OffsetEngineTest, OffsetsStayWithinTheirThirtyTwoBits) {
     open("h264_aac_tc25.mov");
     Globals::offsetunit = 2;
     arm({2});
-    ShiftArmedOffsets(2e9f);
+    ShiftArmedOffsets(2e9);
     EXPECT_EQ(offsets(), (std::vector<int64_t>{0, 2000000000, 0}));
-    ShiftArmedOffsets(2e9f);  // past the limit: refused whole
-    ShiftArmedOffsets(3e9f);  // not even a 32-bit amount
+    ShiftArmedOffsets(2e9);  // past the limit: refused whole
+    ShiftArmedOffsets(3e9);  // not even a 32-bit amount
     EXPECT_EQ(offsets(), (std::vector<int64_t>{0, 2000000000, 0}));
     EXPECT_TRUE(messages.shown.empty());
 }

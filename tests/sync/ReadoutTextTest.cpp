@@ -13,8 +13,11 @@ using tracksync::OffsetText;
 using tracksync::PadEntry;
 
 TEST(ReadoutText, OffsetsArePlainDecimals) {
-    const std::pair<float, const char*> cases[] = {{0, "0"},      {12.5f, "12.5"}, {3, "3"},
-                                                   {0.5f, "0.5"}, {1000, "1000"},  {1234567, "1234567"}};
+    const std::pair<double, const char*> cases[] = {
+        {0, "0"},       {12.5, "12.5"},          {3, "3"},
+        {0.5, "0.5"},   {1000, "1000"},          {1234567, "1234567"},
+        {-2.5, "-2.5"}, {16777217, "16777217"},  {2147483647, "2147483647"},
+    };
     for (const auto& [value, text] : cases)
         EXPECT_EQ(OffsetText(value), text) << value;
 }

@@ -4,16 +4,16 @@
 
 #include <vector>
 
-#include "app/AppFixture.h"
-#include "app/MovieInfo.h"
-#include "app/MovieOpening.h"
+#include "state/StateFixture.h"
+#include "state/MovieInfo.h"
+#include "state/MovieOpening.h"
 #include "platform/mov/TrackTime.h"
 
-class SyncFixture : public AppFixture {
+class SyncFixture : public StateFixture {
   protected:
     void SetUp() override {
-        AppFixture::SetUp();
-        openApp();
+        StateFixture::SetUp();
+        openState();
     }
     void open(const char* fixture) {
         const fw::FolderItem file = fw::FolderItem::FromNativePath(Fixture(fixture));

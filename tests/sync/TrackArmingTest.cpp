@@ -38,6 +38,10 @@ TEST_F(TrackArmingTest, TabChoosesTheNextThePreviousOrTheLowestArmedTrack) {
         arm(c.armed);
         EXPECT_EQ(tracksync::TabTarget(c.previous), c.target) << c.fixture << " " << c.previous;
     }
+    // Without a track there is nothing to arm, either way.
+    Globals::em->tracks.clear();
+    EXPECT_EQ(tracksync::TabTarget(false), std::nullopt);
+    EXPECT_EQ(tracksync::TabTarget(true), std::nullopt);
 }
 
 TEST_F(TrackArmingTest, SelectingArmsOneTrackAndNamesIt) {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/KvlGlobals.h"
+#include "state/KvlGlobals.h"
 #include "sync/console/ConsoleGeometry.h"
 
 namespace console {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/OffsetUnits.h"
+#include "state/OffsetUnits.h"
 #include "sync/EntryTexts.h"
 #include "sync/console/ConsoleTexts.h"
 

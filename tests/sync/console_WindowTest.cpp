@@ -2,33 +2,37 @@
 // texts against the movie, its handlers through a recording engine, its step menu, its sizes
 // per mode and its fade flags.
 
+#include <QFocusEvent>
+#include <QMoveEvent>
+#include <QSignalSpy>
 #include <QTest>
+#include <stdexcept>
 
-#include "app/Globals.h"
-#include "app/stubs/Windows.h"
+#include "state/Globals.h"
 #include "controls/BlinkCounter.h"
-#include "movie/MovieWindowsFixture.h"
+#include "state/OpenMovieFixture.h"
 #include "platform/mov/TrackTime.h"
 #include "sync/EntryTexts.h"
 #include "sync/console/Con.h"
+#include "sync/console/MovieWindowLink.h"
 
 namespace {
 
 class RecordingEngine : public console::ConsoleEngine {
   public:
     QStringList calls;
-    void syncdelta(float delta) override { calls << QStringLiteral("syncdelta %1").arg(delta); }
-    void sync(float offset, int track) override {
+    void syncdelta(double delta) override { calls << QStringLiteral("syncdelta %1").arg(delta); }
+    void sync(double offset, int track) override {
         calls << QStringLiteral("sync %1 %2").arg(offset).arg(track);
     }
-    void durdelta(float delta) override { calls << QStringLiteral("durdelta %1").arg(delta); }
-    void dur(float end, int track) override { calls << QStringLiteral("dur %1 %2").arg(end).arg(track); }
+    void durdelta(double delta) override { calls << QStringLiteral("durdelta %1").arg(delta); }
+    void dur(double end, int track) override { calls << QStringLiteral("dur %1 %2").arg(end).arg(track); }
 };
 
-class ConsoleTest : public MovieWindowsFixture {
+class ConsoleTest : public OpenMovieFixture {
   protected:
     void SetUp() override {
-        MovieWindowsFixture::SetUp();
+        OpenMovieFixture::SetUp();
         previousEngine_ = console::SetEngine(&engine);
         previousShower_ = console::SetStepMenuShower([this](const std::vector<console::StepEntry>& entries) {
             menus.push_back(entries);
@@ -38,7 +42,7 @@ class ConsoleTest : public MovieWindowsFixture {
     void TearDown() override {
         console::SetStepMenuShower(std::move(previousShower_));
         console::SetEngine(previousEngine_);
-        MovieWindowsFixture::TearDown();
+        OpenMovieFixture::TearDown();
     }
     // The fixture opened and accepted, and its console.
     Con& openConsole(const char* fixture = "h264_aac_tc25.mov") {
@@ -61,6 +65,19 @@ class ConsoleTest : public MovieWindowsFixture {
         click(a, m, {a->width() / 2, a->height() - 2});
     }
     static bool shown(const QWidget* control) { return control->isVisibleTo(control->window()); }
+    // The focus coming into and leaving a field as the user's click or Tab moves it.
+    static void focusIn(QWidget* field) {
+        QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+        QCoreApplication::sendEvent(field, &in);
+    }
+    static void focusOut(QWidget* field) {
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(field, &out);
+    }
+    static void movedByTheWindowSystem(Con& con) {
+        QMoveEvent move(con.pos() + QPoint(1, 1), con.pos());
+        QCoreApplication::sendEvent(&con, &move);
+    }
     mov::Track& trackOf(int i) { return *mov::trackAt(*Globals::em, i); }
     int timeScale() const { return int(mov::movieTimeScale(*Globals::em)); }
 
@@ -172,6 +189,8 @@ TEST_F(ConsoleTest, ArrowsStepTheArmedTracksAndACtrlClickOpensTheStepMenuInstead
 
 TEST_F(ConsoleTest, TypedOffsetsReachTheEngineOnlyWhenValidAndAllowed) {
     Con& con = openConsole();
+    ASSERT_TRUE(mov::setTrackOffset(*Globals::em, trackOf(1), timeScale() / 5).ok());  // 5 frames
+    con.offsetrefresh();
     BlinkCounter blinks;
     commit(con.track(2), "-2");
     EXPECT_EQ(blinks.count, 1);
@@ -184,19 +203,124 @@ TEST_F(ConsoleTest, TypedOffsetsReachTheEngineOnlyWhenValidAndAllowed) {
     EXPECT_EQ(engine.calls, (QStringList{"sync 12.5 2", "sync 0 1"}));
 }
 
+TEST_F(ConsoleTest, TypedValuesNoOffsetOrEndCanHaveGiveTheCueAndReachNoEngine) {
+    Con& con = openConsole();
+    Globals::offsetunit = 2;
+    mov::Track& sound = trackOf(2);
+    ASSERT_TRUE(mov::setTrackOffset(*Globals::em, sound, 100).ok());
+    const int64_t end = int64_t(mov::trackTimeDuration(sound));
+    Globals::emTracksOriginalDuration(2, double(end - 100));
+    con.offsetrefresh();
+    BlinkCounter blinks;
+    int expectedBlinks = 0;
+    for (const char* text : {"1e400", "-1e400", "1e39", "2147483648", "-1"}) {
+        SCOPED_TRACE(text);
+        commit(con.track(2), text);
+        EXPECT_EQ(blinks.count, ++expectedBlinks);
+        EXPECT_EQ(con.track(2)->text(), "100");
+    }
+    click(con.durbevel(1));  // Total: an end at or before the start, or beyond 32 bits
+    for (const char* text : {"100", "-5", "1e400", "1e39", "2147483648"}) {
+        SCOPED_TRACE(text);
+        commit(con.dur(2), text);
+        EXPECT_EQ(blinks.count, ++expectedBlinks);
+        EXPECT_EQ(con.dur(2)->text(), QString::number(end));
+    }
+    click(con.durbevel(0));  // Relative: a change that leaves no length
+    for (const QString& text : {QString::number(100 - end), QStringLiteral("1e400"), QStringLiteral("2147483647")}) {
+        SCOPED_TRACE(text.toStdString());
+        commit(con.dur(2), text);
+        EXPECT_EQ(blinks.count, ++expectedBlinks);
+        EXPECT_EQ(con.dur(2)->text(), "+");
+    }
+    EXPECT_TRUE(engine.calls.isEmpty());
+}
+
+TEST_F(ConsoleTest, AValueForAColumnWithoutATrackIsRefused) {
+    Con& con = openConsole();  // three tracks
+    BlinkCounter blinks;
+    for (bool relative : {true, false}) {
+        click(con.durbevel(relative ? 0 : 1));
+        con.dur(5)->setText("3");
+        con.dur_Changed(5);
+        con.track(5)->setText("3");
+        con.track_Changed(5);
+    }
+    EXPECT_EQ(blinks.count, 4);
+    EXPECT_TRUE(engine.calls.isEmpty());
+}
+
 TEST_F(ConsoleTest, TypedDurationsAreEndsInTotalAndChangesOfTheLengthInRelative) {
     Con& con = openConsole();
     mov::Track& sound = trackOf(2);
     const int ts = timeScale();
     ASSERT_TRUE(mov::setTrackOffset(*Globals::em, sound, ts).ok());  // 25 frames
-    const double end = double(mov::trackTimeDuration(sound));
+    // The reference is the length the track had when the movie was opened, here 3 frames less.
+    const double length = double(mov::trackTimeDuration(sound)) - ts;
+    Globals::emTracksOriginalDuration(2, length - 3.0 * ts / 25);
     click(con.durbevel(1));
     commit(con.dur(2), "250");
     click(con.durbevel(0));
+    EXPECT_EQ(con.dur(2)->text(), "+3");
     commit(con.dur(2), "10");
-    // Ten frames after the track's present end, on the half-frame grid.
-    const double expected = std::round((end * 25 / ts + 10) * 2) / 2;
-    EXPECT_EQ(engine.calls, (QStringList{"dur 250 2", QStringLiteral("dur %1 2").arg(float(expected))}));
+    commit(con.dur(2), "0");
+    // Counted from offset and reference, unrounded: 25 frames + the reference + the change.
+    const auto endInFrames = [&](double change) { return 25 + (length * 25 / ts - 3) + change; };
+    EXPECT_EQ(engine.calls, (QStringList{"dur 250 2", QStringLiteral("dur %1 2").arg(endInFrames(10)),
+                                         QStringLiteral("dur %1 2").arg(endInFrames(0))}));
+}
+
+TEST_F(ConsoleTest, ACommitOfTheTextAFieldShowsChangesNothing) {
+    Con& con = openConsole();
+    Globals::offsetunit = 0;
+    mov::Track& sound = trackOf(2);
+    // 12.3 frames: shown on the half-frame grid as 12.5.
+    ASSERT_TRUE(mov::setTrackOffset(*Globals::em, sound, 492).ok());
+    Globals::emTracksOriginalDuration(2, double(mov::trackTimeDuration(sound)) - 492 - 12);
+    con.offsetrefresh();
+    ASSERT_EQ(con.track(2)->text(), "12.5");
+    ASSERT_EQ(con.dur(2)->text(), "+.5");
+    BlinkCounter blinks;
+    commit(con.track(2), "12.5");
+    commit(con.dur(2), "+.5");
+    click(con.durbevel(1));
+    commit(con.dur(2), con.dur(2)->text());
+    EXPECT_TRUE(engine.calls.isEmpty());
+    EXPECT_EQ(blinks.count, 0);
+}
+
+TEST_F(ConsoleTest, LeavingAFieldAfterItsCommitAndRefreshCommitsNothing) {
+    Con& con = openConsole();
+    for (controls::KvlNumericalEditField* field : {con.track(2), con.dur(2)}) {
+        QSignalSpy commits(field, &controls::KvlEditField::Changed);
+        focusIn(field);
+        field->setText("5");
+        field->action();  // Return; the refresh writes the movie's value into the focused field
+        focusOut(field);  // Tab or a click elsewhere
+        focusIn(con.track(3));
+        focusOut(con.track(3));
+        EXPECT_EQ(commits.count(), 1);
+    }
+    EXPECT_EQ(engine.calls, (QStringList{"sync 5 2", "dur 5 2"}));
+}
+
+TEST_F(ConsoleTest, APopupAskedForAUnitItDoesNotListKeepsTheUnit) {
+    Con& con = openConsole();
+    Globals::offsetunit = 5;
+    con.Popup1_Open();
+    EXPECT_EQ(Globals::offsetunit, 5);
+    con.Popup1()->SetListIndex(1);
+    EXPECT_EQ(Globals::offsetunit, 1);
+}
+
+TEST_F(ConsoleTest, TheRefreshGivesEditingBackAlsoWhenItFails) {
+    Con& con = openConsole();
+    Globals::offsetunit = 3;  // every conversion reports the unit
+    fw::MessageHandler previous =
+        fw::SetMessageHandler([](const fw::Message&) -> int { throw std::runtime_error("no message"); });
+    EXPECT_THROW(con.offsetrefresh(), std::runtime_error);
+    fw::SetMessageHandler(std::move(previous));
+    EXPECT_TRUE(Globals::Syncready);
 }
 
 TEST_F(ConsoleTest, TheUnitPopupResetsTheStepAndTheModeButtonsStoreTheirChoice) {
@@ -280,16 +404,49 @@ TEST_F(ConsoleTest, EachModeSizesAndPlacesTheConsoleOnTheMainScreen) {
     EXPECT_EQ(con.height(), 56);
 }
 
+// A window in the movie window's place, linked to the console as the movie window is.
+class MovieWindowStandIn : public fw::Window, public RecordingEngine, public console::MovieWindowLink {
+  public:
+    int focusTaken = 0;
+    bool FullScreen() const override { return false; }
+    void TakeFocus() override { ++focusTaken; }
+    void syncdelta(double delta) override { RecordingEngine::syncdelta(delta); }
+    void sync(double offset, int track) override { RecordingEngine::sync(offset, track); }
+    void durdelta(double delta) override { RecordingEngine::durdelta(delta); }
+    void dur(double end, int track) override { RecordingEngine::dur(end, track); }
+};
+
 TEST_F(ConsoleTest, TheConsoleFloatsWithoutTakingTheFrontFromTheMovieWindow) {
     Con& con = openConsole();
-    Mov& movie = fw::Instance<Mov>();
-    movie.Show();
+    auto* movie = new MovieWindowStandIn;
+    console::SetMovieWindow(movie);
+    movie->Show();
     con.Show();
     con.size(console::Mode::Beside);
-    EXPECT_EQ(fw::WindowList::FrontWindow(), &movie);
+    EXPECT_EQ(fw::WindowList::FrontWindow(), movie);
     EXPECT_TRUE(con.windowFlags().testFlag(Qt::Tool));
     // A click on its surface is handed back.
     EXPECT_FALSE(con.Event_MouseDown(1, 1));
+    EXPECT_EQ(movie->focusTaken, 1);
+    console::SetMovieWindow(nullptr);
+}
+
+TEST_F(ConsoleTest, AHiddenConsoleMovedByTheWindowSystemStaysHidden) {
+    Con& con = openConsole();
+    movedByTheWindowSystem(con);  // never shown yet
+    EXPECT_FALSE(con.IsVisible);
+    con.size(console::Mode::FullScreen);
+    con.Fader->FadeOut();
+    movedByTheWindowSystem(con);  // late, while it fades out
+    EXPECT_FALSE(con.IsVisible);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !con.Transitioning; }));
+    movedByTheWindowSystem(con);  // after it is hidden
+    EXPECT_FALSE(con.IsVisible);
+    EXPECT_FALSE(con.isVisible());
+    con.size(console::Mode::Beside);
+    con.IsVisible = false;
+    movedByTheWindowSystem(con);  // a shown console is marked shown by any move
+    EXPECT_TRUE(con.IsVisible);
 }
 
 TEST_F(ConsoleTest, TheFaderKeepsTheFadeFlags) {

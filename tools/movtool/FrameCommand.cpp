@@ -6,6 +6,7 @@
 #include "platform/av/FrameServices.h"
 #include "platform/av/PictureBudget.h"
 #include "platform/av/TrackPicture.h"
+#include "platform/av/UnplayableTracks.h"
 #include "platform/mov/MovieFile.h"
 
 int frameCommand(const std::string& file, const std::string& seconds, const std::string& out) {
@@ -35,6 +36,12 @@ int frameCommand(const std::string& file, const std::string& seconds, const std:
     if (const QSize natural = av::naturalSize(movie);
         !natural.isEmpty() && !av::withinPictureBudget(natural)) {
         std::cerr << "movtool: " << av::damagedSizeMessage(natural).toStdString() << "\n";
+        return 1;
+    }
+    // A track that cannot be shown would draw as nothing; say so instead of writing that picture.
+    if (auto unplayable = av::unplayableTracks(movie, mov::fourcc("vide")); !unplayable.empty()) {
+        for (const std::string& line : unplayable)
+            std::cerr << "movtool: " << line << "\n";
         return 1;
     }
     av::FrameServices frames(movie);

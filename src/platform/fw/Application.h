@@ -26,6 +26,10 @@ class Application : public MenuTarget {
     // The one application object, or null.
     static Application* Instance();
 
+    // True from each activation to the next deactivation; the program's Activate and
+    // Deactivate events keep it.
+    bool IsActive = false;
+
     // Events, called by the framework.
     virtual void Open() {}
     virtual void Close() {}
@@ -52,7 +56,8 @@ class Application : public MenuTarget {
     void UpdateMenus(fw::MenuBar* bar = nullptr);
     // Carries out a menu command (see fw::ChooseMenuItem); the Quit item quits when nobody
     // handles it. Returns the handler's result, false when none ran.
-    bool ChooseMenuItem(const QString& itemName, fw::MenuBar* bar = nullptr);
+    // `front` stands in for the front window when given.
+    bool ChooseMenuItem(const QString& itemName, fw::MenuBar* bar = nullptr, MenuTarget* front = nullptr);
 
     // From QCoreApplication::applicationVersion, "major.minor.bug".
     QString ShortVersion() const;

@@ -1,6 +1,7 @@
 #include "platform/fw/Dialogs.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <vector>
 
@@ -27,20 +28,49 @@ QString NameFilter(const FileType& type) {
     return type.name + QStringLiteral(" (") + patterns.join(u' ') + u')';
 }
 
-std::optional<QString> ShowOpenDialog(const QString& filter) {
+std::optional<QString> ShowOpenDialog(const OpenDialogRequest& request) {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return std::nullopt;
     QStringList filters;
-    for (const FileType& type : FileTypes::FromFilter(filter))
+    for (const FileType& type : FileTypes::FromFilter(request.filter))
         filters.append(NameFilter(type));
-    const QString path =
-        QFileDialog::getOpenFileName(nullptr, QString(), QString(), filters.join(QStringLiteral(";;")));
+    QFileDialog dialog(nullptr, request.title,
+                       request.initialFolder ? request.initialFolder->NativePath() : QString(),
+                       filters.join(QStringLiteral(";;")));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString path = dialog.selectedFiles().front();
     if (path.isEmpty())
         return std::nullopt;
     return path;
 }
 
+ColorPickerHandler& PickerHandler() {
+    static ColorPickerHandler handler;
+    return handler;
+}
+
 }  // namespace
+
+bool SelectColor(Color& colour, const QString& prompt) {
+    std::optional<Color> chosen;
+    if (PickerHandler()) {
+        chosen = PickerHandler()(colour, prompt);
+    } else if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        const QColor picked = QColorDialog::getColor(colour.ToQColor(), nullptr, prompt);
+        if (picked.isValid())
+            chosen = Color::FromQColor(picked);
+    }
+    if (!chosen)
+        return false;
+    colour = *chosen;
+    return true;
+}
+
+ColorPickerHandler SetColorPickerHandler(ColorPickerHandler handler) {
+    return std::exchange(PickerHandler(), std::move(handler));
+}
 
 MessageDialogButton* MessageDialog::ShowModal() {
     fw::Message m;
@@ -60,11 +90,15 @@ MessageDialogButton* MessageDialog::ShowModal() {
     return shown[pressed];
 }
 
-std::optional<FolderItem> GetOpenFolderItem(const QString& filter) {
-    const std::optional<QString> path = OpenHandler() ? OpenHandler()(filter) : ShowOpenDialog(filter);
+std::optional<FolderItem> GetOpenFolderItem(const OpenDialogRequest& request) {
+    const std::optional<QString> path = OpenHandler() ? OpenHandler()(request) : ShowOpenDialog(request);
     if (!path || path->isEmpty())
         return std::nullopt;
     return FolderItem::FromNativePath(*path);
+}
+
+std::optional<FolderItem> GetOpenFolderItem(const QString& filter) {
+    return GetOpenFolderItem(OpenDialogRequest{filter, {}, std::nullopt});
 }
 
 OpenDialogHandler SetOpenDialogHandler(OpenDialogHandler handler) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "platform/fw/Color.h"
 #include "platform/fw/FolderItem.h"
 #include "platform/fw/Message.h"
 
@@ -31,13 +32,30 @@ class MessageDialog {
     MessageDialogButton* ShowModal();
 };
 
-// The standard open dialog listing the declared file types of the filter text
-// ("QuickTime Video;special/any;"). Empty when the user cancels.
+// What an open dialog is asked to show: the declared file types of the filter text
+// ("QuickTime Video;special/any;"), a title and the folder it starts in (the dialog's own
+// choice when there is none).
+struct OpenDialogRequest {
+    QString filter;
+    QString title;
+    std::optional<FolderItem> initialFolder;
+};
+
+// The standard open dialog. Empty when the user cancels.
+std::optional<FolderItem> GetOpenFolderItem(const OpenDialogRequest& request);
 std::optional<FolderItem> GetOpenFolderItem(const QString& filter);
 
-// Replaces the dialog: given the filter, returns the chosen path or nothing for Cancel.
+// Replaces the dialog: given the request, returns the chosen path or nothing for Cancel.
 // Returns the previous handler; an empty one restores the standard dialog.
-using OpenDialogHandler = std::function<std::optional<QString>(const QString& filter)>;
+using OpenDialogHandler = std::function<std::optional<QString>(const OpenDialogRequest& request)>;
 OpenDialogHandler SetOpenDialogHandler(OpenDialogHandler handler);
+
+// The colour picker, starting from `colour` with `prompt`: true and the colour chosen when the
+// user accepts, false (colour unchanged) when they cancel.
+bool SelectColor(Color& colour, const QString& prompt);
+
+// Replaces the picker: given the start colour and the prompt, the colour chosen or nothing.
+using ColorPickerHandler = std::function<std::optional<Color>(Color start, const QString& prompt)>;
+ColorPickerHandler SetColorPickerHandler(ColorPickerHandler handler);
 
 }  // namespace fw

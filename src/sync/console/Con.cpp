@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <vector>
 
-#include "app/Globals.h"
+#include "state/Globals.h"
 #include "platform/fw/Application.h"
 #include "platform/mov/TrackTime.h"
 

@@ -98,8 +98,8 @@ class Con : public fw::Window, public controls::ConsoleFadeFlags {
     int drawdur(bool shown);
     void ContextCreate(std::vector<console::StepEntry>& base) const;
     void ContextMenu();
-    void arrowStep(console::UpDownArrows* arrows, void (console::ConsoleEngine::*operation)(float),
-                   float sign);
+    void arrowStep(console::UpDownArrows* arrows, void (console::ConsoleEngine::*operation)(double),
+                   double sign);
 
     void setBackColor(bool on);
     // The offset and duration fields' background: grey on the black back colour, else white.

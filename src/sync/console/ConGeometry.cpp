@@ -3,15 +3,15 @@
 
 #include <QCursor>
 
-#include "app/Globals.h"
-#include "app/KvlGlobals.h"
-#include "app/WindowLookup.h"
-#include "movie/Mov.h"
+#include "state/Globals.h"
+#include "state/KvlGlobals.h"
+#include "state/WindowLookup.h"
 #include "platform/fw/Application.h"
 #include "platform/fw/Message.h"
 #include "platform/fw/Screens.h"
 #include "prefs/KvlPrefsManager.h"
 #include "sync/console/Con.h"
+#include "sync/console/MovieWindowLink.h"
 
 namespace {
 
@@ -21,7 +21,8 @@ console::ScreenPlace PlaceOf(int screen) {
 }
 
 bool MovieFullScreen() {
-    return Globals::IsWindowOpen(QStringLiteral("mov")) && fw::Instance<Mov>().FullScreen();
+    const console::MovieWindowLink* movie = console::MovieWindow();
+    return movie && movie->FullScreen();
 }
 
 }  // namespace
@@ -94,9 +95,8 @@ bool Con::IsMouseInsideMyWindow() const {
 }
 
 bool Con::Event_MouseDown(int, int) {
-    Mov& movie = fw::Instance<Mov>();
-    movie.activateWindow();
-    movie.setFocus();
+    if (console::MovieWindowLink* movie = console::MovieWindow())
+        movie->TakeFocus();
     return false;
 }
 

@@ -4,31 +4,33 @@
 // attempt to change a value the columns are rewritten from the movie.
 
 #include <exception>
+#include <optional>
 
-#include "app/Globals.h"
+#include "state/Globals.h"
 #include "controls/Blink.h"
 #include "controls/NumericText.h"
 #include "platform/fw/Application.h"
-#include "platform/mov/TrackTime.h"
 #include "prefs/KvlPrefsManager.h"
+#include "sync/DurationEngine.h"
+#include "sync/OffsetEngine.h"
+#include "sync/Readouts.h"
+#include "sync/TrackTimes.h"
 #include "sync/console/Con.h"
 #include "sync/console/ConsoleTexts.h"
 
 namespace {
 
-float TypedValue(const controls::KvlNumericalEditField* field) {
-    return float(controls::Val(field->text().toStdString()));
+// The committed text's value; nothing for a number no double holds ("1e400").
+std::optional<double> TypedValue(const controls::KvlNumericalEditField* field) {
+    return controls::FiniteValue(field->text().toStdString());
 }
 
 const QString RelativeOrTotal = QStringLiteral("ControllerShowsRelativeOrTotal");
 
-// Raised when a typed value cannot be turned into movie time.
-struct NoMovieTime : std::exception {};
-
 }  // namespace
 
-void Con::arrowStep(console::UpDownArrows* arrows, void (console::ConsoleEngine::*operation)(float),
-                    float sign) {
+void Con::arrowStep(console::UpDownArrows* arrows, void (console::ConsoleEngine::*operation)(double),
+                    double sign) {
     if (arrows->IsContextualClick()) {
         ContextMenu();
         return;
@@ -54,13 +56,16 @@ void Con::trackbutton_Action(int column) {
     Globals::emTracksArmed(column, trackbutton(column)->Value());
 }
 
+// A commit of the text the field shows (Return without typing) changes nothing: that text is
+// rounded to the unit's grid and would move a value that lies between its steps.
+
 void Con::track_Changed(int column) {
     try {
-        const float offset = TypedValue(track(column));
-        if (offset < 0)
+        const std::optional<double> offset = TypedValue(track(column));
+        if (!offset || !tracksync::OffsetFor(*offset) || !tracksync::TrackExists(column))
             KvlGlobals::Blink();
-        else if (Globals::Syncready)
-            console::Engine().sync(offset, column);
+        else if (Globals::Syncready && track(column)->text() != tracksync::OffsetEntry(column))
+            console::Engine().sync(*offset, column);
     } catch (const std::exception&) {
         KvlGlobals::Blink();
     }
@@ -69,20 +74,21 @@ void Con::track_Changed(int column) {
 
 void Con::dur_Changed(int column) {
     try {
-        float end = TypedValue(dur(column));
-        if (durbevel(0)->Value()) {
-            // A change of the track's own length as it is now, from its current offset.
-            const mov::Movie& movie = *Globals::em;
-            const mov::Track& t = *mov::trackAt(movie, column);
-            const double offset = double(mov::trackOffset(movie, t));
-            const double length = double(mov::trackTimeDuration(t)) - offset;
-            const auto change = Globals::unitTOtimescale(end, Globals::offsetunit);
-            if (!change)
-                throw NoMovieTime();
-            end = Globals::timescaleTOunit(length + offset + *change, Globals::offsetunit);
+        // Relative: a change of the track's length against its reference duration, counted from
+        // the base the field shows it against; Total: the end counted from the start of the movie.
+        const bool relative = durbevel(0)->Value();
+        const std::optional<double> typed = TypedValue(dur(column));
+        std::optional<int64_t> end;
+        if (typed)
+            end = relative ? tracksync::EndForChange(*typed, column) : tracksync::EndFor(*typed, column);
+        if (!end)
+            KvlGlobals::Blink();
+        else if (Globals::Syncready && dur(column)->text() != tracksync::DurationEntry(column, !relative)) {
+            // Handed on in the unit, unrounded, so that the engine ends the track exactly there.
+            if (const std::optional<double> value =
+                    Globals::timescaleTOunitUnrounded(double(*end), Globals::offsetunit))
+                console::Engine().dur(*value, column);
         }
-        if (Globals::Syncready)
-            console::Engine().dur(end, column);
     } catch (const std::exception&) {
         KvlGlobals::Blink();
     }
@@ -94,8 +100,12 @@ void Con::Popup1_Open() {
 }
 
 void Con::Popup1_Change() {
+    // No row is chosen when the pop-up was asked for a unit it does not list: the unit stays.
+    const int row = popup1_->ListIndex();
+    if (row < 0 || row >= popup1_->count())
+        return;
     const int oldUnit = Globals::offsetunit;
-    Globals::offsetunit = popup1_->ListIndex();
+    Globals::offsetunit = row;
     offsetrefresh();
     Globals::offsetstep = console::StepAfterUnitChange(oldUnit, Globals::offsetunit, Globals::offsetstep,
                                                        Globals::Syncready, Globals::steps);

@@ -1,28 +1,20 @@
 // The console's columns from the movie: offsets and durations in the current unit, relative or
 // total, and the armed flags; and the showing of the duration row.
 
-#include "app/Globals.h"
-#include "movie/SyncreadyPause.h"
+#include "state/Globals.h"
+#include "state/SyncreadyPause.h"
 #include "platform/fw/Application.h"
-#include "platform/mov/TrackTime.h"
 #include "prefs/KvlPrefsManager.h"
-#include "sync/EntryTexts.h"
+#include "sync/Readouts.h"
 #include "sync/console/Con.h"
-#include "sync/console/ConsoleTexts.h"
 
 void Con::offsetrefresh() {
-    // The fields' own handlers apply nothing while their texts are written here.
+    // The fields' own handlers apply nothing while their texts are written here. The texts show
+    // what the movie holds, so leaving a field afterwards commits nothing.
     const movie::SyncreadyPause pause;
     for (int i = 1; i <= usedColumns(); ++i) {
-        const mov::Movie& movie = *Globals::em;
-        const mov::Track& t = *mov::trackAt(movie, i);
-        const double offset = double(mov::trackOffset(movie, t));
-        const double end = double(mov::trackTimeDuration(t));
-        track(i)->setText(tracksync::OffsetText(Globals::timescaleTOunit(offset, Globals::offsetunit)));
-        const bool total = durbevel(1)->Value();
-        const double shown = total ? end : end - Globals::emTracksOriginalDuration(i) - offset;
-        dur(i)->setText(
-            tracksync::DurationText(Globals::timescaleTOunit(shown, Globals::offsetunit), !total));
+        track(i)->SetAcceptedText(tracksync::OffsetEntry(i));
+        dur(i)->SetAcceptedText(tracksync::DurationEntry(i, durbevel(1)->Value()));
         trackbutton(i)->SetValue(Globals::emTracksArmed(i));
         fw::YieldToOtherThreads();
     }

@@ -3,20 +3,22 @@
 #include <QCursor>
 #include <QMenu>
 
-#include "movie/Mov.h"
+#include "sync/console/MovieWindowLink.h"
 
 namespace console {
 namespace {
 
-class MovieWindowEngine : public ConsoleEngine {
+// The engine when no movie window is there to take the calls.
+class NoEngine : public ConsoleEngine {
   public:
-    void syncdelta(float delta) override { fw::Instance<Mov>().syncdelta(delta); }
-    void sync(float offset, int track) override { fw::Instance<Mov>().sync(offset, track); }
-    void durdelta(float delta) override { fw::Instance<Mov>().durdelta(delta); }
-    void dur(float end, int track) override { fw::Instance<Mov>().dur(end, track); }
+    void syncdelta(double) override {}
+    void sync(double, int) override {}
+    void durdelta(double) override {}
+    void dur(double, int) override {}
 };
 
 ConsoleEngine* current = nullptr;
+MovieWindowLink* movieWindow = nullptr;
 StepMenuShower shower;
 
 std::optional<int> PopUpAtMouse(const std::vector<StepEntry>& entries) {
@@ -35,8 +37,18 @@ std::optional<int> PopUpAtMouse(const std::vector<StepEntry>& entries) {
 }  // namespace
 
 ConsoleEngine& Engine() {
-    static MovieWindowEngine movieWindow;
-    return current ? *current : movieWindow;
+    static NoEngine none;
+    if (current)
+        return *current;
+    return movieWindow ? static_cast<ConsoleEngine&>(*movieWindow) : none;
+}
+
+MovieWindowLink* MovieWindow() {
+    return movieWindow;
+}
+
+void SetMovieWindow(MovieWindowLink* link) {
+    movieWindow = link;
 }
 
 ConsoleEngine* SetEngine(ConsoleEngine* engine) {

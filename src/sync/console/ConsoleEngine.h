@@ -15,10 +15,10 @@ class ConsoleEngine {
   public:
     virtual ~ConsoleEngine() = default;
     // Values in the current offset unit; tracks from 1.
-    virtual void syncdelta(float delta) = 0;
-    virtual void sync(float offset, int track) = 0;
-    virtual void durdelta(float delta) = 0;
-    virtual void dur(float end, int track) = 0;
+    virtual void syncdelta(double delta) = 0;
+    virtual void sync(double offset, int track) = 0;
+    virtual void durdelta(double delta) = 0;
+    virtual void dur(double end, int track) = 0;
 };
 
 // The engine in use: the movie window's unless replaced.

@@ -1,0 +1,98 @@
+// App.OpenTheFile: makes one movie file the movie under edit.
+
+#include "shell/App.h"
+#include "state/Globals.h"
+#include "state/MovieInfo.h"
+#include "state/MovieOpening.h"
+#include "state/MovieTracks.h"
+#include "shell/stubs/Windows.h"
+#include "platform/fw/Message.h"
+#include "platform/mov/TrackTime.h"
+#include "prefs/KvlPrefsManager.h"
+
+namespace {
+
+QString Pref(const char* key) {
+    return KvlPrefsManager::GetPref(QString::fromLatin1(key)).toText();
+}
+
+bool Is(const QString& value, const char* expected) {
+    return value.compare(QString::fromLatin1(expected), Qt::CaseInsensitive) == 0;
+}
+
+void Refuse(const QString& detail) {
+    fw::MsgBox(QStringLiteral("Sorry, couldn't open the file.") + fw::EndOfLine + fw::EndOfLine + detail);
+    Globals::em.reset();
+    Globals::emMovieName.clear();
+}
+
+const QString kBugReport = QStringLiteral("If you think this is an error, please write me a bug report.");
+
+}  // namespace
+
+void App::OpenTheFile(std::optional<fw::FolderItem> chosen) {
+    if (!chosen || !chosen->Exists())
+        return;
+    fw::FolderItem file = *chosen;
+    Globals::em = Globals::OpenEditableMovie(file);
+    if (!Globals::em) {
+        QString name;
+        if (Globals::TryTempfile(file, name))
+            Globals::emMovieName = name;
+        Globals::em = Globals::OpenEditableMovie(file);
+    }
+    if (!Globals::em) {
+        Refuse(kBugReport);
+        return;
+    }
+    Mov& window = fw::Instance<Mov>();
+    window.SetPlaybackQuality(KvlPrefsManager::GetPref(QStringLiteral("HighQualityPlayback")).toBoolean());
+    Globals::RemoveMovieAperture(Globals::em.get());
+    Globals::RemoveNegativeLayerNumbers(*Globals::em);
+    // A movie without tracks has nothing to show or edit.
+    const size_t tracks = mov::trackCount(*Globals::em);
+    if (tracks == 0) {
+        Refuse(kBugReport);
+        return;
+    }
+    if (tracks > size_t(Globals::MaxTracks)) {
+        Refuse(QStringLiteral("Korvel can't open movies with more than %1 tracks.").arg(Globals::MaxTracks));
+        return;
+    }
+    // Refused before anything is shown, so nothing of it is left open.
+    if (Globals::VideoTrackCount(*Globals::em) >= 2) {
+        fw::MsgBox(QStringLiteral("Can't open this movie.") + fw::EndOfLine + fw::EndOfLine +
+                   QStringLiteral("Currently Korvel doesn't support movies with more than one video track.") +
+                   fw::EndOfLine + QStringLiteral("This feature may be added in future versions."));
+        Globals::em.reset();
+        Globals::emMovieName.clear();
+        return;
+    }
+    window.SetMovie(Globals::em);
+    Globals::emTracksArmed_Reset();
+    Globals::emTracksOriginalDuration_Reset();
+    Globals::Infoget(file);
+    window.setWindowTitle(Globals::emMovieName);
+    Globals::volume_start();
+    if (Is(Pref("SetDefaultOffset"), "NewMovie"))
+        Globals::SetOffsetStepAndOffsetUnit();
+    fw::Instance<Con>().Show();
+    window.Show();
+    const QString opensIn = Pref("NewMovieOpensIn");
+    const bool autoStart = KvlPrefsManager::GetPref(QStringLiteral("NewMovieAutoStart")).toBoolean();
+    if (Is(opensIn, "Normal")) {
+        window.size(1);
+        if (autoStart)
+            window.Player1().Play();
+    } else if (Is(opensIn, "FullScreen") || Is(opensIn, "FullScreenWithoutController")) {
+        window.sizef(3);
+        if (Is(opensIn, "FullScreenWithoutController"))
+            window.sizeg();
+        // A movie without a picture stays in the window, and plays there.
+        if (autoStart)
+            (window.Player2().Visible() ? window.Player2() : window.Player1()).Play();
+    } else {
+        fw::MsgBox(QStringLiteral("Error 99 - Change Programmer."));
+    }
+    window.syncprepare();
+}
