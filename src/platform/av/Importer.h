@@ -21,6 +21,9 @@ struct ImportReport {
     bool referencesSource = false;     // the samples stay in the source file
     std::string copiedMovie;           // the movie written to the temporary folder, if any
     std::vector<std::string> leftOut;  // one line for every stream that did not become a track
+    // Why the file was not opened, when the reason is worth telling the user: the streams that
+    // were left out, or the space the copy needed.
+    std::string refusal;
 };
 
 mov::Status importMovieFile(const std::string& path, const std::string& temporaryFolder, mov::Movie& movie,
