@@ -208,6 +208,14 @@ class Import {
         stream.skipEnd = has ? AV_RL32(skip + 4) : 0;
     }
 
+    // A raw stream's packets carry no times: each is decoded when the one before it ends.
+    static void timeUntimed(const ImportedStream& stream, ImportedPacket& p) {
+        if (p.dts != AV_NOPTS_VALUE || p.pts != AV_NOPTS_VALUE)
+            return;
+        const ImportedPacket* before = stream.packets.empty() ? nullptr : &stream.packets.back();
+        p.dts = before && before->dts != AV_NOPTS_VALUE ? before->dts + std::max<int64_t>(before->duration, 0) : 0;
+    }
+
     mov::Status readPackets() {
         mov::InputFile source;
         if (mov::Status s = source.open(path_); !s)
@@ -234,6 +242,7 @@ class Import {
                     }
                 }
                 noteSkippedSamples(entry->stream, *packet);
+                timeUntimed(entry->stream, p);
                 entry->stream.packets.push_back(p);
             }
             av_packet_unref(packet.get());
