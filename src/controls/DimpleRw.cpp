@@ -2,19 +2,26 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <utility>
 
 namespace controls {
+namespace {
+
+DimplePictureSource& Source() {
+    static DimplePictureSource source;
+    return source;
+}
+
+}  // namespace
+
+DimplePictureSource SetDimplePictureSource(DimplePictureSource source) {
+    return std::exchange(Source(), std::move(source));
+}
 
 DimpleRw::DimpleRw(QWidget* parent) : QWidget(parent) {}
 
 void DimpleRw::setBackgroundColor(QColor colour) {
     mBackgroundColor_ = colour;
-    update();
-}
-
-void DimpleRw::setResourcesFolder(const QString& folder) {
-    resourcesFolder_ = folder;
-    pictures_ = {};
     update();
 }
 
@@ -29,8 +36,8 @@ void DimpleRw::showEvent(QShowEvent* event) {
 }
 
 void DimpleRw::paintEvent(QPaintEvent*) {
-    pictures_.loadMissing(resourcesFolder_);
-    QPainter(this).drawImage(0, 0, PaintDimple(size(), pictures_, Pressed, isEnabled(), mBackgroundColor_));
+    const DimplePictures pictures = Source() ? Source()() : DimplePictures{};
+    QPainter(this).drawImage(0, 0, PaintDimple(size(), pictures, Pressed, isEnabled(), mBackgroundColor_));
 }
 
 void DimpleRw::mousePressEvent(QMouseEvent* event) {

@@ -4,11 +4,17 @@
 
 #include <QColor>
 #include <QWidget>
+#include <functional>
 
 #include "controls/DimpleLogic.h"
 #include "controls/DimplePainter.h"
 
 namespace controls {
+
+// Where every step indicator takes its three pictures from at each paint; the application sets
+// it at start-up. Returns the previous source; without one the plain faces stand in.
+using DimplePictureSource = std::function<DimplePictures()>;
+DimplePictureSource SetDimplePictureSource(DimplePictureSource source);
 
 class DimpleRw : public QWidget, public DimpleLogic {
     Q_OBJECT
@@ -18,9 +24,6 @@ class DimpleRw : public QWidget, public DimpleLogic {
     QColor BackgroundColor() const { return mBackgroundColor_; }
     // Stores the tint and repaints, also when it does not change.
     void setBackgroundColor(QColor colour);
-
-    // The folder that holds DimpleRwWhite.png, DimpleRwBlack.png and DimpleRwMask.png.
-    void setResourcesFolder(const QString& folder);
 
   signals:
     void Action();  // a completed click of a clickable indicator
@@ -34,8 +37,6 @@ class DimpleRw : public QWidget, public DimpleLogic {
 
   private:
     QColor mBackgroundColor_ = Qt::black;
-    QString resourcesFolder_;
-    DimplePictures pictures_;
     bool opened_ = false;
 };
 

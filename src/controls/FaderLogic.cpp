@@ -39,9 +39,13 @@ FadeEnd FaderLogic::Completed(int action, int effect, ConsoleFadeFlags* console)
         if (action == static_cast<int>(FadeAction::Hide))
             end = CloseWindowOnFadeOut ? FadeEnd::Close : FadeEnd::Hide;
     }
+    Cancelled(console);
+    return end;
+}
+
+void FaderLogic::Cancelled(ConsoleFadeFlags* console) const {
     if (console)
         console->Transitioning = false;
-    return end;
 }
 
 }  // namespace controls

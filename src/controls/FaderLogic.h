@@ -43,6 +43,8 @@ class FaderLogic {
     void Started(int action, int effect, bool windowVisible, ConsoleFadeFlags* console) const;
     // A transition of the window completed; returns what becomes of the window.
     FadeEnd Completed(int action, int effect, ConsoleFadeFlags* console) const;
+    // A transition was dropped before its end: the flags are left as its end would leave them.
+    void Cancelled(ConsoleFadeFlags* console) const;
 };
 
 }  // namespace controls

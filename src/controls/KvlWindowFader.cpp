@@ -96,6 +96,8 @@ void KvlWindowFader::cancel() {
     animation_ = nullptr;
     animation->disconnect(this);
     animation->stop();  // deletes it
+    // Otherwise a console whose fade was dropped would refuse every later show or hide.
+    logic_.Cancelled(console());
 }
 
 bool KvlWindowFader::eventFilter(QObject* watched, QEvent* event) {

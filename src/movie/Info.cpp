@@ -4,10 +4,11 @@
 #include <QFrame>
 #include <QHeaderView>
 
-#include "state/ClockText.h"
-#include "state/Globals.h"
 #include "movie/InfoTexts.h"
 #include "platform/mov/TrackTime.h"
+#include "state/ClockText.h"
+#include "state/Globals.h"
+#include "state/MenuBar1.h"
 
 namespace {
 
@@ -109,6 +110,10 @@ void Info::ShowInfo() {
 
 void Info::WinClose() {
     Close();
+}
+
+void Info::EnableMenuItems() {
+    MenuClose().Enabled = true;
 }
 
 void Info::changeEvent(QEvent* event) {

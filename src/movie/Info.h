@@ -27,6 +27,8 @@ class Info : public fw::Window {
 
   protected:
     void changeEvent(QEvent* event) override;
+    // Close is the window's own.
+    void EnableMenuItems() override;
 
   private:
     QLabel* title_;

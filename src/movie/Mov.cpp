@@ -173,6 +173,13 @@ void Mov::keyReleaseEvent(QKeyEvent* event) {
     fw::Window::keyReleaseEvent(event);
 }
 
+void Mov::changeEvent(QEvent* event) {
+    // A 0 key let go while another window has the focus sends its release there.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        zeroKeyDown_ = false;
+    fw::Window::changeEvent(event);
+}
+
 bool Mov::CancelClose() {
     // The close box: ask first; when the close goes on, the movie is closed with the window.
     if (cancelWinClose())

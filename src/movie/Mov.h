@@ -75,7 +75,8 @@ class Mov : public fw::Window {
     void shuttle(bool forward, const QString& mode);
     int shuttlerate() const { return shuttlerate_; }
     // "up", "down", or "reset": every boosted sound track back to its volume from before its
-    // first boost (the save calls this before it writes the movie).
+    // first boost. A save leaves playback as it is: it writes those earlier volumes into the
+    // saved copy only (SaveWindow::OriginalSoundVolumes).
     void volume(const QString& direction);
     void RestoreSoundTrackVolumes() { volume(QStringLiteral("reset")); }
     void Key0(bool back, bool shift);
@@ -117,6 +118,7 @@ class Mov : public fw::Window {
     bool CancelClose() override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 

@@ -4,8 +4,6 @@
 #include <optional>
 #include <vector>
 
-#include "state/Globals.h"
-#include "state/TempFolder.h"
 #include "movie/MovieExporterPort.h"
 #include "movie/SaveAsDialog.h"
 #include "movie/SaveFiles.h"
@@ -17,6 +15,9 @@
 #include "platform/mov/TrackSound.h"
 #include "platform/mov/TrackTime.h"
 #include "prefs/KvlPrefsManager.h"
+#include "state/Globals.h"
+#include "state/SyncreadyPause.h"
+#include "state/TempFolder.h"
 
 namespace movie {
 namespace {
@@ -39,14 +40,6 @@ bool SameFile(const std::string& a, const fs::path& b) {
     return fs::equivalent(a, b, error);
 }
 
-bool Inside(const std::string& path, const fs::path& folder) {
-    std::error_code error;
-    const fs::path p = fs::weakly_canonical(path, error);
-    const fs::path f = fs::weakly_canonical(folder, error);
-    const auto [end, unused] = std::mismatch(f.begin(), f.end(), p.begin(), p.end());
-    return !error && end == f.end();
-}
-
 // The data references of the movie under edit whose samples lie in `file`.
 std::vector<mov::DataReference*> ReferencesInto(const fw::FolderItem& file) {
     std::vector<mov::DataReference*> refs;
@@ -58,11 +51,9 @@ std::vector<mov::DataReference*> ReferencesInto(const fw::FolderItem& file) {
 }
 
 bool MediaInTempFolder() {
-    if (!Globals::TempFolder)
-        return false;
     for (const mov::Track& track : Globals::em->tracks)
         for (const mov::DataReference& ref : track.media.dataReferences)
-            if (!ref.resolvedPath.empty() && Inside(ref.resolvedPath, Globals::TempFolder->Path()))
+            if (!ref.resolvedPath.empty() && Globals::InProgramFolders(ref.resolvedPath))
                 return true;
     return false;
 }
@@ -86,6 +77,27 @@ bool OfferSelfContained(const QString& refusal) {
     message.message =
         SaveFailureText(refusal) + fw::EndOfLine + QStringLiteral("Save a self-contained movie instead?");
     message.buttons = {QStringLiteral("Save Self-Contained"), QStringLiteral("Cancel")};
+    return fw::ShowMessage(message) == 0;
+}
+
+// A reference movie saved in this run reads the target's bytes at their old places: replacing
+// the target changes what it shows, so the user decides.
+bool ConfirmReplacingReferencedMedia(const fw::FolderItem& target) {
+    const std::vector<fw::FolderItem> movies = Globals::SavedMoviesReferringTo(target);
+    if (movies.empty())
+        return true;
+    QStringList names;
+    for (const fw::FolderItem& movie : movies)
+        names << QStringLiteral("\"%1\"").arg(movie.NativePath());
+    fw::Message message;
+    message.icon = fw::Message::Icon::Caution;
+    message.message =
+        QStringLiteral(
+            "The reference movie %1 saved earlier takes its media from \"%2\"; replaced, that file "
+            "would no longer give it the pictures and sounds it shows.")
+            .arg(names.join(QStringLiteral(", ")), target.DisplayName()) +
+        fw::EndOfLine + fw::EndOfLine + QStringLiteral("Do you want to replace it?");
+    message.buttons = {QStringLiteral("Replace"), QStringLiteral("Cancel")};
     return fw::ShowMessage(message) == 0;
 }
 
@@ -149,12 +161,31 @@ bool Write(SaveMode mode, const fw::FolderItem& file, const SoundVolumes& volume
     return mode == SaveMode::SelfContained ? WriteSelfContained(file, movie) : WriteExport(file, movie);
 }
 
+// The reserved file of a save, removed however the save ends unless it took the target's name.
+class TemporaryFile {
+  public:
+    explicit TemporaryFile(fw::FolderItem file) : file_(std::move(file)) {}
+    ~TemporaryFile() {
+        if (!kept_)
+            file_.Delete();
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    fw::FolderItem& file() { return file_; }
+    void keep() { kept_ = true; }
+
+  private:
+    fw::FolderItem file_;
+    bool kept_ = false;
+};
+
 void ChangeProgrammer(const char* place) {
     fw::MsgBox(QStringLiteral("Error No.99: Change Programmer. - mov,") + QLatin1String(place));
 }
 
 // The steps between the stopped player and the restored window size.
 bool ChooseAndSave(const QString& modeText, const SaveWindow& window) {
+    const SyncreadyPause pause;
     SaveAsDialog dialog;
     const fw::FolderItem desktop = fw::SpecialFolder::Desktop();
     const fw::FolderItem folder = TargetFolder(Globals::THEopenFile, Globals::TempFolder, desktop);
@@ -165,7 +196,11 @@ bool ChooseAndSave(const QString& modeText, const SaveWindow& window) {
         ChangeProgrammer("MovieSafe");
         return false;
     }
-    const QString name = ProposedFileName(*mode, Globals::emMovieName, NamePreferencesFor(*mode));
+    const NamePreferences prefs = NamePreferencesFor(*mode);
+    const QString proposed = ProposedFileName(*mode, Globals::emMovieName, prefs);
+    // The dialog lets the user type a better name; an export has no dialog.
+    const QString name =
+        *mode == SaveMode::Export ? proposed : UsableFileName(*mode, Globals::emMovieName, prefs);
     if (!IsSingleFileName(name)) {
         fw::MsgBox(
             SaveFailureText(QStringLiteral("\"%1\", made from the movie's name and the saving preferences, "
@@ -207,19 +242,21 @@ bool ChooseAndSave(const QString& modeText, const SaveWindow& window) {
 bool MovieSave(const QString& mode, const SaveWindow& window) {
     if (window.StopPlayer)
         window.StopPlayer();
-    const bool wasSyncready = Globals::Syncready;
-    Globals::Syncready = false;
     const bool saved = ChooseAndSave(mode, window);
-    if (wasSyncready)
-        Globals::Syncready = true;
     if (window.Resize)
         window.Resize();
     return saved;
 }
 
-bool MovieSaveToolBox(SaveMode mode, const fw::FolderItem& target, const SaveWindow& window) {
+bool MovieSaveToolBox(SaveMode mode, const fw::FolderItem& chosen, const SaveWindow& window) {
     if (!Globals::em)
         return false;
+    std::optional<fw::FolderItem> resolved;
+    if (const FileStep step = ResolveLinks(chosen, resolved); !step.ok) {
+        Report(step);
+        return false;
+    }
+    const fw::FolderItem& target = *resolved;
     if (mode == SaveMode::Reference) {
         const QString refusal = ReferenceRefusal(target);
         if (!refusal.isEmpty())
@@ -230,33 +267,41 @@ bool MovieSaveToolBox(SaveMode mode, const fw::FolderItem& target, const SaveWin
         return false;
     }
     const std::optional<fw::FolderItem> folder = target.Parent();
-    std::optional<fw::FolderItem> temporary;
-    const FileStep reserved =
-        folder ? ReserveTemporaryFile(*folder, temporary) : FileStep{false, mov::fnfErr, {}};
-    if (!reserved.ok) {
-        Report(reserved);
+    if (!folder) {
+        Report({false, mov::fnfErr, {}});
         return false;
     }
+    const bool referenced = !Globals::SavedMoviesReferringTo(target).empty();
+    if (referenced && !ConfirmReplacingReferencedMedia(target))
+        return false;
+    const SaveFolderLock lock(*folder);
+    std::optional<fw::FolderItem> reserved;
+    if (const FileStep step = ReserveTemporaryFile(*folder, reserved); !step.ok) {
+        Report(step);
+        return false;
+    }
+    TemporaryFile temporary(*reserved);
     const SoundVolumes volumes = window.OriginalSoundVolumes ? window.OriginalSoundVolumes() : SoundVolumes{};
-    if (!Write(mode, *temporary, volumes)) {
-        temporary->Delete();
+    if (!Write(mode, temporary.file(), volumes))
         return false;
-    }
     // The movie under edit may take samples from the file about to be replaced: it follows
-    // that file into the temporary folder.
+    // that file aside.
     const std::vector<mov::DataReference*> followers = ReferencesInto(target);
+    const std::optional<fw::FolderItem> displacementFolder =
+        target.Exists() ? Globals::DisplacementFolderIn(*folder) : std::nullopt;
     std::optional<fw::FolderItem> displaced;
-    const FileStep replaced = ReplaceTarget(*temporary, target, Globals::TempFolder, displaced);
-    if (!replaced.ok) {
-        Report(replaced);
-        temporary->Delete();
-        return false;
-    }
+    const FileStep replaced = ReplaceTarget(temporary.file(), target, displacementFolder, displaced);
     if (displaced) {
         for (mov::DataReference* ref : followers)
             ref->resolvedPath = displaced->Path().string();
-        Globals::KeepDisplacedFile(*displaced);
+        // A file that could not be put back, or that a saved reference movie reads, is kept.
+        Globals::KeepDisplacedFile(*displaced, referenced || !replaced.ok);
     }
+    if (!replaced.ok) {
+        Report(replaced);
+        return false;
+    }
+    temporary.keep();
     if (mode != SaveMode::Export)
         Globals::NoteSavedMovie(target);
     Globals::finderupdate(target);

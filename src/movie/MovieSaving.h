@@ -1,8 +1,9 @@
 #pragma once
 // Writing the movie under edit from the movie window: as a reference movie, as a
 // self-contained movie or through the exporter. Every mode writes a temporary file beside the
-// target first; only a complete write takes the target's name, and a file it replaces goes
-// into the temporary folder. A failure or a cancel leaves the target as it was.
+// target first; only a complete write, flushed to disk, takes the target's name, and a file it
+// replaces moves aside into a hidden folder beside it, which goes at quit. A failure or a cancel
+// leaves the target as it was.
 
 #include <QString>
 #include <cstdint>
@@ -35,9 +36,11 @@ struct SaveWindow {
 // and after a save renames the movie after the saved file. True when the file was written.
 bool MovieSave(const QString& mode, const SaveWindow& window);
 
-// Writes the movie for the mode to `target`. A reference movie is refused over a file its own
-// media lie in, and when its media lie in the temporary folder; the user may then save it
-// self-contained instead. True when the target now holds the written movie.
+// Writes the movie for the mode to `target`, or through a link there to the file it names. A
+// reference movie is refused over a file its own media lie in, and when its media lie in the
+// program's temporary or displacement folders; the user may then save it self-contained
+// instead. Replacing a file that a reference movie saved in this run reads asks first. True
+// when the target now holds the written movie.
 bool MovieSaveToolBox(SaveMode mode, const fw::FolderItem& target, const SaveWindow& window);
 
 }  // namespace movie

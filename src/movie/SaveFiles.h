@@ -1,10 +1,11 @@
 #pragma once
-// The file steps of a save around the writing: reserving the temporary file beside the
-// target, and giving the written file the target's name once the write has succeeded, with a
-// file already there moved into the temporary folder. A step that fails leaves the target as
-// it was and says why.
+// The file steps of a save around the writing: finding the file a link names, clearing what
+// killed saves left in the folder, reserving the temporary file beside the target, and giving
+// the written file the target's name once the write has succeeded, with a file already there
+// moved aside within its own folder. A step that fails leaves the target as it was and says why.
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "platform/fw/FolderItem.h"
@@ -21,16 +22,40 @@ struct FileStep {
     QString reason;  // for the message; empty when the plain error text will do
 };
 
+// The file a save to `chosen` writes: `chosen` itself, or the file that a link there names,
+// through any number of links up to a sane bound.
+FileStep ResolveLinks(const fw::FolderItem& chosen, std::optional<fw::FolderItem>& resolved);
+
+// Held while a save writes into a folder. The first save into a folder that no running save
+// writes into removes the files of the temporary series that killed saves left there.
+class SaveFolderLock {
+  public:
+    explicit SaveFolderLock(const fw::FolderItem& folder);
+    ~SaveFolderLock();
+    SaveFolderLock(const SaveFolderLock&) = delete;
+    SaveFolderLock& operator=(const SaveFolderLock&) = delete;
+
+  private:
+    int fd_;
+};
+
 // Creates the first name of the temporary series that is free in `folder`, exclusively, so
 // that no other file is ever written over.
 FileStep ReserveTemporaryFile(const fw::FolderItem& folder, std::optional<fw::FolderItem>& reserved);
 
-// Gives `written` (beside `target`) the target's name. A file already at the target moves into
-// `tempFolder` first, under its own name (in a new numbered folder there when that name is
-// taken); `displaced` then says where it went. When the rename fails the displaced file moves
-// back. A folder at the target is never moved.
+// Gives `written` (beside `target`) the target's name. The written file takes the permissions
+// of a file already at the target and is flushed to disk first; that file then moves into
+// `displacementFolder`, under its own name (in a new numbered folder there when that name is
+// taken), and `displaced` says where it went. When the rename fails the displaced file moves
+// back; when that fails too, `displaced` still names it and the reason says where it is. A
+// folder at the target is never moved. The folder is flushed after the rename.
 FileStep ReplaceTarget(fw::FolderItem& written, const fw::FolderItem& target,
-                       const std::optional<fw::FolderItem>& tempFolder,
+                       const std::optional<fw::FolderItem>& displacementFolder,
                        std::optional<fw::FolderItem>& displaced);
+
+// Runs after the file at the target has moved aside and before the written file takes its
+// name; tests take the name in between. Returns the previous hook.
+using DisplacedHook = std::function<void()>;
+DisplacedHook SetDisplacedHook(DisplacedHook hook);
 
 }  // namespace movie

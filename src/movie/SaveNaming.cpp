@@ -1,5 +1,7 @@
 #include "movie/SaveNaming.h"
 
+#include <QRegularExpression>
+
 #include "platform/fw/Message.h"
 #include "prefs/KvlPrefsManager.h"
 
@@ -51,6 +53,16 @@ bool IsSingleFileName(const QString& name) {
            !name.contains(QChar(0));
 }
 
+QString UsableFileName(SaveMode mode, const QString& movieName, const NamePreferences& prefs) {
+    const QString proposed = ProposedFileName(mode, movieName, prefs);
+    if (IsSingleFileName(proposed))
+        return proposed;
+    const QString plain = ProposedFileName(mode, movieName, {});
+    if (IsSingleFileName(plain))
+        return plain;
+    return ProposedFileName(mode, QStringLiteral("Untitled"), {});
+}
+
 fw::FolderItem TargetFolder(const std::optional<fw::FolderItem>& openedFile,
                             const std::optional<fw::FolderItem>& tempFolder, const fw::FolderItem& desktop) {
     if (!openedFile)
@@ -77,6 +89,12 @@ SaveDialogTexts DialogTextsFor(SaveMode mode, const QString& movieName) {
 
 QString TemporaryFileName(int number) {
     return number == 0 ? QStringLiteral("korveltemp.mov") : QStringLiteral("korveltemp%1.mov").arg(number);
+}
+
+bool IsTemporaryFileName(const QString& name) {
+    static const QRegularExpression series(
+        QStringLiteral("^(korveltemp[0-9]*\\.mov|\\.korveltemp[0-9]*\\.mov\\.[0-9]+\\.tmp)$"));
+    return series.match(name).hasMatch();
 }
 
 QString SaveErrorText(int code) {

@@ -34,6 +34,10 @@ QString ProposedFileName(SaveMode mode, const QString& movieName, const NamePref
 // One usable name component: not empty, not "." or "..", no "/" and no NUL.
 bool IsSingleFileName(const QString& name);
 
+// The proposed name when it is usable; else the name without the preferences' text, else
+// "Untitled" with the mode's extension, so the user always gets a name to start from.
+QString UsableFileName(SaveMode mode, const QString& movieName, const NamePreferences& prefs);
+
 // The folder a save starts from: the one holding the opened file, or the Desktop when that is
 // the temporary folder (compared ignoring case) or when there is no opened file.
 fw::FolderItem TargetFolder(const std::optional<fw::FolderItem>& openedFile,
@@ -47,6 +51,9 @@ SaveDialogTexts DialogTextsFor(SaveMode mode, const QString& movieName);
 
 // The temporary names beside a target: "korveltemp.mov", then "korveltemp1.mov", ...
 QString TemporaryFileName(int number);
+// A name of that series, or of the hidden file the engine writes beside one of them
+// (".korveltemp1.mov.<digits>.tmp").
+bool IsTemporaryFileName(const QString& name);
 
 // "Couldn't save the file.", two line ends, "Error: " and the code.
 QString SaveErrorText(int code);

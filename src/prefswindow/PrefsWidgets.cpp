@@ -1,30 +1,6 @@
 #include "prefswindow/PrefsWidgets.h"
 
-#include <algorithm>
-
 namespace prefswindow {
-
-void SetLook(QWidget* control, int size, bool bold) {
-    QFont font = control->font();
-    font.setPixelSize(size);
-    font.setBold(bold);
-    control->setFont(font);
-}
-
-QLabel* MakeLabel(QWidget* page, QRect where, const QString& text, Look look) {
-    auto* label = new QLabel(text, page);
-    label->setGeometry(where);
-    label->setAlignment(look.align | (where.height() > 24 ? Qt::AlignTop : Qt::AlignVCenter));
-    label->setWordWrap(where.height() > 24);
-    label->setEnabled(look.enabled);
-    SetLook(label, look.size, look.bold);
-    // A one-line caption wider than its place grows away from the control it names (this system's
-    // fonts are not the ones the layout was drawn with).
-    const int needed = label->fontMetrics().horizontalAdvance(text) + 2;
-    if (!label->wordWrap() && needed > where.width() && (look.align & Qt::AlignRight))
-        label->setGeometry(std::max(0, where.right() + 1 - needed), where.top(), needed, where.height());
-    return label;
-}
 
 QGroupBox* MakeGroup(QWidget* page, QRect where) {
     auto* group = new QGroupBox(page);

@@ -9,19 +9,15 @@
 #include <QRect>
 #include <QString>
 
+#include "controls/PlacedLabel.h"
 #include "prefs/KvlPrefsManager.h"
 
 namespace prefswindow {
 
-struct Look {
-    int size = 12;
-    Qt::Alignment align = Qt::AlignLeft;
-    bool bold = false;
-    bool enabled = true;
-};
+using controls::Look;
+using controls::MakeLabel;
+using controls::SetLook;
 
-void SetLook(QWidget* control, int size, bool bold = false);
-QLabel* MakeLabel(QWidget* page, QRect where, const QString& text, Look look = {});
 QGroupBox* MakeGroup(QWidget* page, QRect where);
 QCheckBox* MakeCheckBox(QWidget* page, QRect where, const QString& caption, const QString& help = {});
 QRadioButton* MakeRadio(QWidget* page, QRect where, const QString& caption, const QString& help = {});

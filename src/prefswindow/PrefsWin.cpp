@@ -33,34 +33,25 @@ bool AskBeforeReset() {
 
 }  // namespace
 
-PrefsWin::PrefsWin() : content_(new QWidget(this)), tabs_(new QTabBar(content_)), pages_(new QStackedWidget(content_)) {
+PrefsWin::PrefsWin()
+    : content_(new QWidget(this)),
+      panel_(new controls::TabPanel(content_, {-1, 6, kWindowWidth + 2, 600}, {0, 0, kWindowWidth, 600},
+                                    {QStringLiteral("General"), QStringLiteral("Controls"),
+                                     QStringLiteral("Full Screen"), QStringLiteral("Tools"),
+                                     QStringLiteral("Reset Preferences")},
+                                    12)) {
     setWindowTitle(QStringLiteral("Preferences"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     setCentralWidget(content_);
     setFixedSize(kWindowWidth, 600);
-
     // The tab panel reaches one pixel beyond the content on each side and is never resized: the
     // window's height alone decides how much of it shows.
-    SetLook(tabs_, 12);
-    tabs_->setDrawBase(false);
-    tabs_->setExpanding(false);
-    auto* frame = new QFrame(content_);
-    frame->setFrameShape(QFrame::StyledPanel);
-    pages_->setGeometry(0, 0, kWindowWidth, 600);
-    BuildGeneral(AddPage(QStringLiteral("General")));
-    BuildControls(AddPage(QStringLiteral("Controls")));
-    BuildFullScreen(AddPage(QStringLiteral("Full Screen")));
-    BuildTools(AddPage(QStringLiteral("Tools")));
-    BuildReset(AddPage(QStringLiteral("Reset Preferences")));
-    const int barHeight = tabs_->sizeHint().height();
-    tabs_->setGeometry((kWindowWidth - tabs_->sizeHint().width()) / 2, 6, tabs_->sizeHint().width(), barHeight);
-    frame->setGeometry(-1, 6 + barHeight / 2, kWindowWidth + 2, 600);
-    frame->lower();
-    tabs_->raise();
-    connect(tabs_, &QTabBar::currentChanged, this, [this](int pane) {
-        pages_->setCurrentIndex(pane);
-        ChangePane(pane);
-    });
+    BuildGeneral(panel_->Page(0));
+    BuildControls(panel_->Page(1));
+    BuildFullScreen(panel_->Page(2));
+    BuildTools(panel_->Page(3));
+    BuildReset(panel_->Page(4));
+    connect(panel_, &controls::TabPanel::Change, this, &PrefsWin::ChangePane);
 
     AddMenuHandler(QStringLiteral("MenuClose"), [this] {
         WinClose();
@@ -69,24 +60,13 @@ PrefsWin::PrefsWin() : content_(new QWidget(this)), tabs_(new QTabBar(content_))
     Event_Open();
 }
 
-QWidget* PrefsWin::AddPage(const QString& caption) {
-    tabs_->addTab(caption);
-    auto* page = new QWidget;
-    pages_->addWidget(page);
-    return page;
-}
-
 void PrefsWin::Event_Open() {
     const fw::ScreenArea screen = fw::Screen(0);
     const Place place = OpeningPlace(screen.AvailableWidth, screen.AvailableHeight);
     setGeometry(screen.AvailableLeft + place.left, screen.AvailableTop + place.top, width(), height());
     const int pane = IntPref("PreferencesLastPane");
     ChangePane(pane);
-    if (pane >= 0 && pane < kPaneCount) {
-        const QSignalBlocker quiet(tabs_);
-        tabs_->setCurrentIndex(pane);
-        pages_->setCurrentIndex(pane);
-    }
+    panel_->SetValue(pane);
 }
 
 void PrefsWin::ChangePane(int pane) {

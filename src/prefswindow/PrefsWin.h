@@ -10,10 +10,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
-#include <QStackedWidget>
-#include <QTabBar>
 #include <array>
 
+#include "controls/TabPanel.h"
 #include "platform/fw/Window.h"
 
 class PrefsWin : public fw::Window {
@@ -37,8 +36,7 @@ class PrefsWin : public fw::Window {
         QComboBox* place = nullptr;
     };
 
-    QTabBar* prefpanel() const { return tabs_; }
-    QStackedWidget* pages() const { return pages_; }
+    controls::TabPanel* prefpanel() const { return panel_; }
     QRadioButton* pref011(int index) const { return opensIn_.at(size_t(index)); }
     QCheckBox* pref012() const { return autoStart_; }
     QCheckBox* pref016() const { return autoArm_; }
@@ -63,7 +61,6 @@ class PrefsWin : public fw::Window {
     void changeEvent(QEvent* event) override;
 
   private:
-    QWidget* AddPage(const QString& caption);
     void BuildGeneral(QWidget* page);
     void BuildSaving(QWidget* page);
     NameTextRow BuildNameTextRow(QWidget* page, int top, const QString& caption, const char* addKey,
@@ -79,8 +76,7 @@ class PrefsWin : public fw::Window {
     void resetprefs_Action();
 
     QWidget* content_;
-    QTabBar* tabs_;
-    QStackedWidget* pages_;
+    controls::TabPanel* panel_;
     std::array<QRadioButton*, 3> opensIn_{};
     QCheckBox* autoStart_ = nullptr;
     QCheckBox* autoArm_ = nullptr;

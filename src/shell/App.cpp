@@ -1,14 +1,8 @@
 #include "shell/App.h"
 
-#include "state/Globals.h"
-#include "state/KvlGlobals.h"
-#include "state/MediaTypes.h"
-#include "state/MenuBar1.h"
-#include "state/TempFolder.h"
-#include "state/WindowLookup.h"
+#include "controls/DimpleRw.h"
+#include "movie/Mov.h"
 #include "movie/StateHooks.h"
-#include "shell/ToolWindows.h"
-#include "shell/stubs/Windows.h"
 #include "platform/fw/Dialogs.h"
 #include "platform/fw/Exceptions.h"
 #include "platform/fw/Message.h"
@@ -16,10 +10,19 @@
 #include "platform/fw/System.h"
 #include "prefs/AppPrefsManager.h"
 #include "prefs/KvlPrefsManager.h"
+#include "shell/ToolWindows.h"
+#include "shell/stubs/Windows.h"
+#include "state/BundlePictures.h"
+#include "state/Globals.h"
+#include "state/KvlGlobals.h"
+#include "state/MediaTypes.h"
+#include "state/MenuBar1.h"
+#include "state/ProductSite.h"
+#include "state/TempFolder.h"
+#include "state/WindowLookup.h"
+#include "sync/console/Con.h"
 
 namespace {
-
-const QString kSite = QStringLiteral("https://korvel.example.org");
 
 QString Lines(std::initializer_list<QString> lines) {
     QStringList list(lines);
@@ -58,6 +61,13 @@ QString ExceptionClassName(const std::exception& error) {
 App::App() {
     // The preferences store quits through the application, so Close runs.
     KvlPrefsManager::SetQuitFunction([this](int code) { Quit(code); });
+    controls::SetDimplePictureSource(BundleDimplePictures);
+    // The console is part of the movie window: its keys carry out the movie window's commands.
+    fw::SetShortcutOwner([](const fw::Window& window) -> fw::Window* {
+        if (!dynamic_cast<const Con*>(&window) || !Globals::IsWindowOpen(QStringLiteral("mov")))
+            return nullptr;
+        return &fw::Instance<Mov>();
+    });
     SetMenuBar(&MenuBar1());
     AddMenuHandlers();
     movie::InstallStateHooks();
@@ -66,6 +76,8 @@ App::App() {
 
 App::~App() {
     KvlPrefsManager::SetQuitFunction({});
+    controls::SetDimplePictureSource({});
+    fw::SetShortcutOwner({});
 }
 
 App& TheApp() {
@@ -280,11 +292,11 @@ bool App::_helphomepage_Action() {
 }
 
 QString App::HomepageURL() {
-    return kSite + QStringLiteral("/korvel.php");
+    return ProductSite::HomepageURL();
 }
 QString App::DonateURL() {
-    return kSite + QStringLiteral("/donate.php");
+    return ProductSite::DonateURL();
 }
 QString App::FeedbackURL() {
-    return QStringLiteral("mailto:feedback@korvel.example.org");
+    return ProductSite::FeedbackURL();
 }

@@ -92,8 +92,9 @@ void App::OpenTheFile(std::optional<fw::FolderItem> chosen) {
         window.sizef(3);
         if (Is(opensIn, "FullScreenWithoutController"))
             window.sizeg();
+        // A movie without a picture stays in the window, and plays there.
         if (autoStart)
-            window.Player2().Play();
+            (window.Player2().Visible() ? window.Player2() : window.Player1()).Play();
     } else {
         fw::MsgBox(QStringLiteral("Error 99 - Change Programmer."));
     }

@@ -71,3 +71,8 @@ FolderSource SetFolderSource(FolderSource source) {
 }
 
 }  // namespace BundlePictures
+
+controls::DimplePictures BundleDimplePictures() {
+    const auto image = [](const PicturePtr& picture) { return picture ? picture->Image() : QImage(); };
+    return {image(DimpleRwWhite()), image(DimpleRwBlack()), image(DimpleRwMask())};
+}

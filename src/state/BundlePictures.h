@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "controls/DimplePainter.h"
 #include "platform/fw/FolderItem.h"
 #include "platform/fw/Picture.h"
 
@@ -21,6 +22,9 @@ PicturePtr helppicmask();
 PicturePtr DimpleRwWhite();
 PicturePtr DimpleRwBlack();
 PicturePtr DimpleRwMask();
+
+// The step indicator's three pictures from the accessors above; a missing one stays null.
+controls::DimplePictures BundleDimplePictures();
 
 namespace BundlePictures {
 

@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -18,14 +20,28 @@
 namespace Globals {
 namespace {
 
-std::vector<fw::FolderItem>& Displaced() {
-    static std::vector<fw::FolderItem> files;
+namespace fs = std::filesystem;
+
+struct DisplacedFile {
+    fw::FolderItem file;
+    bool mustSurvive;
+};
+
+std::vector<DisplacedFile>& Displaced() {
+    static std::vector<DisplacedFile> files;
     return files;
 }
 std::vector<fw::FolderItem>& Saved() {
     static std::vector<fw::FolderItem> files;
     return files;
 }
+// The displacement folders made in this run, by the folder that holds them.
+std::map<fs::path, fw::FolderItem>& DisplacementFolders() {
+    static std::map<fs::path, fw::FolderItem> folders;
+    return folders;
+}
+
+const QString DisplacementFolderName = QStringLiteral(".Korvel Displaced Files");
 
 // A real folder (not a link), owned by this user, that nobody else may enter.
 bool IsPrivateFolder(const std::string& path) {
@@ -45,11 +61,25 @@ void ReportAndQuit(bool exception) {
         app->Quit(0);
 }
 
+std::string Canonical(const fs::path& path) {
+    std::error_code error;
+    return fs::weakly_canonical(path, error).string();
+}
+
 void AddReferencedPaths(const mov::Movie& movie, std::set<std::string>& paths) {
     for (const mov::Track& track : movie.tracks)
         for (const mov::DataReference& ref : track.media.dataReferences)
             if (!ref.resolvedPath.empty())
-                paths.insert(std::filesystem::weakly_canonical(ref.resolvedPath).string());
+                paths.insert(Canonical(ref.resolvedPath));
+}
+
+// The files that a saved movie takes samples from.
+std::set<std::string> ReferencedBy(const fw::FolderItem& saved) {
+    std::set<std::string> paths;
+    mov::Movie movie;
+    if (mov::openMovieFile(saved.Path().string(), movie))
+        AddReferencedPaths(movie, paths);
+    return paths;
 }
 
 // The files that the open movie and the movies saved in this run take samples from.
@@ -57,42 +87,65 @@ std::set<std::string> ReferencedPaths() {
     std::set<std::string> paths;
     if (em)
         AddReferencedPaths(*em, paths);
-    for (const fw::FolderItem& file : Saved()) {
-        mov::Movie saved;
-        if (mov::openMovieFile(file.Path().string(), saved))
-            AddReferencedPaths(saved, paths);
-    }
+    for (const fw::FolderItem& file : Saved())
+        paths.merge(ReferencedBy(file));
     return paths;
 }
 
-// Moves the displaced files that a movie still refers to into the trash; gives those that
-// could not be moved, which must stay where they are.
-std::set<std::filesystem::path> RescueReferencedFiles() {
-    std::set<std::filesystem::path> stay;
+// Moves the displaced files that must survive, or that a movie still refers to, into the
+// trash; gives those that could not be moved, which must stay where they are.
+std::set<fs::path> RescueDisplacedFiles() {
+    std::set<fs::path> stay;
     if (Displaced().empty())
         return stay;
     const std::set<std::string> referenced = ReferencedPaths();
-    for (const fw::FolderItem& file : Displaced())
-        if (file.Exists() && referenced.count(std::filesystem::weakly_canonical(file.Path()).string()) &&
-            !QFile::moveToTrash(file.NativePath()))
+    for (const DisplacedFile& displaced : Displaced()) {
+        const fw::FolderItem& file = displaced.file;
+        const bool keep = displaced.mustSurvive || referenced.count(Canonical(file.Path()));
+        if (file.Exists() && keep && !QFile::moveToTrash(file.NativePath()))
             stay.insert(file.Path());
+    }
     return stay;
+}
+
+// Deletes the folder with everything in it but the items in `stay` and the folders on their way.
+void DeleteAllBut(const fw::FolderItem& folder, const std::set<fs::path>& stay) {
+    const auto holdsStayer = [&stay](const fs::path& path) {
+        for (const fs::path& kept : stay) {
+            const auto [end, unused] = std::mismatch(path.begin(), path.end(), kept.begin(), kept.end());
+            if (end == path.end())
+                return true;
+        }
+        return false;
+    };
+    if (!holdsStayer(folder.Path())) {
+        KvlGlobals::DeleteFileOrFolder(folder);
+        return;
+    }
+    std::vector<fw::FolderItem> items;
+    for (int i = 1; i <= folder.Count(); ++i)
+        if (std::optional<fw::FolderItem> item = folder.Item(i))
+            items.push_back(*item);
+    for (const fw::FolderItem& item : items) {
+        if (stay.count(item.Path()))
+            continue;
+        if (item.Directory())
+            DeleteAllBut(item, stay);
+        else
+            KvlGlobals::DeleteFileOrFolder(item);
+    }
 }
 
 }  // namespace
 
 fw::FolderItem TempFolderParent() {
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && runtime.startsWith('/') && IsPrivateFolder(runtime.toStdString()))
-        return fw::FolderItem(std::filesystem::path(runtime.toStdString()));
     return fw::SpecialFolder::Temporary();
 }
 
-std::optional<fw::FolderItem> CreatePrivateFolder(const fw::FolderItem& parent) {
-    for (int number = 0;; ++number) {
-        const QString name = number == 0 ? QStringLiteral("Korvel Temp Folder")
-                                         : QStringLiteral("Korvel Temp Folder %1").arg(number);
-        const fw::FolderItem candidate = parent.Child(name);
+std::optional<fw::FolderItem> CreatePrivateFolder(const fw::FolderItem& parent, const QString& name) {
+    for (int number = 0; number < PrivateFolderTries; ++number) {
+        const QString numbered = number == 0 ? name : QStringLiteral("%1 %2").arg(name).arg(number);
+        const fw::FolderItem candidate = parent.Child(numbered);
         const std::string path = candidate.Path().string();
         if (mkdir(path.c_str(), 0700) == 0) {
             // The umask may have taken bits away; never more than 0700.
@@ -106,6 +159,8 @@ std::optional<fw::FolderItem> CreatePrivateFolder(const fw::FolderItem& parent) 
             return std::nullopt;
         fw::YieldToOtherThreads();
     }
+    errno = EEXIST;
+    return std::nullopt;
 }
 
 void TempFolderCreate() {
@@ -119,34 +174,61 @@ void TempFolderCreate() {
 }
 
 void TempFolderDestroy() {
-    if (!TempFolder || !TempFolder->Directory())
-        return;
-    const std::set<std::filesystem::path> stay = RescueReferencedFiles();
-    if (stay.empty()) {
-        KvlGlobals::DeleteFileOrFolder(*TempFolder);
-        return;
-    }
-    // Everything else goes; the folder stays with the files that must be kept.
-    std::vector<fw::FolderItem> items;
-    for (int i = 1; i <= TempFolder->Count(); ++i)
-        if (std::optional<fw::FolderItem> item = TempFolder->Item(i))
-            items.push_back(*item);
-    for (const fw::FolderItem& item : items)
-        if (!stay.count(item.Path()))
-            KvlGlobals::DeleteFileOrFolder(item);
+    const std::set<fs::path> stay = RescueDisplacedFiles();
+    for (const auto& [unused, folder] : DisplacementFolders())
+        if (IsPrivateFolder(folder.Path().string()))
+            DeleteAllBut(folder, stay);
+    DisplacementFolders().clear();
+    if (TempFolder && TempFolder->Directory())
+        DeleteAllBut(*TempFolder, stay);
 }
 
-void KeepDisplacedFile(const fw::FolderItem& file) {
-    Displaced().push_back(file);
+std::optional<fw::FolderItem> DisplacementFolderIn(const fw::FolderItem& folder) {
+    const auto known = DisplacementFolders().find(folder.Path());
+    if (known != DisplacementFolders().end() && IsPrivateFolder(known->second.Path().string()))
+        return known->second;
+    std::optional<fw::FolderItem> made = CreatePrivateFolder(folder, DisplacementFolderName);
+    if (made)
+        DisplacementFolders().insert_or_assign(folder.Path(), *made);
+    return made;
+}
+
+bool InProgramFolders(const fs::path& path) {
+    const std::string file = Canonical(path);
+    const auto inside = [&file](const fw::FolderItem& folder) {
+        const std::string prefix = Canonical(folder.Path()) + '/';
+        return file.compare(0, prefix.size(), prefix) == 0;
+    };
+    if (TempFolder && inside(*TempFolder))
+        return true;
+    for (const auto& [unused, folder] : DisplacementFolders())
+        if (inside(folder))
+            return true;
+    return false;
+}
+
+void KeepDisplacedFile(const fw::FolderItem& file, bool mustSurvive) {
+    Displaced().push_back({file, mustSurvive});
 }
 
 void NoteSavedMovie(const fw::FolderItem& file) {
     Saved().push_back(file);
 }
 
+std::vector<fw::FolderItem> SavedMoviesReferringTo(const fw::FolderItem& file) {
+    std::vector<fw::FolderItem> movies;
+    const std::string target = Canonical(file.Path());
+    for (const fw::FolderItem& saved : Saved())
+        if (Canonical(saved.Path()) != target && ReferencedBy(saved).count(target) &&
+            std::find(movies.begin(), movies.end(), saved) == movies.end())
+            movies.push_back(saved);
+    return movies;
+}
+
 void ForgetDisplacedFiles() {
     Displaced().clear();
     Saved().clear();
+    DisplacementFolders().clear();
 }
 
 void finderupdate(const fw::FolderItem& file) {

@@ -1,13 +1,16 @@
 #pragma once
-// The program's temporary folder, which lives from start-up to quit, and the Finder update.
+// The program's temporary folder, which lives from start-up to quit, the folders beside saved
+// files that hold the files the saves displaced, and the Finder update.
 //
-// The folder is private: made with mode 0700 under the name "Korvel Temp Folder" (or that name
-// with the first free number) in $XDG_RUNTIME_DIR, else in the system's temporary folder. The
-// name is taken by an exclusive mkdir, so nobody can slip a folder or link of their own in
-// between, and it is checked to be a real folder of this user before it is used.
+// The folders are private: made with mode 0700 under their name (or that name with the first
+// free number) by an exclusive mkdir, so nobody can slip a folder or link of their own in
+// between, and checked to be a real folder of this user before they are used. The temporary
+// folder lies in the system's temporary folder, on disk; a displaced file stays on its own file
+// system, so replacing a file of any size is a rename.
 
 #include <QString>
 #include <optional>
+#include <vector>
 
 #include "platform/fw/FolderItem.h"
 
@@ -16,25 +19,38 @@ namespace Globals {
 // The folder that holds the temporary folder.
 fw::FolderItem TempFolderParent();
 
-// The first free name in `parent`: "Korvel Temp Folder", then "Korvel Temp Folder 1", ...; each
-// name is tried with an exclusive mkdir (mode 0700) and checked afterwards. Nothing when no
-// folder could be made (errno set).
-std::optional<fw::FolderItem> CreatePrivateFolder(const fw::FolderItem& parent);
+// How many names of a series are tried before giving up.
+constexpr int PrivateFolderTries = 1000;
+
+// The first free name in `parent`: `name`, then `name` " 1", " 2", ...; each name is tried
+// with an exclusive mkdir (mode 0700) and checked afterwards. Nothing when no folder could be
+// made (errno set; EEXIST when every name that was tried is taken).
+std::optional<fw::FolderItem> CreatePrivateFolder(const fw::FolderItem& parent,
+                                                  const QString& name = QStringLiteral("Korvel Temp Folder"));
 
 // Makes Globals.TempFolder; when it cannot, says so and quits.
 void TempFolderCreate();
 
-// Deletes the temporary folder with what it holds, never following a link. A file that a save
-// moved there (KeepDisplacedFile) and that the open movie or a movie saved in this run
-// (NoteSavedMovie) still refers to is moved to the user's trash instead, or left where it is
-// when that fails, so the referring movie's data is not lost.
+// Deletes the temporary folder and the displacement folders with what they hold, never
+// following a link. A displaced file that must survive, or that the open movie or a movie
+// saved in this run (NoteSavedMovie) still refers to, goes to the desktop trash of its own file
+// system instead, or stays where it is when that fails.
 void TempFolderDestroy();
 
-// A file that a save displaced into the temporary folder.
-void KeepDisplacedFile(const fw::FolderItem& file);
+// The private hidden folder in `folder` that takes the files a save displaces there, made on
+// first use in this run. Nothing when it cannot be made (errno set).
+std::optional<fw::FolderItem> DisplacementFolderIn(const fw::FolderItem& folder);
+// Whether `path` lies in the temporary folder or in a displacement folder, which go at quit.
+bool InProgramFolders(const std::filesystem::path& path);
+
+// A file that a save displaced; one that must survive is never deleted at quit.
+void KeepDisplacedFile(const fw::FolderItem& file, bool mustSurvive = false);
 // A movie file written in this run.
 void NoteSavedMovie(const fw::FolderItem& file);
-// Forgets both lists (at program end and between tests).
+// The movies written in this run that take samples from `file` (and are not that file).
+std::vector<fw::FolderItem> SavedMoviesReferringTo(const fw::FolderItem& file);
+// Forgets the displaced files, the displacement folders and the saved movies (at program end
+// and between tests).
 void ForgetDisplacedFiles();
 
 // Tells the file manager that the file changed; failures are ignored.

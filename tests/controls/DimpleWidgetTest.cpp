@@ -63,7 +63,6 @@ TEST_F(DimpleWindow, PassiveIndicatorNeverActs) {
 }
 
 TEST_F(DimpleWindow, WithoutItsPicturesItIsDrawnAsATintedDisc) {
-    dimple->setResourcesFolder(QStringLiteral("/nonexistent"));
     dimple->setBackgroundColor(Qt::red);
     show();
     const QImage image = dimple->grab().toImage();

@@ -144,3 +144,26 @@ TEST(WindowFader, FaderDestroyedDuringTheFadeLeavesTheWindowAlone) {
     QTest::qWait(400);
     EXPECT_TRUE(window.isVisible());
 }
+
+// The window system minimising the console mid-fade must not leave it marked as fading, or
+// Show/Hide Controller Window would be ignored from then on.
+TEST(WindowFader, AFadeEndedBySomeoneElseLeavesTheConsoleFlagsAsItsEndWould) {
+    for (const bool fadeIn : {true, false}) {
+        SCOPED_TRACE(fadeIn ? "fade in" : "fade out");
+        ConsoleWindow console;
+        console.IsVisible = !fadeIn;
+        if (!fadeIn)
+            console.show();
+        KvlWindowFader fader;
+        fader.Listen(&console);
+        if (fadeIn)
+            fader.FadeIn(5);
+        else
+            fader.FadeOut(5.0);
+        ASSERT_TRUE(console.Transitioning);
+        console.hide();
+        EXPECT_FALSE(fader.isFading());
+        EXPECT_FALSE(console.Transitioning);
+        EXPECT_EQ(console.IsVisible, fadeIn);
+    }
+}

@@ -46,6 +46,10 @@ class SaveFixture : public StateFixture {
         return dir.filePath(QStringLiteral("desktop/") + name);
     }
     QString inTempFolder(const QString& name) const { return Globals::TempFolder->Child(name).NativePath(); }
+    // Where a save moves the file it replaces in the work folder.
+    QString displaced(const QString& name) const {
+        return work(QStringLiteral(".Korvel Displaced Files/") + name);
+    }
 
     // Copies the fixture into the work folder and opens the copy as the movie under edit.
     void openCopy(const char* fixture, const QString& name) {

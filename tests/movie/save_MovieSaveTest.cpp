@@ -1,18 +1,23 @@
 // Saving the movie under edit: the files written (judged by ffprobe), what becomes of a file a
 // save replaces, and failures and cancels that must leave the target as it was.
 
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+#include <QRegularExpression>
 #include <functional>
 
 #include "SaveFixture.h"
 #include "movie/MovieExporterPort.h"
+#include "movie/SaveFiles.h"
 #include "platform/fw/ExportProgressWindow.h"
 #include "platform/fw/ExportSettingsDialog.h"
 #include "platform/mov/MovieFile.h"
 #include "platform/mov/TrackSound.h"
 #include "platform/mov/TrackTime.h"
+#include "support/RerunTest.h"
 
 namespace {
 
@@ -60,7 +65,7 @@ TEST_F(MovieSaveTest, ASelfContainedMovieHoldsTheMediaAndReplacesAnOldFileOnlyAf
     EXPECT_FALSE(fractions.empty());
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(Globals::emMovieName, QStringLiteral("Old.mov"));
-    EXPECT_EQ(readAll(inTempFolder(QStringLiteral("Old.mov"))), QByteArray("old"));
+    EXPECT_EQ(readAll(displaced(QStringLiteral("Old.mov"))), QByteArray("old"));
     EXPECT_TRUE(leftovers(work()).isEmpty());
     EXPECT_EQ(probePackets(work(QStringLiteral("Old.mov")).toStdString()),
               probePackets(work(QStringLiteral("Clip.mov")).toStdString()));
@@ -72,8 +77,8 @@ TEST_F(MovieSaveTest, ReplacingTheSameNameTwiceKeepsBothOldFiles) {
         answer = work(QStringLiteral("Old.mov"));
         ASSERT_TRUE(movie::MovieSave(QStringLiteral("SaveAs"), window));
     }
-    EXPECT_EQ(readAll(inTempFolder(QStringLiteral("Old.mov"))), QByteArray("first"));
-    EXPECT_EQ(readAll(inTempFolder(QStringLiteral("Displaced 1/Old.mov"))), QByteArray("second"));
+    EXPECT_EQ(readAll(displaced(QStringLiteral("Old.mov"))), QByteArray("first"));
+    EXPECT_EQ(readAll(displaced(QStringLiteral("Displaced 1/Old.mov"))), QByteArray("second"));
 }
 
 // A save that fails or is cancelled leaves the file it was to replace as it was, and no
@@ -94,8 +99,8 @@ class SaveFailureTest : public MovieSaveTest, public ::testing::WithParamInterfa
 
 TEST_P(SaveFailureTest, LeavesTheTargetUntouched) {
     const FailureCase& c = GetParam();
-    if (c.needsPermissions && geteuid() == 0)
-        GTEST_SKIP() << "permissions do not stop root from writing";
+    if (c.needsPermissions && testsupport::RanSubjectToPermissions())
+        return;
     writeText(work(QStringLiteral("Old.mov")), "old");
     answer = work(QStringLiteral("Old.mov"));
     c.arrange(*this);
@@ -132,11 +137,15 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{
             "DisplacementFails", "SaveAs",
             [](MovieSaveTest& t) {
-                Globals::TempFolder =
-                    fw::FolderItem::FromNativePath(t.work(QStringLiteral("no such folder")));
+                // Every name of the hidden folder's series is taken.
+                for (int i = 0; i < Globals::PrivateFolderTries; ++i)
+                    SaveFixture::writeText(
+                        t.work(i == 0 ? QStringLiteral(".Korvel Displaced Files")
+                                      : QStringLiteral(".Korvel Displaced Files %1").arg(i)),
+                        "");
             },
-            QStringLiteral("Couldn't save the file.\n\nThe existing file \"Old.mov\" could not be moved into "
-                           "the temporary folder.\nError: -43")},
+            QStringLiteral("Couldn't save the file.\n\nThe existing file \"Old.mov\" could not be moved "
+                           "aside.\nError: -36")},
         FailureCase{"TargetIsAFolder", "SaveAs",
                     [](MovieSaveTest& t) {
                         QDir(t.work()).mkdir(QStringLiteral("Folder.mov"));
@@ -144,11 +153,12 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     QStringLiteral("Couldn't save the file.\n\n\"Folder.mov\" is a folder.")},
         FailureCase{
-            "UnusableNameFromThePreferences", "SaveAs",
-            [](MovieSaveTest&) {
-                KvlPrefsManager::SetPref(QStringLiteral("SavingReferenceMovieText"), "/../../x");
+            "UnusableNameFromThePreferencesForAnExport", "Export",
+            [](MovieSaveTest& t) {
+                KvlPrefsManager::SetPref(QStringLiteral("SavingExportMovieText"), "/../../x");
+                t.answer.reset();
             },
-            QStringLiteral("Couldn't save the file.\n\n\"Clip/../../x.mov\", made from the movie's name and "
+            QStringLiteral("Couldn't save the file.\n\n\"Clip/../../x\", made from the movie's name and "
                            "the saving preferences, is not a usable file name.")},
         FailureCase{"DialogCancelled", "SaveAs", [](MovieSaveTest& t) { t.answer.reset(); }, QString()}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -179,15 +189,15 @@ TEST_F(MovieSaveTest, AReferenceMovieIsRefusedOverItsOwnMediaAndMaySaveSelfConta
     messages.answers = {0};
     ASSERT_TRUE(movie::MovieSave(QStringLiteral("SaveAs"), window));
     EXPECT_EQ(messages.texts(), QStringList{refusal});
-    // The old file went into the temporary folder, and the movie under edit follows it there.
-    EXPECT_EQ(readAll(inTempFolder(QStringLiteral("Clip.mov"))), original);
+    // The old file moved aside, and the movie under edit follows it there.
+    EXPECT_EQ(readAll(displaced(QStringLiteral("Clip.mov"))), original);
     for (const mov::Track& track : Globals::em->tracks)
         for (const mov::DataReference& ref : track.media.dataReferences)
-            EXPECT_EQ(QString::fromStdString(ref.resolvedPath), inTempFolder(QStringLiteral("Clip.mov")));
+            EXPECT_EQ(QString::fromStdString(ref.resolvedPath), displaced(QStringLiteral("Clip.mov")));
     EXPECT_EQ(probePackets(work(QStringLiteral("Clip.mov")).toStdString()),
-              probePackets(inTempFolder(QStringLiteral("Clip.mov")).toStdString()));
+              probePackets(displaced(QStringLiteral("Clip.mov")).toStdString()));
 
-    // Its media now lie in the temporary folder, which goes at quit: no reference to them.
+    // Its media now lie in a folder that goes at quit: no reference to them.
     messages.shown.clear();
     messages.answers = {1};
     answer = work(QStringLiteral("Ref.mov"));
@@ -218,6 +228,229 @@ TEST_F(MovieSaveTest, TheWrittenMovieHasTheSoundVolumesFromBeforeTheBoost) {
         EXPECT_EQ(mov::trackVolume(*mov::trackWithId(written, id)), 200) << mode;
     }
     EXPECT_EQ(mov::trackVolume(*sound), 512);  // playback keeps its boost
+}
+
+struct stat StatOf(const QString& path) {
+    struct stat info {};
+    ::lstat(path.toLocal8Bit().constData(), &info);
+    return info;
+}
+
+// A file of any size is replaced in no time and no space: it moves aside by a rename within
+// its own folder, never into a temporary folder on another file system.
+TEST_F(MovieSaveTest, AReplacedFileMovesAsideByARenameBesideIt) {
+    qputenv("XDG_RUNTIME_DIR", dir.filePath(QStringLiteral("run")).toUtf8());
+    const QString old = work(QStringLiteral("Old.mov"));
+    {
+        QFile file(old);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(qint64(1) << 30));  // 1 GiB, sparse
+    }
+    const struct stat before = StatOf(old);
+    answer = old;
+    ASSERT_TRUE(movie::MovieSave(QStringLiteral("SelfContained"), window));
+    qunsetenv("XDG_RUNTIME_DIR");
+    const struct stat after = StatOf(displaced(QStringLiteral("Old.mov")));
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_dev, before.st_dev);
+    EXPECT_EQ(after.st_size, qint64(1) << 30);
+    const struct stat folder = StatOf(work(QStringLiteral(".Korvel Displaced Files")));
+    EXPECT_TRUE(S_ISDIR(folder.st_mode));
+    EXPECT_EQ(folder.st_mode & 0777, 0700u);
+    EXPECT_TRUE(QDir(Globals::TempFolder->NativePath()).isEmpty());
+    EXPECT_EQ(Globals::TempFolder->Parent()->NativePath(), tmpPath());  // on disk, not the runtime folder
+
+    // At quit the hidden folder goes with what nobody needs.
+    Globals::TempFolderDestroy();
+    EXPECT_FALSE(QFileInfo::exists(work(QStringLiteral(".Korvel Displaced Files"))));
+    EXPECT_EQ(probePackets(old.toStdString()), probePackets(work(QStringLiteral("Clip.mov")).toStdString()));
+}
+
+// Someone takes the target's name between the two renames: the old file can go neither to the
+// target nor back, so it is kept and the message says where.
+TEST_F(MovieSaveTest, AnOldFileThatCannotBePutBackIsKeptAndNamed) {
+    writeText(work(QStringLiteral("Old.mov")), "old");
+    answer = work(QStringLiteral("Old.mov"));
+    movie::DisplacedHook previous =
+        movie::SetDisplacedHook([this] { writeText(work(QStringLiteral("Old.mov")), "someone else's"); });
+    EXPECT_FALSE(movie::MovieSave(QStringLiteral("SelfContained"), window));
+    movie::SetDisplacedHook(std::move(previous));
+    const QString kept = displaced(QStringLiteral("Old.mov"));
+    EXPECT_EQ(
+        messages.texts(),
+        QStringList{QStringLiteral("Couldn't save the file.\n\nThe new file could not take the name "
+                                   "\"Old.mov\".\nThe file that had the name could not be put back; it is "
+                                   "kept as \"%1\".\nError: -36")
+                        .arg(kept)});
+    EXPECT_EQ(readAll(kept), QByteArray("old"));
+    EXPECT_TRUE(leftovers(work()).isEmpty());
+    // At quit it goes to the trash, or stays where it is.
+    Globals::TempFolderDestroy();
+    const QString trashed = dir.filePath(QStringLiteral("data/Trash/files/Old.mov"));
+    EXPECT_EQ(readAll(QFileInfo::exists(kept) ? kept : trashed), QByteArray("old"));
+}
+
+// A reference movie saved earlier reads the original's bytes at their places; replacing the
+// original asks, and an original replaced all the same is kept.
+TEST_F(MovieSaveTest, ReplacingTheMediaOfASavedReferenceMovieAsksAndKeepsTheOriginal) {
+    const QByteArray original = readAll(work(QStringLiteral("Clip.mov")));
+    answer = work(QStringLiteral("Ref.mov"));
+    ASSERT_TRUE(movie::MovieSave(QStringLiteral("SaveAs"), window));
+    answer = work(QStringLiteral("Clip.mov"));
+    messages.answers = {1};  // Cancel
+    EXPECT_FALSE(movie::MovieSave(QStringLiteral("SelfContained"), window));
+    const QString question =
+        QStringLiteral(
+            "The reference movie \"%1\" saved earlier takes its media from \"Clip.mov\"; replaced, "
+            "that file would no longer give it the pictures and sounds it shows.\n\nDo you want to "
+            "replace it?")
+            .arg(work(QStringLiteral("Ref.mov")));
+    ASSERT_EQ(messages.texts(), QStringList{question});
+    EXPECT_EQ(messages.shown[0].buttons, (QStringList{"Replace", "Cancel"}));
+    EXPECT_EQ(readAll(work(QStringLiteral("Clip.mov"))), original);
+    EXPECT_TRUE(leftovers(work()).isEmpty());
+
+    messages.shown.clear();
+    messages.answers = {0};  // Replace
+    ASSERT_TRUE(movie::MovieSave(QStringLiteral("SelfContained"), window));
+    EXPECT_EQ(messages.texts(), QStringList{question});
+    // The open movie follows the original aside; at quit the original survives in the trash.
+    Globals::em.reset();
+    Globals::TempFolderDestroy();
+    EXPECT_EQ(readAll(dir.filePath(QStringLiteral("data/Trash/files/Clip.mov"))), original);
+}
+
+// An exception in the middle of a save leaves offset editing as it was and no temporary file.
+TEST_F(MovieSaveTest, AnExceptionMidSaveRestoresTheSyncStateAndRemovesTheTemporaryFile) {
+    class ThrowingExporter : public movie::MovieExporterPort {
+      public:
+        bool ConvertMovieToFile(const mov::Movie&, const fw::FolderItem&, const QString&, const QString&,
+                                int32_t) override {
+            throw std::runtime_error("out of memory");
+        }
+        int32_t Lasterror() const override { return 0; }
+    };
+    movie::ExporterFactory previous =
+        movie::SetExporterFactory([] { return std::make_unique<ThrowingExporter>(); });
+    Globals::Syncready = true;
+    EXPECT_THROW(movie::MovieSave(QStringLiteral("Export"), window), std::runtime_error);
+    movie::SetExporterFactory(std::move(previous));
+    EXPECT_TRUE(Globals::Syncready);
+    EXPECT_TRUE(leftovers(work()).isEmpty()) << leftovers(work()).join(u' ').toStdString();
+}
+
+TEST_F(MovieSaveTest, AnUnusableNameFromThePreferencesGivesTheDialogAUsableOne) {
+    KvlPrefsManager::SetPref(QStringLiteral("SavingReferenceMovieText"), "/../../x");
+    answer = work(QStringLiteral("Typed.mov"));
+    ASSERT_TRUE(movie::MovieSave(QStringLiteral("SaveAs"), window));
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0].SuggestedFileName, QStringLiteral("Clip.mov"));
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(QFileInfo::exists(work(QStringLiteral("Typed.mov"))));
+}
+
+// What a killed save left beside the target goes at the next save into that folder, unless a
+// save of another running program still writes there.
+TEST_F(MovieSaveTest, TheNextSaveRemovesWhatAKilledSaveLeft) {
+    const QStringList left = {QStringLiteral("korveltemp.mov"), QStringLiteral("korveltemp3.mov"),
+                              QStringLiteral(".korveltemp.mov.123456.tmp")};
+    const QStringList others = {QStringLiteral("korveltemp.mov.txt"), QStringLiteral("my korveltemp.mov")};
+    const auto leave = [this](const QStringList& names) {
+        for (const QString& name : names)
+            writeText(work(name), "left");
+    };
+    leave(left + others);
+    {
+        // Another program's save holds the folder.
+        const int fd = ::open(work().toLocal8Bit().constData(), O_RDONLY | O_DIRECTORY);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::flock(fd, LOCK_SH), 0);
+        answer = work(QStringLiteral("A.mov"));
+        ASSERT_TRUE(movie::MovieSave(QStringLiteral("SaveAs"), window));
+        ::close(fd);
+    }
+    for (const QString& name : left + others)
+        EXPECT_TRUE(QFileInfo::exists(work(name))) << name.toStdString();
+    answer = work(QStringLiteral("B.mov"));
+    ASSERT_TRUE(movie::MovieSave(QStringLiteral("SaveAs"), window));
+    for (const QString& name : left)
+        EXPECT_FALSE(QFileInfo::exists(work(name))) << name.toStdString();
+    for (const QString& name : others)
+        EXPECT_TRUE(QFileInfo::exists(work(name))) << name.toStdString();
+}
+
+TEST_F(MovieSaveTest, SavingOverAFileKeepsItsPermissions) {
+    writeText(work(QStringLiteral("Old.mov")), "old");
+    ASSERT_EQ(::chmod(work(QStringLiteral("Old.mov")).toLocal8Bit().constData(), 0640), 0);
+    for (const char* mode : {"SaveAs", "SelfContained"}) {
+        answer = work(QStringLiteral("Old.mov"));
+        ASSERT_TRUE(movie::MovieSave(QString::fromLatin1(mode), window)) << mode;
+        EXPECT_EQ(StatOf(work(QStringLiteral("Old.mov"))).st_mode & 07777, 0640u) << mode;
+    }
+}
+
+// A link stays a link; the file it names gets the movie, and its old content moves aside there.
+TEST_F(MovieSaveTest, SavingToALinkWritesTheFileItNames) {
+    QDir(work()).mkdir(QStringLiteral("real"));
+    writeText(work(QStringLiteral("real/Movie.mov")), "old");
+    ASSERT_EQ(::symlink("real/Movie.mov", work(QStringLiteral("Link.mov")).toLocal8Bit().constData()), 0);
+    ASSERT_EQ(::symlink("Link.mov", work(QStringLiteral("Link2.mov")).toLocal8Bit().constData()), 0);
+    answer = work(QStringLiteral("Link2.mov"));
+    ASSERT_TRUE(movie::MovieSave(QStringLiteral("SelfContained"), window));
+    EXPECT_TRUE(S_ISLNK(StatOf(work(QStringLiteral("Link.mov"))).st_mode));
+    EXPECT_TRUE(S_ISLNK(StatOf(work(QStringLiteral("Link2.mov"))).st_mode));
+    EXPECT_EQ(probePackets(work(QStringLiteral("real/Movie.mov")).toStdString()),
+              probePackets(work(QStringLiteral("Clip.mov")).toStdString()));
+    EXPECT_EQ(readAll(work(QStringLiteral("real/.Korvel Displaced Files/Movie.mov"))), QByteArray("old"));
+    EXPECT_TRUE(leftovers(work(QStringLiteral("real"))).isEmpty());
+
+    // A link without its file gets the file; a circle of links is refused.
+    ASSERT_EQ(::symlink("real/New.mov", work(QStringLiteral("Dangling.mov")).toLocal8Bit().constData()), 0);
+    answer = work(QStringLiteral("Dangling.mov"));
+    ASSERT_TRUE(movie::MovieSave(QStringLiteral("SaveAs"), window));
+    EXPECT_TRUE(S_ISLNK(StatOf(work(QStringLiteral("Dangling.mov"))).st_mode));
+    EXPECT_TRUE(S_ISREG(StatOf(work(QStringLiteral("real/New.mov"))).st_mode));
+    ASSERT_EQ(::symlink("Circle.mov", work(QStringLiteral("Circle.mov")).toLocal8Bit().constData()), 0);
+    answer = work(QStringLiteral("Circle.mov"));
+    messages.shown.clear();
+    EXPECT_FALSE(movie::MovieSave(QStringLiteral("SaveAs"), window));
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("Couldn't save the file.\n\nThe link \"Circle.mov\" "
+                                         "leads to no file.\nError: -36")});
+}
+
+// Seen by a tracer: the new file reaches the disk before it takes the old one's name, and the
+// folder after.
+TEST_F(MovieSaveTest, TheNewFileIsOnTheDiskBeforeItReplacesTheOldOne) {
+    if (!testsupport::InRerun()) {
+        const QString log = dir.filePath(QStringLiteral("trace"));
+        // The leak check cannot trace a process that is already traced.
+        const QString sanitizer = qEnvironmentVariable("ASAN_OPTIONS") + QStringLiteral(":detect_leaks=0");
+        const testsupport::RerunResult result = testsupport::RerunThisTest(
+            {QStringLiteral("env"), QStringLiteral("ASAN_OPTIONS=") + sanitizer, QStringLiteral("strace"),
+             QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-y"), QStringLiteral("-e"),
+             QStringLiteral("trace=fsync,rename,renameat,renameat2"), QStringLiteral("-o"), log});
+        ASSERT_TRUE(result.passed()) << result.output.toStdString();
+        QStringList calls;
+        for (const QString& line : QString::fromUtf8(readAll(log)).split(u'\n'))
+            if (line.contains(QStringLiteral("Old.mov")) || line.contains(QStringLiteral("korveltemp")) ||
+                line.contains(QStringLiteral("fsync(")))
+                calls << line;
+        const QString all = calls.join(u'\n');
+        const qsizetype fileFlushed =
+            all.indexOf(QRegularExpression(QStringLiteral("fsync\\([0-9]+</[^>]*korveltemp\\.mov>\\) = 0")));
+        const qsizetype renamed = all.indexOf(QRegularExpression(
+            QStringLiteral("rename[a-z0-9]*\\([^\\n]*korveltemp\\.mov\",[^\\n]*Old\\.mov\"")));
+        ASSERT_GE(fileFlushed, 0) << all.toStdString();
+        ASSERT_GT(renamed, fileFlushed) << all.toStdString();
+        const qsizetype folderFlushed =
+            all.indexOf(QRegularExpression(QStringLiteral("fsync\\([0-9]+</[^>]*/work>\\) = 0")), renamed);
+        EXPECT_GT(folderFlushed, renamed) << all.toStdString();
+        return;
+    }
+    writeText(work(QStringLiteral("Old.mov")), "old");
+    answer = work(QStringLiteral("Old.mov"));
+    ASSERT_TRUE(movie::MovieSave(QStringLiteral("SelfContained"), window));
 }
 
 // An exporter that writes a small file, or fails with the error it is given.
@@ -295,7 +528,7 @@ TEST_F(ExportTest, AnExportAsksBeforeItReplacesAFile) {
     messages.answers = {0};
     ASSERT_TRUE(movie::MovieSave(QStringLiteral("Export"), window));
     EXPECT_EQ(readAll(work(QStringLiteral("Clip_Export"))), QByteArray("exported"));
-    EXPECT_EQ(readAll(inTempFolder(QStringLiteral("Clip_Export"))), QByteArray("old"));
+    EXPECT_EQ(readAll(displaced(QStringLiteral("Clip_Export"))), QByteArray("old"));
 }
 
 TEST_F(ExportTest, AMovieOpenedFromATemporaryCopyExportsToTheDesktop) {
@@ -373,7 +606,7 @@ TEST_F(RealExportTest, TheExporterWritesTheTargetAndAStopLeavesTheOldFile) {
         movtest::quoted(work(QStringLiteral("Clip_Export")).toStdString()));
     EXPECT_NE(probe.find("codec_type=audio"), std::string::npos) << probe;
     EXPECT_NE(probe.find("format_name=wav"), std::string::npos) << probe;
-    EXPECT_EQ(readAll(inTempFolder(QStringLiteral("Clip_Export"))), QByteArray("old"));
+    EXPECT_EQ(readAll(displaced(QStringLiteral("Clip_Export"))), QByteArray("old"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "PrefsFixture.h"
 #include "prefs/AppPrefsManager.h"
+#include "support/RerunTest.h"
 
 using KvlPrefsManager::GetPref;
 using KvlPrefsManager::LoadPrefs;
@@ -246,8 +247,8 @@ TEST_F(PrefsFile, AFolderOfThatNameIsTreatedAsADamagedFile) {
 }
 
 TEST_F(PrefsFile, AnUnreadableFileIsTreatedAsADamagedFile) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not stop root from reading";
+    if (testsupport::RanSubjectToPermissions())
+        return;
     write(path(), document(set("ShuttleSpeed", "Integer", "8")));
     ASSERT_TRUE(QFile::setPermissions(path(), {}));
     LoadPrefs(false);

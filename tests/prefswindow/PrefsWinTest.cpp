@@ -45,7 +45,7 @@ class PrefsWinTest : public StateFixture {
 TEST_F(PrefsWinTest, WithTheDefaultsEveryControlShowsItsDefault) {
     PrefsWin& w = open();
     EXPECT_EQ(w.size(), QSize(595, 516));
-    EXPECT_EQ(w.prefpanel()->currentIndex(), 0);
+    EXPECT_EQ(w.prefpanel()->Value(), 0);
     EXPECT_TRUE(w.pref011(0)->isChecked());
     EXPECT_FALSE(w.pref012()->isChecked());
     EXPECT_TRUE(w.pref016()->isChecked());
@@ -134,13 +134,13 @@ TEST_F(PrefsWinTest, EveryChangeWritesItsKeyAtOnce) {
     click(w.pref017(1));
     EXPECT_EQ(text("SavingDialogBehaviour"), "Korvel");
 
-    w.prefpanel()->setCurrentIndex(1);
+    w.prefpanel()->Tabs()->setCurrentIndex(1);
     click(w.pref023(1));
     EXPECT_EQ(text("SetDefaultOffset"), "NewMovie");
     w.pref024sl()->setValue(8);
     EXPECT_EQ(number("ShuttleSpeed"), 8);
 
-    w.prefpanel()->setCurrentIndex(2);
+    w.prefpanel()->Tabs()->setCurrentIndex(2);
     w.pref032()->click();
     EXPECT_FALSE(flag("FullScreenShowOffsetDurationDisplays"));
     w.pref033sl()->setValue(37);
@@ -163,7 +163,7 @@ TEST_F(PrefsWinTest, ANameTextThatWouldBreakTheFileNameIsRefused) {
 
 TEST_F(PrefsWinTest, TheSecondsFieldStoresWholeSecondsAndRefusesTheRest) {
     PrefsWin& w = open();
-    w.prefpanel()->setCurrentIndex(2);
+    w.prefpanel()->Tabs()->setCurrentIndex(2);
     BlinkCounter blinks;
     QLineEdit* field = w.pref031();
     type(field, QStringLiteral("12"));
@@ -202,16 +202,16 @@ TEST_F(PrefsWinTest, EachTabSizesTheWindowAndIsRemembered) {
     const QPoint topLeft = w.geometry().topLeft();
     const int heights[] = {516, 260, 288, 90, 174};
     for (int pane : {1, 2, 3, 4, 0}) {
-        w.prefpanel()->setCurrentIndex(pane);
+        w.prefpanel()->Tabs()->setCurrentIndex(pane);
         EXPECT_EQ(w.size(), QSize(595, heights[pane])) << pane;
         EXPECT_EQ(w.geometry().topLeft(), topLeft);
         EXPECT_EQ(number("PreferencesLastPane"), pane);
     }
-    w.prefpanel()->setCurrentIndex(3);
+    w.prefpanel()->Tabs()->setCurrentIndex(3);
     const QPoint place = w.geometry().topLeft();
     w.WinClose();
     PrefsWin& again = open();
-    EXPECT_EQ(again.prefpanel()->currentIndex(), 3);
+    EXPECT_EQ(again.prefpanel()->Value(), 3);
     EXPECT_EQ(again.size(), QSize(595, 90));
     EXPECT_EQ(again.geometry().topLeft(), place);  // placed for the General tab's height
 }
@@ -229,7 +229,7 @@ TEST_F(PrefsWinTest, ResetAsksFirstThenRestoresTheDefaultsButNotTheInstallation)
     set("ShuttleSpeed", 3);
     const QString installation = text("AppResources");
     PrefsWin& w = open();
-    w.prefpanel()->setCurrentIndex(4);
+    w.prefpanel()->Tabs()->setCurrentIndex(4);
     messages.answers = {1};  // Cancel
     w.resetprefs()->click();
     EXPECT_EQ(messages.shown.size(), 1u);
@@ -246,7 +246,7 @@ TEST_F(PrefsWinTest, ResetAsksFirstThenRestoresTheDefaultsButNotTheInstallation)
     PrefsWin& fresh = fw::Instance<PrefsWin>();
     EXPECT_NE(&fresh, &w);
     EXPECT_TRUE(fresh.isVisible());
-    EXPECT_EQ(fresh.prefpanel()->currentIndex(), 0);
+    EXPECT_EQ(fresh.prefpanel()->Value(), 0);
     EXPECT_EQ(fresh.pref024sl()->value(), 5);
 }
 

@@ -1,16 +1,14 @@
 // The movie window itself under the offscreen platform: a fixture opened as the program opens
 // it, keys pressed with QTest, players' positions and the window's geometry read back.
 
+#include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QTest>
 #include <cmath>
 
 #include "movie/BoundsPrinter.h"
-#include "shell/AppFixture.h"
-#include "state/MenuBar1.h"
-#include "state/MovieOpening.h"
-#include "shell/stubs/Windows.h"
+#include "movie/Info.h"
 #include "movie/Mov.h"
 #include "movie/MovieLayout.h"
 #include "movie/Pointer.h"
@@ -22,6 +20,10 @@
 #include "platform/mov/MovieFile.h"
 #include "platform/mov/TrackSound.h"
 #include "platform/mov/TrackTime.h"
+#include "shell/AppFixture.h"
+#include "shell/stubs/Windows.h"
+#include "state/MenuBar1.h"
+#include "state/MovieOpening.h"
 #include "support/OpenDialogAnswer.h"
 #include "tracks/AddTrack.h"
 #include "tracks/DelTrack.h"
@@ -148,6 +150,50 @@ TEST_F(MovWindowTest, ZeroKeyJumpsTheVisiblePlayer) {
     EXPECT_DOUBLE_EQ(window.Player2().Position(), 0);  // the hidden player is left alone
 }
 
+TEST_F(MovWindowTest, AZeroKeyLetGoInAnotherWindowIsNoLongerHeld) {
+    Mov& window = open("h264_aac_tc25.mov");
+    window.Show();
+    QApplication::setActiveWindow(&window);
+    QTest::keyPress(&window, Qt::Key_0);
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QTest::keyRelease(&other, Qt::Key_0);
+    QApplication::setActiveWindow(&window);
+    window.Player1().setPosition(1.0);
+    key(Qt::Key_Space);  // taken as Space, not as another 0
+    EXPECT_EQ(window.Player1().Rate(), 1);
+}
+
+// The menu bar's shortcuts work in every window: the information window closes itself, and
+// the console, a window of the movie, carries out the movie window's commands.
+TEST_F(MovWindowTest, MenuShortcutsWorkInTheInformationWindowAndTheConsole) {
+    Mov& window = open("h264_aac_tc25.mov");
+    choose("menuInfo");
+    ASSERT_TRUE(Globals::IsWindowOpen(QStringLiteral("Info")));
+    Info& info = fw::Instance<Info>();
+    QApplication::setActiveWindow(&info);
+    QTest::keyClick(&info, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_FALSE(Globals::IsWindowOpen(QStringLiteral("Info")));
+    EXPECT_TRUE(window.isVisible());
+
+    Con& console = fw::Instance<Con>();
+    ASSERT_TRUE(console.isVisible());
+    QApplication::setActiveWindow(&console);
+    QTest::keyClick(&console, Qt::Key_2, Qt::ControlModifier);  // Double
+    EXPECT_EQ(bounds(window.ContentBounds()), movie::LayoutWindowed(2, 160, 120, mainScreen())->window);
+    QTest::keyClick(&console, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_FALSE(Globals::em);
+
+    // A window with no movie open: the preferences window closes itself too.
+    choose("menuprefs");
+    QPointer<PrefsWin> prefs = &fw::Instance<PrefsWin>();
+    ASSERT_TRUE(prefs->isVisible());
+    QApplication::setActiveWindow(prefs);
+    QTest::keyClick(prefs, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_TRUE(!prefs || !prefs->isVisible());
+}
+
 TEST_F(MovWindowTest, FullScreenTakesOverPositionAndPlayingAndEscapeGivesThemBack) {
     Mov& window = open("h264_aac_tc25.mov");
     window.Player1().setPosition(0.5);
@@ -203,6 +249,15 @@ TEST_F(MovWindowTest, MovieWithoutPictureOpensInNormalSizeInsteadOfFullScreen) {
     EXPECT_FALSE(movie::PointerHidden());
     EXPECT_EQ(window.ContentBounds().size(), QSize(300, 16));
     EXPECT_TRUE(Globals::Syncready);
+}
+
+TEST_F(MovWindowTest, AMovieWithoutPictureAskedToStartInFullScreenPlaysInTheWindow) {
+    KvlPrefsManager::SetPref("NewMovieOpensIn", "FullScreen");
+    KvlPrefsManager::SetPref("NewMovieAutoStart", true);
+    Mov& window = open("sound_only.mov");
+    EXPECT_FALSE(window.FullScreen());
+    EXPECT_EQ(window.Player1().Rate(), 1);
+    EXPECT_EQ(window.Player2().Rate(), 0);  // the hidden player does not play unseen
 }
 
 TEST_F(MovWindowTest, SyncKeysReachTheEngineOnlyWithTheConsoleHidden) {

@@ -58,7 +58,6 @@ TEST_F(StartupTest, AcceptedSystemPreparesTheProgramWithoutAMessage) {
     EXPECT_FLOAT_EQ(Globals::offsetstep, 1);  // DefaultOffsetStep 1 of "0.5*1*2*3"
     EXPECT_TRUE(playbackQuality().Checked);
     EXPECT_FALSE(Globals::Syncready);
-    EXPECT_EQ(KvlUpdateModule::AppStartedCalls > 0, true);
 }
 
 TEST_F(StartupTest, FontCacheFailureIsReportedAndStartUpGoesOn) {

@@ -51,14 +51,28 @@ TEST_F(TempFolderTest, FolderIsPrivateToTheUser) {
     EXPECT_EQ(Globals::TempFolder->Parent()->NativePath(), tmpPath());
 }
 
-TEST_F(TempFolderTest, PrefersTheUsersRuntimeFolder) {
+// The runtime folder is a small memory file system: working copies and imports need the disk.
+TEST_F(TempFolderTest, LiesInTheSystemsTemporaryFolderNotInTheRuntimeFolder) {
     const QString runtime = dir.filePath("run");
     QDir().mkpath(runtime);
     ::chmod(runtime.toLocal8Bit().constData(), 0700);
     qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
     Globals::TempFolderCreate();
+    qunsetenv("XDG_RUNTIME_DIR");
     ASSERT_TRUE(Globals::TempFolder);
-    EXPECT_EQ(Globals::TempFolder->Parent()->NativePath(), runtime);
+    EXPECT_EQ(Globals::TempFolder->Parent()->NativePath(), tmpPath());
+}
+
+TEST_F(TempFolderTest, TheNumberedNamesEndAndTheProgramSaysItCannotGoOn) {
+    const fw::FolderItem tmp = fw::FolderItem::FromNativePath(tmpPath());
+    Touch(tmp.Child("Korvel Temp Folder").NativePath());
+    for (int i = 1; i < Globals::PrivateFolderTries; ++i)
+        Touch(tmp.Child(QStringLiteral("Korvel Temp Folder %1").arg(i)).NativePath());
+    Globals::TempFolderCreate();
+    EXPECT_FALSE(Globals::TempFolder);
+    EXPECT_EQ(messages.texts(), QStringList{"Could not create Temporary Folder.\n\nPlease repair your disk "
+                                            "permissions. Korvel must now quit."});
+    EXPECT_EQ(quits.codes, std::vector<int>{0});
 }
 
 TEST_F(TempFolderTest, FolderThatCannotBeMadeIsReportedAndTheProgramQuits) {

@@ -20,8 +20,6 @@ namespace {
 
 controls::DimpleRw* dimple(QWidget* parent, QColor tint, bool pressed) {
     auto* d = new controls::DimpleRw(parent);
-    if (const auto folder = fw::Application::ResourcesFolder())
-        d->setResourcesFolder(folder->NativePath());
     d->setBackgroundColor(tint);
     d->Pressed = pressed;
     d->setFixedSize(24, 24);
@@ -32,6 +30,10 @@ controls::DimpleRw* dimple(QWidget* parent, QColor tint, bool pressed) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    controls::DimplePictures pictures;
+    if (const auto folder = fw::Application::ResourcesFolder())
+        pictures.loadMissing(folder->NativePath());
+    controls::SetDimplePictureSource([pictures] { return pictures; });
     QWidget window;
     window.setWindowTitle("Controls");
     auto* form = new QFormLayout(&window);

@@ -93,14 +93,14 @@ void Application::UpdateMenus(fw::MenuBar* bar) {
     Guarded([&] { UpdateMenuEnabling(*bar, WindowList::FrontWindow(), this); });
 }
 
-bool Application::ChooseMenuItem(const QString& itemName, fw::MenuBar* bar) {
+bool Application::ChooseMenuItem(const QString& itemName, fw::MenuBar* bar, MenuTarget* front) {
     if (!bar)
         bar = menuBar_;
     if (!bar)
         return false;
     std::optional<bool> result;
     Guarded([&] {
-        result = fw::ChooseMenuItem(*bar, itemName, WindowList::FrontWindow(), this);
+        result = fw::ChooseMenuItem(*bar, itemName, front ? front : WindowList::FrontWindow(), this);
         const MenuItem* item = bar->Child(itemName);
         if (!result && item && item->Enabled && item->role == MenuItem::Role::Quit)
             Quit(0);

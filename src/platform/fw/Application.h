@@ -56,7 +56,8 @@ class Application : public MenuTarget {
     void UpdateMenus(fw::MenuBar* bar = nullptr);
     // Carries out a menu command (see fw::ChooseMenuItem); the Quit item quits when nobody
     // handles it. Returns the handler's result, false when none ran.
-    bool ChooseMenuItem(const QString& itemName, fw::MenuBar* bar = nullptr);
+    // `front` stands in for the front window when given.
+    bool ChooseMenuItem(const QString& itemName, fw::MenuBar* bar = nullptr, MenuTarget* front = nullptr);
 
     // From QCoreApplication::applicationVersion, "major.minor.bug".
     QString ShortVersion() const;

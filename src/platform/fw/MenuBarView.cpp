@@ -43,8 +43,8 @@ void MenuBarView::Rebuild() {
         FillMenu(*menu, item);
     }
     qDeleteAll(shortcuts_);
-    shortcuts_.clear();
-    AddShortcuts(bar_);
+    shortcuts_ =
+        AddShortcutActions(bar_, window_, [this](const QString& name) { DispatchMenuItem(bar_, name); });
 }
 
 void MenuBarView::FillMenu(QMenu& menu, MenuItem& item) {
@@ -73,18 +73,21 @@ void MenuBarView::FillMenu(QMenu& menu, MenuItem& item) {
     }
 }
 
-void MenuBarView::AddShortcuts(MenuItem& item) {
+QList<QAction*> AddShortcutActions(MenuItem& item, QWidget& window,
+                                   const std::function<void(const QString&)>& dispatch) {
+    QList<QAction*> actions;
     const QKeySequence keys = ShortcutSequence(item.KeyboardShortcut);
     if (!keys.isEmpty() && !item.IsSeparator()) {
-        auto* action = new QAction(&window_);
+        auto* action = new QAction(&window);
         action->setShortcut(keys);
         const QString name = item.Name;
-        connect(action, &QAction::triggered, this, [this, name] { DispatchMenuItem(bar_, name); });
-        window_.addAction(action);
-        shortcuts_.append(action);
+        QObject::connect(action, &QAction::triggered, &window, [dispatch, name] { dispatch(name); });
+        window.addAction(action);
+        actions.append(action);
     }
     for (int i = 0; i < item.Count(); ++i)
-        AddShortcuts(item.Item(i));
+        actions += AddShortcutActions(item.Item(i), window, dispatch);
+    return actions;
 }
 
 }  // namespace fw

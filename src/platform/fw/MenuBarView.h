@@ -3,12 +3,16 @@
 // after the enabling pass; the shortcuts live on the window and always reach the dispatch,
 // which runs the pass again before it carries out a command.
 
+#include <QList>
 #include <QObject>
+#include <functional>
 
 #include "platform/fw/Menu.h"
 
+class QAction;
 class QMainWindow;
 class QMenu;
+class QWidget;
 
 namespace fw {
 
@@ -21,12 +25,16 @@ class MenuBarView : public QObject {
 
   private:
     void FillMenu(QMenu& menu, MenuItem& item);
-    void AddShortcuts(MenuItem& item);
 
     MenuBar& bar_;
     QMainWindow& window_;
-    QList<QObject*> shortcuts_;
+    QList<QAction*> shortcuts_;
 };
+
+// Gives `window` one shortcut action for every item of `item` (and below) that has a shortcut;
+// each calls `dispatch` with the item's name. Returns the actions, owned by the window.
+QList<QAction*> AddShortcutActions(MenuItem& item, QWidget& window,
+                                   const std::function<void(const QString&)>& dispatch);
 
 // The enabling pass for the bar with the front window and the application object, then
 // the command itself (see Application::ChooseMenuItem).

@@ -1,6 +1,7 @@
 #include "platform/fw/Message.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <cstdio>
@@ -38,6 +39,10 @@ int showWithQt(const Message& m) {
     }
     QMessageBox box(toQt(m.icon), m.title.isEmpty() ? QStringLiteral("Korvel") : m.title, m.message);
     box.setInformativeText(m.explanation);
+    // Texts are shown as written: a text from a file or a server never becomes markup or a link.
+    box.setTextFormat(Qt::PlainText);
+    for (QLabel* label : box.findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
     const QStringList labels = m.buttons.isEmpty() ? QStringList{QStringLiteral("OK")} : m.buttons;
     QList<QAbstractButton*> buttons;
     for (const QString& label : labels)

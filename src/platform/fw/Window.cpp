@@ -3,7 +3,9 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <utility>
 
+#include "platform/fw/Application.h"
 #include "platform/fw/MenuBarView.h"
 
 namespace fw {
@@ -53,6 +55,19 @@ void BringToFront(Window* window) {
 
 }  // namespace WindowList
 
+namespace {
+
+ShortcutOwner& TheShortcutOwner() {
+    static ShortcutOwner owner;
+    return owner;
+}
+
+}  // namespace
+
+ShortcutOwner SetShortcutOwner(ShortcutOwner owner) {
+    return std::exchange(TheShortcutOwner(), std::move(owner));
+}
+
 Window::Window(QWidget* parent) : QMainWindow(parent) {
     WindowList::Add(this);
 }
@@ -90,11 +105,34 @@ void Window::ShowModal() {
 }
 
 void Window::SetMenuBar(fw::MenuBar* bar) {
+    // The bar's own shortcuts take over; two actions on one key would cancel each other.
+    qDeleteAll(applicationShortcuts_);
+    applicationShortcuts_.clear();
     menuBar_ = bar;
     delete menuBarView_;
     menuBarView_ = bar ? new MenuBarView(*bar, *this) : nullptr;
     if (!bar)
         setMenuBar(nullptr);
+}
+
+void Window::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    Application* app = Application::Instance();
+    if (menuBar_ || !applicationShortcuts_.isEmpty() || !app || !app->MenuBar())
+        return;
+    applicationShortcuts_ = AddShortcutActions(*app->MenuBar(), *this,
+                                               [this](const QString& name) { RunApplicationShortcut(name); });
+}
+
+void Window::RunApplicationShortcut(const QString& itemName) {
+    Application* app = Application::Instance();
+    if (!app)
+        return;
+    Window* target = this;
+    if (!Handlers().Find(itemName) && TheShortcutOwner())
+        if (Window* owner = TheShortcutOwner()(*this))
+            target = owner;
+    app->ChooseMenuItem(itemName, nullptr, target);
 }
 
 void Window::closeEvent(QCloseEvent* event) {

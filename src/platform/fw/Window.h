@@ -4,14 +4,17 @@
 // until it is closed, visible or not; hiding keeps it there, closing takes it out, and the
 // next access to the accessor makes a new instance.
 
+#include <QList>
 #include <QMainWindow>
 #include <QPointer>
+#include <functional>
 
 #include "platform/fw/Menu.h"
 
 namespace fw {
 
 class MenuBarView;
+class Window;
 
 class Window : public QMainWindow, public MenuTarget {
     Q_OBJECT
@@ -34,6 +37,8 @@ class Window : public QMainWindow, public MenuTarget {
     // Shows the bar in this window. The bar is not owned and must outlive the window.
     void SetMenuBar(fw::MenuBar* bar);
     fw::MenuBar* MenuBar() const { return menuBar_; }
+    // A window without a menu bar of its own carries the application bar's shortcuts from its
+    // first show on; a command it binds no handler for goes to its ShortcutOwner's window.
 
   protected:
     // The close box: return true to keep the window open.
@@ -41,12 +46,22 @@ class Window : public QMainWindow, public MenuTarget {
 
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
+    void RunApplicationShortcut(const QString& itemName);
+
     bool closed_ = false;
+    QList<QAction*> applicationShortcuts_;
     fw::MenuBar* menuBar_ = nullptr;
     MenuBarView* menuBarView_ = nullptr;
 };
+
+// The window whose menu commands the shortcuts of a window without a menu bar carry out when that
+// window binds no handler for them; null for the application's handlers alone. The program sets
+// it (a movie's console acts for the movie window). Returns the previous one.
+using ShortcutOwner = std::function<Window*(const Window& window)>;
+ShortcutOwner SetShortcutOwner(ShortcutOwner owner);
 
 // The list of open windows, front first.
 namespace WindowList {

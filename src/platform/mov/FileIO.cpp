@@ -135,6 +135,17 @@ Status OutputFile::commit() {
     return Status::success();
 }
 
+Status writeFilePieces(const std::string& target, std::initializer_list<FilePiece> pieces) {
+    OutputFile file;
+    Status st = file.create(target);
+    for (const FilePiece& piece : pieces)
+        if (st)
+            st = file.write(piece.data, piece.size);
+    if (st)
+        st = file.commit();
+    return st;
+}
+
 void OutputFile::discard() {
     if (file_) {
         std::fclose(file_);

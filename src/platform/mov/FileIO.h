@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 
 #include "platform/mov/Status.h"
@@ -29,6 +30,14 @@ class InputFile {
     uint64_t size_ = 0;
     uint64_t position_ = 0;  // where the next read starts, to skip needless seeks
 };
+
+// Writes the pieces one after another as a new file beside the target, then renames it over the
+// target; after a failure nothing is left behind.
+struct FilePiece {
+    const void* data;
+    size_t size;
+};
+Status writeFilePieces(const std::string& target, std::initializer_list<FilePiece> pieces);
 
 class OutputFile {
   public:

@@ -281,17 +281,10 @@ Status TextTrackBuilder::save(const std::string& path, Movie& movie) const {
     Movie built = buildMovie(path, head.size());
     const Bytes moov = writeMovieAtom(built);
 
-    OutputFile file;
-    Status st = file.create(path);
-    if (st)
-        st = file.write(head.buffer().data(), head.size());
-    if (st)
-        st = file.write(data_.data(), data_.size());
-    if (st)
-        st = file.write(moov.data(), moov.size());
-    if (st)
-        st = file.commit();
-    if (!st)
+    if (Status st = writeFilePieces(
+            path,
+            {{head.buffer().data(), head.size()}, {data_.data(), data_.size()}, {moov.data(), moov.size()}});
+        !st)
         return st;
     movie = std::move(built);
     return Status::success();

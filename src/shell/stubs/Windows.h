@@ -5,42 +5,25 @@
 
 #include <QStringList>
 
+#include "geometry/Crop.h"
+#include "geometry/Ratio.h"
 #include "movie/Info.h"
 #include "movie/Mov.h"
 #include "movie/TextInsert.h"
 #include "movie/TimeInsert.h"
 #include "platform/fw/Window.h"
 #include "prefswindow/PrefsWin.h"
+#include "support/About.h"
+#include "support/HelpWin.h"
+#include "support/Splash.h"
+#include "support/UpdateCheck.h"
 #include "sync/console/Con.h"
 
 class TCgen : public fw::Window {
     Q_OBJECT
 };
-class Ratio : public fw::Window {
-    Q_OBJECT
-};
-class Crop : public fw::Window {
-    Q_OBJECT
-};
 
-class HelpWin : public fw::Window {
-    Q_OBJECT
-};
-class About : public fw::Window {
-    Q_OBJECT
-};
-class Splash : public fw::Window {
-    Q_OBJECT
-};
 class CombineMovies : public fw::Window {
     Q_OBJECT
 };
 
-// The update check's hooks.
-namespace KvlUpdateModule {
-inline int AppStartedCalls = 0;
-inline void AppStarted() {
-    ++AppStartedCalls;
-}
-inline void CallVisible() {}
-}  // namespace KvlUpdateModule
