@@ -22,6 +22,15 @@ std::string movtool(const std::string& arguments, bool* ok) {
     return movtest::runCommand(std::string(MOVTOOL) + " " + arguments + " 2>&1", ok);
 }
 
+// A file's name as a test's name.
+std::string fileTestName(const testing::TestParamInfo<const char*>& info) {
+    std::string name = info.param;
+    for (char& c : name)
+        if (!isalnum(uint8_t(c)))
+            c = '_';
+    return name;
+}
+
 const char* const kMovies[] = {"h264_aac_tc25.mov", "mjpeg_pcm_2997df.mov", "two_video.mov",
                                "h264_bframes.mov", "iso.mp4"};
 
@@ -74,13 +83,7 @@ TEST_P(Movtool, SavesMoviesFfprobeReadsAsTheSource) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, Movtool, testing::ValuesIn(kMovies), [](const auto& info) {
-    std::string name = info.param;
-    for (char& c : name)
-        if (!isalnum(uint8_t(c)))
-            c = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Fixtures, Movtool, testing::ValuesIn(kMovies), fileTestName);
 
 TEST(Movtool, ReportsErrorsWithTheirCode) {
     movtest::ScratchFolder scratch;
@@ -117,13 +120,7 @@ TEST_P(MovtoolForeign, SavesSelfContainedMoviesOthersRead) {
     EXPECT_NE(discovered.find("container #0: Quicktime"), std::string::npos) << discovered;
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, MovtoolForeign, testing::ValuesIn(kForeignFiles), [](const auto& info) {
-    std::string name = info.param;
-    for (char& c : name)
-        if (!isalnum(uint8_t(c)))
-            c = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Fixtures, MovtoolForeign, testing::ValuesIn(kForeignFiles), fileTestName);
 
 TEST(Movtool, NamesTheStreamsItLeftOut) {
     bool ok = false;
