@@ -39,7 +39,7 @@ QString ImportLeftOut() {
         return {};
     QString text = QStringLiteral("Korvel opened the file without these streams, which a movie cannot hold:");
     for (const auto& line : lastImport.leftOut)
-        text += fw::EndOfLine + QStringLiteral("- ") + sentence(line);
+        text += fw::EndOfLine + QStringLiteral("- ") + sentence(line) + QStringLiteral(".");
     return text;
 }
 
