@@ -21,7 +21,9 @@ void put16(Bytes& b, size_t v) {
 // The NAL units of a byte stream, start codes and trailing zero bytes removed.
 std::vector<std::pair<const uint8_t*, size_t>> nalUnits(const uint8_t* data, size_t size) {
     std::vector<std::pair<const uint8_t*, size_t>> units;
-    auto startCodeAt = [&](size_t i) { return i + 3 <= size && data[i] == 0 && data[i + 1] == 0 && data[i + 2] == 1; };
+    auto startCodeAt = [&](size_t i) {
+        return i + 3 <= size && data[i] == 0 && data[i + 1] == 0 && data[i + 2] == 1;
+    };
     size_t i = 0;
     while (i < size && !startCodeAt(i))
         ++i;
@@ -139,7 +141,7 @@ class ByteStreamRewrite : public PacketRewrite {
             return {};
         Bytes b{1};
         b.insert(b.end(), vps.begin() + 6, vps.begin() + 18);
-        put16(b, 0xF000);  // no minimum spatial segmentation
+        put16(b, 0xF000);   // no minimum spatial segmentation
         b.push_back(0xFC);  // parallelism unknown
         b.push_back(uint8_t(0xFC | format_.chroma));
         b.push_back(uint8_t(0xF8 | (format_.lumaBits - 8)));
@@ -207,7 +209,8 @@ class AdtsRewrite : public PacketRewrite {
 
     Bytes configuration() const override {
         if (configuration_.empty() && filter_ && filter_->par_out->extradata_size > 0)
-            return Bytes(filter_->par_out->extradata, filter_->par_out->extradata + filter_->par_out->extradata_size);
+            return Bytes(filter_->par_out->extradata,
+                         filter_->par_out->extradata + filter_->par_out->extradata_size);
         return configuration_;
     }
 

@@ -201,10 +201,9 @@ mov::Track importedTrack(const ImportedStream& stream, uint32_t trackId, double 
     if (offset > 0)
         track.edits.push_back({uint64_t(offset), -1, 0x10000});
     const int64_t shown = lastShown - firstShown;
-    track.edits.push_back(
-        {uint64_t(std::max<int64_t>(av_rescale_rnd(shown, kImportMovieScale, media.timeScale, AV_ROUND_UP), 0)),
-         firstShown,
-         0x10000});
+    track.edits.push_back({uint64_t(std::max<int64_t>(
+                               av_rescale_rnd(shown, kImportMovieScale, media.timeScale, AV_ROUND_UP), 0)),
+                           firstShown, 0x10000});
     track.header.trackId = trackId;
     for (const auto& e : track.edits)
         track.header.duration += e.duration;

@@ -103,9 +103,9 @@ class Import {
   private:
     struct Entry {
         ImportedStream stream;
-        bool referenced = true;                 // every packet so far lies whole in the source
+        bool referenced = true;                  // every packet so far lies whole in the source
         std::unique_ptr<PacketRewrite> rewrite;  // the packets' bytes are stored in another form
-        int64_t lastPosition = -1;              // of the packet before, and where its bytes end
+        int64_t lastPosition = -1;               // of the packet before, and where its bytes end
         uint64_t lastEnd = 0;
     };
 
@@ -152,7 +152,7 @@ class Import {
     }
 
     // A file whose every stream, or every picture stream, is left out is not opened.
-    mov::Status refuseWhenNothingIsLeft() const {
+    mov::Status refuseWhenNothingIsLeft() {
         mov::Status s = whyNothingIsLeft();
         if (!s && !report_.leftOut.empty())
             report_.refusal = s.message;
@@ -164,8 +164,9 @@ class Import {
         for (const auto& line : report_.leftOut)
             reasons += "\n" + line;
         if (streams_.empty())
-            return mov::Status::error(mov::invalidMovie,
-                                      "\"" + path_ + "\" has no video or sound that a movie can hold:" + reasons);
+            return mov::Status::error(
+                mov::invalidMovie,
+                "\"" + path_ + "\" has no video or sound that a movie can hold:" + reasons);
         const bool picture = std::any_of(streams_.begin(), streams_.end(),
                                          [](const auto& e) { return e.second.stream.video; });
         if (hasPicture_ && !picture)
@@ -213,7 +214,8 @@ class Import {
         if (p.dts != AV_NOPTS_VALUE || p.pts != AV_NOPTS_VALUE)
             return;
         const ImportedPacket* before = stream.packets.empty() ? nullptr : &stream.packets.back();
-        p.dts = before && before->dts != AV_NOPTS_VALUE ? before->dts + std::max<int64_t>(before->duration, 0) : 0;
+        p.dts = before && before->dts != AV_NOPTS_VALUE ? before->dts + std::max<int64_t>(before->duration, 0)
+                                                        : 0;
     }
 
     mov::Status readPackets() {
@@ -227,13 +229,14 @@ class Import {
             Entry* entry = entryOf(packet->stream_index);
             size_t size = 0;
             if (entry && storedBytes(*entry, *packet, rewritten, size)) {
-                ImportedPacket p{packet->pts,  packet->dts, packet->duration, 0, uint32_t(size),
-                                 (packet->flags & AV_PKT_FLAG_KEY) != 0};
+                ImportedPacket p{packet->pts, packet->dts,    packet->duration,
+                                 0,           uint32_t(size), (packet->flags & AV_PKT_FLAG_KEY) != 0};
                 if (entry->referenced) {
                     const uint64_t from = packet->pos >= 0 && packet->pos == entry->lastPosition
                                               ? entry->lastEnd
                                               : uint64_t(std::max<int64_t>(packet->pos, 0));
-                    if (auto place = packet->pos >= 0 ? placeInSource(source, *packet, from, window) : std::nullopt) {
+                    if (auto place =
+                            packet->pos >= 0 ? placeInSource(source, *packet, from, window) : std::nullopt) {
                         p.offset = *place;
                         entry->lastPosition = packet->pos;
                         entry->lastEnd = *place + size;
@@ -251,7 +254,8 @@ class Import {
             return mov::Status::error(mov::ioErr,
                                       "\"" + path_ + "\" cannot be read to its end: " + ffmpegErrorText(e));
         for (auto it = streams_.begin(); it != streams_.end();) {
-            std::string why = it->second.stream.packets.empty() ? "it has no packets" : describeRewritten(*it);
+            std::string why =
+                it->second.stream.packets.empty() ? "it has no packets" : describeRewritten(*it);
             if (!why.empty()) {
                 leaveOut(it->first, why);
                 it = streams_.erase(it);
@@ -276,7 +280,8 @@ class Import {
         if (!par || avcodec_parameters_copy(par.get(), input_->streams[indexed.first]->codecpar) < 0)
             return "it cannot be described";
         av_freep(&par->extradata);
-        par->extradata = static_cast<uint8_t*>(av_mallocz(configuration.size() + AV_INPUT_BUFFER_PADDING_SIZE));
+        par->extradata =
+            static_cast<uint8_t*>(av_mallocz(configuration.size() + AV_INPUT_BUFFER_PADDING_SIZE));
         if (!par->extradata)
             return "it cannot be described";
         std::memcpy(par->extradata, configuration.data(), configuration.size());
@@ -341,11 +346,13 @@ class Import {
             const int index = packet->stream_index;
             for (auto& [entry, out] : outputs) {
                 size_t size = 0;
-                const uint8_t* bytes = entry == entryOf(index) ? storedBytes(*entry, *packet, rewritten, size) : nullptr;
+                const uint8_t* bytes =
+                    entry == entryOf(index) ? storedBytes(*entry, *packet, rewritten, size) : nullptr;
                 if (!bytes)
                     continue;
                 auto& packets = entry->stream.packets;
-                if (next[size_t(index)] >= packets.size() || packets[next[size_t(index)]].size != uint32_t(size))
+                if (next[size_t(index)] >= packets.size() ||
+                    packets[next[size_t(index)]].size != uint32_t(size))
                     return mov::Status::error(mov::ioErr,
                                               "\"" + path_ + "\" gave other packets when read again");
                 packets[next[size_t(index)]++].offset = out->written();
@@ -376,19 +383,19 @@ class Import {
         return bytes;
     }
 
-    mov::Status noSpace() const {
+    mov::Status noSpace() {
         report_.refusal = "there is not enough space in the folder \"" + folder_ +
                           "\" for a copy of the file: it needs " + megabytes(spaceNeeded()) + ".";
         return mov::Status::error(mov::dskFulErr, report_.refusal);
     }
 
-    mov::Status enoughSpace() const {
+    mov::Status enoughSpace() {
         std::error_code ec;
         const fs::space_info space = fs::space(folder_, ec);
         return !ec && space.available < spaceNeeded() ? noSpace() : mov::Status{};
     }
 
-    mov::Status spaceMessage(const mov::Status& s) const { return s.code == mov::dskFulErr ? noSpace() : s; }
+    mov::Status spaceMessage(const mov::Status& s) { return s.code == mov::dskFulErr ? noSpace() : s; }
 
     std::string path_, folder_;
     ImportReport& report_;

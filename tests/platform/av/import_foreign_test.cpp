@@ -6,8 +6,8 @@
 
 #include <filesystem>
 
-#include "platform/mov/FileTools.h"  // tests/platform/mov
 #include "platform/av/Importer.h"
+#include "platform/mov/FileTools.h"  // tests/platform/mov
 #include "platform/mov/MovieFile.h"
 
 namespace fs = std::filesystem;
@@ -21,8 +21,8 @@ std::string quoted(const std::string& s) {
 // The MD5 of every decoded picture of the first video stream, in showing order.
 std::vector<std::string> pictureHashes(const std::string& file) {
     // Empty when the file has no pictures (ffmpeg then has nothing to write) or cannot be read.
-    const std::string out =
-        movtest::runCommand("ffmpeg -nostdin -v error -i " + quoted(file) + " -an -sn -dn -f framemd5 - 2>/dev/null");
+    const std::string out = movtest::runCommand("ffmpeg -nostdin -v error -i " + quoted(file) +
+                                                " -an -sn -dn -f framemd5 - 2>/dev/null");
     std::vector<std::string> hashes;
     size_t start = 0;
     for (size_t end; (end = out.find('\n', start)) != std::string::npos; start = end + 1) {
@@ -98,21 +98,21 @@ TEST_P(ForeignFile, SelfContainedSaveDecodesToTheSourcesPicturesAndSound) {
     EXPECT_EQ(discovered.find("audio #") != std::string::npos, !savedSound.empty()) << discovered;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fixtures, ForeignFile,
-    testing::Values(ForeignCase{"mpeg2_transport", "mpeg2.ts", {"m2v1", ".mp2"}, false},
-                    ForeignCase{"mpeg2_program", "mpeg2.vob", {"m2v1", ".mp2"}, false},
-                    ForeignCase{"fragmented_mp4", "fragmented.mp4", {"avc1", "mp4a"}, true},
-                    ForeignCase{"mkv_ac3", "h264_ac3.mkv", {"avc1", "ac-3"}, true},
-                    ForeignCase{"mkv_opus", "h264_opus.mkv", {"avc1"}, true, "opus"},
-                    ForeignCase{"mkv_laced", "laced.mkv", {"avc1", "mp4a"}, true},
-                    ForeignCase{"mpeg_ts", "h264_aac.ts", {"avc1", "mp4a"}, false},
-                    ForeignCase{"m2ts", "h264_aac.m2ts", {"avc1", "mp4a"}, false},
-                    ForeignCase{"raw_h264", "raw.h264", {"avc1"}, false},
-                    ForeignCase{"raw_aac", "raw.aac", {"mp4a"}, false},
-                    ForeignCase{"mp3", "tone.mp3", {".mp3"}, true, "", 1152},
-                    ForeignCase{"wav", "tone.wav", {"sowt"}, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Fixtures, ForeignFile,
+                         testing::Values(ForeignCase{"mpeg2_transport", "mpeg2.ts", {"m2v1", ".mp2"}, false},
+                                         ForeignCase{"mpeg2_program", "mpeg2.vob", {"m2v1", ".mp2"}, false},
+                                         ForeignCase{
+                                             "fragmented_mp4", "fragmented.mp4", {"avc1", "mp4a"}, true},
+                                         ForeignCase{"mkv_ac3", "h264_ac3.mkv", {"avc1", "ac-3"}, true},
+                                         ForeignCase{"mkv_opus", "h264_opus.mkv", {"avc1"}, true, "opus"},
+                                         ForeignCase{"mkv_laced", "laced.mkv", {"avc1", "mp4a"}, true},
+                                         ForeignCase{"mpeg_ts", "h264_aac.ts", {"avc1", "mp4a"}, false},
+                                         ForeignCase{"m2ts", "h264_aac.m2ts", {"avc1", "mp4a"}, false},
+                                         ForeignCase{"raw_h264", "raw.h264", {"avc1"}, false},
+                                         ForeignCase{"raw_aac", "raw.aac", {"mp4a"}, false},
+                                         ForeignCase{"mp3", "tone.mp3", {".mp3"}, true, "", 1152},
+                                         ForeignCase{"wav", "tone.wav", {"sowt"}, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct RefusedCase {
     const char* name;
@@ -144,7 +144,8 @@ const std::string kPicture = "-f lavfi -i testsrc=s=160x120:r=25:d=1";
 const std::string kTone = "-f lavfi -i sine=f=440:r=48000:d=1";
 
 INSTANTIATE_TEST_SUITE_P(Files, RefusedFile,
-                         testing::Values(RefusedCase{"pictures", kPicture + " " + kTone + " -c:v ffv1 -c:a aac",
+                         testing::Values(RefusedCase{"pictures",
+                                                     kPicture + " " + kTone + " -c:v ffv1 -c:a aac",
                                                      "ffv1_aac.mkv", "the video of"},
                                          RefusedCase{"everything", kPicture + " -c:v ffv1", "ffv1.mkv",
                                                      "has no video or sound that a movie can hold"}),

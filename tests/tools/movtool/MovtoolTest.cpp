@@ -97,8 +97,8 @@ TEST(Movtool, ReportsErrorsWithTheirCode) {
 }
 
 const char* const kForeignFiles[] = {"mpeg2.ts",      "mpeg2.vob", "fragmented.mp4", "h264_ac3.mkv",
-                                    "h264_opus.mkv", "laced.mkv", "h264_aac.ts",    "h264_aac.m2ts",
-                                    "raw.h264",      "raw.aac",   "tone.mp3",       "tone.wav"};
+                                     "h264_opus.mkv", "laced.mkv", "h264_aac.ts",    "h264_aac.m2ts",
+                                     "raw.h264",      "raw.aac",   "tone.mp3",       "tone.wav"};
 
 class MovtoolForeign : public testing::TestWithParam<const char*> {};
 
@@ -108,7 +108,8 @@ TEST_P(MovtoolForeign, SavesSelfContainedMoviesOthersRead) {
     movtest::ScratchFolder scratch;
     const std::string source = movtest::fixture(GetParam()), out = scratch.file("out.mov");
     bool ok = false;
-    const std::string said = movtool("save " + movtest::quoted(source) + " " + out + " --self-contained", &ok);
+    const std::string said =
+        movtool("save " + movtest::quoted(source) + " " + out + " --self-contained", &ok);
     ASSERT_TRUE(ok) << said;
     auto frames = [](const std::string& file) {
         return movtest::runCommand("ffmpeg -nostdin -v error -i " + movtest::quoted(file) +
@@ -143,9 +144,11 @@ TEST(Movtool, ACopyWithoutRoomSaysWhereAndHowMuch) {
     bool ok = false;
     if (movtest::runCommand("unshare -rm true 2>&1", &ok); !ok)
         GTEST_SKIP() << "no private mount namespace here for a small file system";
-    const std::string said = movtest::runCommand("unshare -rm sh -c " + movtest::quoted(script) + " 2>&1", &ok);
+    const std::string said =
+        movtest::runCommand("unshare -rm sh -c " + movtest::quoted(script) + " 2>&1", &ok);
     EXPECT_FALSE(ok);
-    EXPECT_NE(said.find("there is not enough space in the folder \"" + small + "/movtool-"), std::string::npos)
+    EXPECT_NE(said.find("there is not enough space in the folder \"" + small + "/movtool-"),
+              std::string::npos)
         << said;
     EXPECT_TRUE(std::regex_search(said, std::regex("for a copy of the file: it needs [0-9]+ MB\\."))) << said;
 }
