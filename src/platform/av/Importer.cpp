@@ -89,15 +89,14 @@ class Import {
             s = chooseStreams();
         if (s)
             s = readPackets();
+        if (s && copy_)
+            s = spaceMessage(copy_->commit());
         if (!s)
             return s;
-        if (std::all_of(streams_.begin(), streams_.end(),
-                        [](const auto& e) { return e.second.referenced; })) {
-            report_.referencesSource = true;
-            movie = buildMovie();
-            return {};
-        }
-        return copyIntoMovie(movie);
+        report_.referencesSource = !copy_;
+        report_.copiedMedia = copy_ ? copyPath_ : std::string();
+        movie = buildMovie();
+        return {};
     }
 
   private:
@@ -228,7 +227,8 @@ class Import {
         while ((e = av_read_frame(input_.get(), packet.get())) >= 0) {
             Entry* entry = entryOf(packet->stream_index);
             size_t size = 0;
-            if (entry && storedBytes(*entry, *packet, rewritten, size)) {
+            const uint8_t* bytes = entry ? storedBytes(*entry, *packet, rewritten, size) : nullptr;
+            if (bytes) {
                 ImportedPacket p{packet->pts, packet->dts,    packet->duration,
                                  0,           uint32_t(size), (packet->flags & AV_PKT_FLAG_KEY) != 0};
                 if (entry->referenced) {
@@ -243,6 +243,16 @@ class Import {
                     } else {
                         entry->referenced = false;
                     }
+                }
+                if (!entry->referenced) {
+                    mov::Status s = entry->stream.mediaFile == path_ ? startCopying(entry->stream, source)
+                                                                     : mov::Status{};
+                    if (s) {
+                        p.offset = copy_->written();
+                        s = spaceMessage(copy_->write(bytes, size));
+                    }
+                    if (!s)
+                        return s;
                 }
                 noteSkippedSamples(entry->stream, *packet);
                 timeUntimed(entry->stream, p);
@@ -308,91 +318,42 @@ class Import {
         return movie;
     }
 
-    // Writes the packets of the streams that cannot be referenced into files of their own,
-    // then flattens the movie into the temporary folder.
-    mov::Status copyIntoMovie(mov::Movie& movie) {
-        const std::string stem = fs::path(path_).stem().string();
-        std::vector<std::string> mediaFiles;
-        struct Removal {
-            std::vector<std::string>& files;
-            ~Removal() {
-                std::error_code ec;
-                for (const auto& f : files)
-                    fs::remove(f, ec);
-            }
-        } removal{mediaFiles};
-
-        if (mov::Status s = enoughSpace(); !s)
-            return s;
-        Input input;
-        if (mov::Status s = openInput(path_, input); !s)
-            return s;
-        std::vector<std::pair<Entry*, std::unique_ptr<mov::OutputFile>>> outputs;
-        std::vector<size_t> next(input->nb_streams, 0);
-        for (auto& [i, e] : streams_) {
-            if (e.referenced)
-                continue;
-            mediaFiles.push_back(uniquePath(folder_, stem + " stream " + std::to_string(i), ".media"));
-            auto out = std::make_unique<mov::OutputFile>();
-            if (mov::Status s = out->create(mediaFiles.back()); !s)
+    // From now on the stream's packets are copied into the temporary folder, those before too.
+    mov::Status startCopying(ImportedStream& stream, mov::InputFile& source) {
+        if (!copy_) {
+            std::error_code ec;
+            const fs::space_info space = fs::space(folder_, ec);
+            if (!ec && space.available < spaceNeeded())
+                return noSpace();
+            copyPath_ = uniquePath(folder_, fs::path(path_).stem().string(), ".media");
+            copy_ = std::make_unique<mov::OutputFile>();
+            if (mov::Status s = spaceMessage(copy_->create(copyPath_)); !s)
                 return s;
-            e.stream.mediaFile = mediaFiles.back();
-            e.rewrite = packetRewriteFor(*input->streams[i]->codecpar);
-            outputs.emplace_back(&e, std::move(out));
         }
-        std::unique_ptr<AVPacket, PacketFree> packet(av_packet_alloc());
-        std::vector<uint8_t> rewritten;
-        while (av_read_frame(input.get(), packet.get()) >= 0) {
-            const int index = packet->stream_index;
-            for (auto& [entry, out] : outputs) {
-                size_t size = 0;
-                const uint8_t* bytes =
-                    entry == entryOf(index) ? storedBytes(*entry, *packet, rewritten, size) : nullptr;
-                if (!bytes)
-                    continue;
-                auto& packets = entry->stream.packets;
-                if (next[size_t(index)] >= packets.size() ||
-                    packets[next[size_t(index)]].size != uint32_t(size))
-                    return mov::Status::error(mov::ioErr,
-                                              "\"" + path_ + "\" gave other packets when read again");
-                packets[next[size_t(index)]++].offset = out->written();
-                if (mov::Status s = out->write(bytes, size); !s)
-                    return spaceMessage(s);
-            }
-            av_packet_unref(packet.get());
+        std::vector<uint8_t> bytes;
+        for (auto& p : stream.packets) {
+            bytes.resize(p.size);
+            if (!source.readAt(p.offset, bytes.data(), bytes.size()))
+                return mov::Status::error(mov::ioErr, "\"" + path_ + "\" cannot be read again");
+            p.offset = copy_->written();
+            if (mov::Status s = spaceMessage(copy_->write(bytes.data(), bytes.size())); !s)
+                return s;
         }
-        for (auto& [entry, out] : outputs)
-            if (mov::Status s = out->commit(); !s)
-                return spaceMessage(s);
-
-        const std::string target = uniquePath(folder_, stem, ".mov");
-        mov::Status s = spaceMessage(mov::saveSelfContainedMovie(buildMovie(), target));
-        if (s)
-            s = mov::openMovieFile(target, movie);
-        if (s)
-            report_.copiedMovie = target;
-        return s;
+        stream.mediaFile = copyPath_;
+        return {};
     }
 
-    // What the copy needs at most: the copied streams' packets, and the movie that holds them all.
+    // What the copy may need: no more than the file holds.
     uint64_t spaceNeeded() const {
-        uint64_t bytes = 1 << 20;  // the movie's own tables, generously
-        for (const auto& [i, e] : streams_)
-            for (const auto& p : e.stream.packets)
-                bytes += p.size * (e.referenced ? 1u : 2u);
-        return bytes;
+        std::error_code ec;
+        const uintmax_t size = fs::file_size(path_, ec);
+        return ec ? 0 : uint64_t(size);
     }
 
     mov::Status noSpace() {
         report_.refusal = "there is not enough space in the folder \"" + folder_ +
-                          "\" for a copy of the file: it needs " + megabytes(spaceNeeded()) + ".";
+                          "\" for a copy of the file: it needs up to " + megabytes(spaceNeeded()) + ".";
         return mov::Status::error(mov::dskFulErr, report_.refusal);
-    }
-
-    mov::Status enoughSpace() {
-        std::error_code ec;
-        const fs::space_info space = fs::space(folder_, ec);
-        return !ec && space.available < spaceNeeded() ? noSpace() : mov::Status{};
     }
 
     mov::Status spaceMessage(const mov::Status& s) { return s.code == mov::dskFulErr ? noSpace() : s; }
@@ -400,6 +361,8 @@ class Import {
     std::string path_, folder_;
     ImportReport& report_;
     bool hasPicture_ = false;  // the file has a video stream that is not a cover picture
+    std::unique_ptr<mov::OutputFile> copy_;  // the packets that cannot be referred to in place
+    std::string copyPath_;
     Input input_;
     std::vector<std::pair<int, Entry>> streams_;
 };

@@ -150,7 +150,7 @@ TEST(Movtool, ACopyWithoutRoomSaysWhereAndHowMuch) {
     EXPECT_NE(said.find("there is not enough space in the folder \"" + small + "/movtool-"),
               std::string::npos)
         << said;
-    EXPECT_TRUE(std::regex_search(said, std::regex("for a copy of the file: it needs [0-9]+ MB\\."))) << said;
+    EXPECT_TRUE(std::regex_search(said, std::regex("for a copy of the file: it needs up to [0-9]+ MB\\."))) << said;
 }
 
 }  // namespace
