@@ -18,20 +18,27 @@ void put16(Bytes& b, size_t v) {
     b.push_back(uint8_t(v));
 }
 
+// Where the next start code (00 00 01) at or past `from` begins; `size` when there is none.
+size_t nextStartCode(const uint8_t* data, size_t size, size_t from) {
+    // The 01 is looked for with memchr, which is much faster than looking at every byte.
+    for (size_t i = from + 2; i < size;) {
+        const void* one = std::memchr(data + i, 1, size - i);
+        if (!one)
+            break;
+        i = size_t(static_cast<const uint8_t*>(one) - data);
+        if (data[i - 1] == 0 && data[i - 2] == 0)
+            return i - 2;
+        ++i;
+    }
+    return size;
+}
+
 // The NAL units of a byte stream, start codes and trailing zero bytes removed.
 std::vector<std::pair<const uint8_t*, size_t>> nalUnits(const uint8_t* data, size_t size) {
     std::vector<std::pair<const uint8_t*, size_t>> units;
-    auto startCodeAt = [&](size_t i) {
-        return i + 3 <= size && data[i] == 0 && data[i + 1] == 0 && data[i + 2] == 1;
-    };
-    size_t i = 0;
-    while (i < size && !startCodeAt(i))
-        ++i;
-    while (i < size) {
+    for (size_t i = nextStartCode(data, size, 0); i < size;) {
         const size_t begin = i + 3;
-        size_t end = begin;
-        while (end < size && !startCodeAt(end))
-            ++end;
+        const size_t end = nextStartCode(data, size, begin);
         size_t last = end;
         while (last > begin && data[last - 1] == 0)
             --last;
