@@ -26,6 +26,9 @@ namespace fs = std::filesystem;
 // position.
 constexpr size_t kFramingSlack = 256;
 
+// Copied packets are written in blocks of about this size.
+constexpr size_t kCopyBlock = size_t(1) << 20;
+
 struct InputCloser {
     void operator()(AVFormatContext* c) const { avformat_close_input(&c); }
 };
@@ -89,6 +92,8 @@ class Import {
             s = chooseStreams();
         if (s)
             s = readPackets();
+        if (s && copy_)
+            s = flushCopy();
         if (s && copy_)
             s = spaceMessage(copy_->commit());
         if (!s)
@@ -248,8 +253,8 @@ class Import {
                     mov::Status s = entry->stream.mediaFile == path_ ? startCopying(entry->stream, source)
                                                                      : mov::Status{};
                     if (s) {
-                        p.offset = copy_->written();
-                        s = spaceMessage(copy_->write(bytes, size));
+                        p.offset = copy_->written() + copyBuffer_.size();
+                        s = copyBytes(bytes, size);
                     }
                     if (!s)
                         return s;
@@ -335,12 +340,24 @@ class Import {
             bytes.resize(p.size);
             if (!source.readAt(p.offset, bytes.data(), bytes.size()))
                 return mov::Status::error(mov::ioErr, "\"" + path_ + "\" cannot be read again");
-            p.offset = copy_->written();
-            if (mov::Status s = spaceMessage(copy_->write(bytes.data(), bytes.size())); !s)
+            p.offset = copy_->written() + copyBuffer_.size();
+            if (mov::Status s = copyBytes(bytes.data(), bytes.size()); !s)
                 return s;
         }
         stream.mediaFile = copyPath_;
         return {};
+    }
+
+    // Packets are small: they reach the file in blocks.
+    mov::Status copyBytes(const uint8_t* bytes, size_t size) {
+        copyBuffer_.insert(copyBuffer_.end(), bytes, bytes + size);
+        return copyBuffer_.size() >= kCopyBlock ? flushCopy() : mov::Status{};
+    }
+
+    mov::Status flushCopy() {
+        mov::Status s = spaceMessage(copy_->write(copyBuffer_.data(), copyBuffer_.size()));
+        copyBuffer_.clear();
+        return s;
     }
 
     // What the copy may need: no more than the file holds.
@@ -363,6 +380,7 @@ class Import {
     bool hasPicture_ = false;  // the file has a video stream that is not a cover picture
     std::unique_ptr<mov::OutputFile> copy_;  // the packets that cannot be referred to in place
     std::string copyPath_;
+    std::vector<uint8_t> copyBuffer_;  // bytes of the copy not yet written
     Input input_;
     std::vector<std::pair<int, Entry>> streams_;
 };
