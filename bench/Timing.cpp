@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 
 double seconds(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
@@ -21,6 +22,20 @@ double best(int runs, const std::function<void()>& work, const std::function<voi
         before();
         fastest = std::min(fastest, seconds(work));
     }
+    return fastest;
+}
+
+double plainWrite(const std::string& path, size_t bytes, int runs) {
+    const std::vector<char> same(bytes, 'x');
+    const double fastest = best(
+        runs,
+        [&] {
+            std::FILE* f = std::fopen(path.c_str(), "wb");
+            std::fwrite(same.data(), 1, same.size(), f);
+            std::fclose(f);
+        },
+        [&] { std::filesystem::remove(path); });
+    std::filesystem::remove(path);
     return fastest;
 }
 

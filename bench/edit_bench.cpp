@@ -59,16 +59,7 @@ int main(int argc, char** argv) {
         },
         [&] { std::filesystem::remove(textPath); });  // the text file is always a new file
     const auto bytes = std::filesystem::file_size(textPath);
-    const std::vector<char> same(bytes, 'x');
-    const std::string plainPath = work + "/plain.bin";
-    const double plain = best(
-        9,
-        [&] {
-            std::FILE* f = std::fopen(plainPath.c_str(), "wb");
-            std::fwrite(same.data(), 1, same.size(), f);
-            std::fclose(f);
-        },
-        [&] { std::filesystem::remove(plainPath); });
+    const double plain = plainWrite(work + "/plain.bin", bytes, 9);
     std::printf("text track: 180000 samples, %llu bytes (goal < 1000 ms and ratio <= 3)\n",
                 (unsigned long long)bytes);
     row("text track built and saved", text, "plain write of the bytes", plain);
@@ -96,6 +87,5 @@ int main(int argc, char** argv) {
     const double remove = best(20, [&] { mov::deleteTrackSegment(edited, edited.tracks[0], 600, 600); });
     row("delete segment", remove, "one pass over sample sizes", pass);
     std::filesystem::remove(textPath);
-    std::filesystem::remove(plainPath);
     return sink == 42 ? 1 : 0;
 }

@@ -12,7 +12,9 @@ bool Rejects(const std::function<bool(QString&)>& check, QString& candidate) {
 
 void EditFieldLogic::action() {
     const Selection before = surface_.selection();
-    QString candidate = QString::fromStdString(KvlGlobals::commaTOpoint(surface_.text().toStdString()));
+    QString candidate = surface_.text();
+    if (CommaToPoint)
+        candidate = QString::fromStdString(KvlGlobals::commaTOpoint(candidate.toStdString()));
     if (Rejects(events.NumCheck, candidate) || Rejects(events.SpecialCheck, candidate)) {
         surface_.setText(oldtext_);
         KvlGlobals::Blink();

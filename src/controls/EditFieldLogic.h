@@ -38,8 +38,8 @@ class EditFieldLogic {
   public:
     explicit EditFieldLogic(TextSurface& surface) : surface_(surface) {}
 
-    // The commit: commas become points, NumCheck then SpecialCheck may reject; a rejected text
-    // gives way to the last accepted one with a blink, an accepted one raises Changed. The
+    // The commit: commas become points (unless CommaToPoint is off), NumCheck then SpecialCheck may reject; a
+    // rejected text gives way to the last accepted one with a blink, an accepted one raises Changed. The
     // selection is put back as it was before the commit.
     void action();
 
@@ -64,6 +64,8 @@ class EditFieldLogic {
     bool hasFocus() const { return focused_; }
 
     bool SelectAfterChange = false;
+    // Off for a field of free text, whose commas are the user's own.
+    bool CommaToPoint = true;
     EditFieldEvents events;
 
   private:

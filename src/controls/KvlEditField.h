@@ -29,6 +29,9 @@ class KvlEditField : public QLineEdit {
 
     bool SelectAfterChange() const { return logic_.SelectAfterChange; }
     void setSelectAfterChange(bool on) { logic_.SelectAfterChange = on; }
+    // On (as made): a commit turns every comma into a point.
+    bool CommaToPoint() const { return logic_.CommaToPoint; }
+    void setCommaToPoint(bool on) { logic_.CommaToPoint = on; }
 
     // Events with an answer; an unset one counts as answered with False. A number field answers
     // NumCheck itself and never calls this one.

@@ -17,7 +17,10 @@
 #include "movie/MovieSaving.h"
 #include "movie/Pointer.h"
 #include "movie/TimeInsert.h"
+#include "platform/av/UnplayableTracks.h"
 #include "platform/fw/Dialogs.h"
+#include "platform/fw/Message.h"
+#include "platform/mov/MovieQueries.h"
 #include "prefs/KvlPrefsManager.h"
 #include "sync/console/Con.h"
 #include "sync/console/MovieWindowLink.h"
@@ -117,6 +120,15 @@ void Mov::SetMovie(std::shared_ptr<mov::Movie> movie) {
     player1_->setMovie(movie.get());
     player2_->setMovie(movie.get());
     movie_ = std::move(movie);
+    // Said once, rather than a black picture or silence while it plays.
+    if (movie_) {
+        QStringList said;
+        for (const auto& lines : {mov::damageFound(*movie_), av::unplayableTracks(*movie_)})
+            for (const std::string& line : lines)
+                said << QString::fromStdString(line);
+        if (!said.isEmpty())
+            fw::MsgBox(said.join(fw::EndOfLine));
+    }
 }
 
 void Mov::Player2_Stop() {

@@ -133,8 +133,10 @@ bool WriteReference(const fw::FolderItem& file, const SoundVolumes& volumes) {
 bool WriteSelfContained(const fw::FolderItem& file, const mov::Movie& movie) {
     SaveProgress progress(QStringLiteral("Saving Self-Contained Movie"));
     const mov::Status status = mov::saveSelfContainedMovie(movie, file.Path().string(), progress.Callback());
-    // The user who pressed Cancel needs no message.
-    if (!status && status.code != mov::userCanceledErr)
+    // The user who pressed Cancel needs no message; media that is gone is named.
+    if (status.code == mov::couldNotResolveDataRef)
+        Report({false, status.code, QString::fromStdString(status.message)});
+    else if (!status && status.code != mov::userCanceledErr)
         fw::MsgBox(SaveErrorText(status.code));
     return status.ok();
 }

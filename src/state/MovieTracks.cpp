@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "state/ChangeSnapshot.h"
+#include "state/Globals.h"
 #include "state/QuickTimeLibrary.h"
 #include "platform/fw/Application.h"
 #include "platform/fw/Exceptions.h"
@@ -45,7 +46,9 @@ bool AddTrack(const kits::QTTrack& source, kits::QTMovie destination, int64_t so
         kits::DisposeMovieTrack(newTrack);
         return Failed("InsertTrackSegment failed.", err);
     }
-    Changes_MarkEdited();
+    // A track added to another movie (the inserter's preview) changes nothing of the user's.
+    if (destination == em.get())
+        Changes_MarkEdited();
     return true;
 }
 

@@ -8,5 +8,7 @@ namespace app {
 
 // The decimal digits of a non-negative number, at least minDigits of them.
 std::string PaddedDecimal(int64_t value, size_t minDigits);
+// The same appended to `text`.
+void AppendPaddedDecimal(std::string& text, int64_t value, size_t minDigits);
 
 }  // namespace app

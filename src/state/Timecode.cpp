@@ -73,9 +73,19 @@ std::string framesToTC(int32_t frames, std::string_view rateName) {
         if (rate->hoursWrapAt24)
             hours %= 24;
     }
-    const std::string separator = !rate ? "" : rate->dropFrame ? ";" : ":";
-    return (frames < 0 ? "-" : "") + PaddedDecimal(hours, 2) + ":" + PaddedDecimal(minutes, 2) + ":" +
-           PaddedDecimal(seconds, 2) + separator + PaddedDecimal(frameField, 2);
+    // Written in place: a track holds one of these per frame of the movie.
+    std::string text;
+    if (frames < 0)
+        text += '-';
+    AppendPaddedDecimal(text, hours, 2);
+    text += ':';
+    AppendPaddedDecimal(text, minutes, 2);
+    text += ':';
+    AppendPaddedDecimal(text, seconds, 2);
+    if (rate)
+        text += rate->dropFrame ? ';' : ':';
+    AppendPaddedDecimal(text, frameField, 2);
+    return text;
 }
 
 }  // namespace app

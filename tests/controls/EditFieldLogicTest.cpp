@@ -39,6 +39,15 @@ TEST_F(EditFieldLogicTest, EnterCommitsLikeReturn) {
     EXPECT_EQ(changed, 1);
 }
 
+// A field of free text kept "Take 1, scene 2" only as "Take 1. scene 2".
+TEST_F(EditFieldLogicTest, AFieldOfFreeTextKeepsItsCommas) {
+    field.CommaToPoint = false;
+    surface.type("Take 1, scene 2");
+    pressReturn();
+    EXPECT_EQ(surface.text(), "Take 1, scene 2");
+    EXPECT_EQ(changed, 1);
+}
+
 TEST_F(EditFieldLogicTest, EveryAcceptedCommitRaisesChangedButAnUnchangedFieldLeftAloneDoesNot) {
     field.gotFocus();
     surface.type("7");

@@ -134,6 +134,16 @@ INSTANTIATE_TEST_SUITE_P(
                                                   t.work(QStringLiteral("Gone"))));
                     },
                     QStringLiteral("Couldn't save the file.\n\nError: -43")},
+        FailureCase{"FlattenOfMediaMissingWhenOpened", "SelfContained",
+                    [](MovieSaveTest&) {
+                        for (mov::Track& track : Globals::em->tracks)
+                            for (mov::DataReference& ref : track.media.dataReferences) {
+                                ref.resolvedPath.clear();
+                                ref.namedPath = "/nowhere/Clip.mov";
+                            }
+                    },
+                    QStringLiteral("Couldn't save the file.\n\nThe media file of track 1 cannot be found: "
+                                   "/nowhere/Clip.mov\nError: -2000")},
         FailureCase{
             "DisplacementFails", "SaveAs",
             [](MovieSaveTest& t) {

@@ -2,7 +2,9 @@
 // it, keys pressed with QTest, players' positions and the window's geometry read back.
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QMenuBar>
 #include <QTest>
 #include <cmath>
@@ -249,6 +251,47 @@ TEST_F(MovWindowTest, MovieWithoutPictureOpensInNormalSizeInsteadOfFullScreen) {
     EXPECT_FALSE(movie::PointerHidden());
     EXPECT_EQ(window.ContentBounds().size(), QSize(300, 16));
     EXPECT_TRUE(Globals::Syncready);
+}
+
+// A track whose format no decoder reads: the window says so once, naming each such track and
+// its format, and shows the rest of the movie.
+TEST_F(MovWindowTest, TracksWithoutADecoderAreNamedOnceWhenTheMovieOpens) {
+    QTemporaryDir folder;
+    QFile source(Fixture("h264_aac_tc25.mov"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    QFile copy(folder.filePath(QStringLiteral("unknown.mov")));
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+    copy.write(source.readAll().replace("avc1", "zzzz").replace("mp4a", "zzzy"));
+    copy.close();
+    app->OpenTheFile(fw::FolderItem::FromNativePath(copy.fileName()));
+    ASSERT_TRUE(Globals::em);
+    ASSERT_EQ(messages.texts(), QStringList{"Korvel can't show track 1: no decoder for 'zzzz'.\n"
+                                            "Korvel can't play track 2: no decoder for 'zzzy'."});
+    // Playing draws and mixes without a word more.
+    Mov& window = fw::Instance<Mov>();
+    window.Player1().Play();
+    EXPECT_TRUE(waitFor([&] { return window.Player1().Position() > 0.5; }));
+    window.Player1().Stop();
+    EXPECT_EQ(messages.shown.size(), 1u);
+}
+
+// A damaged type on the way to the video track's sample table: the window says what it found.
+TEST_F(MovWindowTest, ADamagedSampleTableIsNamedWhenTheMovieOpens) {
+    QTemporaryDir folder;
+    QFile source(Fixture("h264_aac_tc25.mov"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    QByteArray bytes = source.readAll();
+    bytes.replace(bytes.indexOf("minf"), 4, "minF");
+    QFile copy(folder.filePath(QStringLiteral("damaged.mov")));
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+    copy.write(bytes);
+    copy.close();
+    app->OpenTheFile(fw::FolderItem::FromNativePath(copy.fileName()));
+    ASSERT_TRUE(Globals::em);
+    // (The frame rate of a video track without samples is then guessed, with its own message.)
+    ASSERT_FALSE(messages.texts().isEmpty());
+    EXPECT_EQ(messages.texts().first(), "Track 1: its sample table cannot be read (found 'minF' where "
+                                        "'minf' belongs); the track is kept as it was, without samples.");
 }
 
 TEST_F(MovWindowTest, AMovieWithoutPictureAskedToStartInFullScreenPlaysInTheWindow) {

@@ -1,6 +1,7 @@
 // Window lookup by short name and the screen of a window.
 
 #include "AppFixture.h"
+#include "state/MovieOpening.h"
 #include "state/WindowLookup.h"
 #include "shell/stubs/Windows.h"
 
@@ -23,7 +24,12 @@ TEST_F(WindowLookupTest, EachNameFindsItsClassInAnyCaseWithoutCreatingIt) {
         {"Textinsert", [] { fw::Instance<TextInsert>(); }},
         {"timeinsert", [] { fw::Instance<TimeInsert>(); }},
         {"Crop", [] { fw::Instance<Crop>(); }},
-        {"TCgen", [] { fw::Instance<TCgen>(); }},
+        // The inserter opens only over a movie with a video track.
+        {"TCgen",
+         [] {
+             Globals::em = Globals::OpenEditableMovie(fw::FolderItem::FromNativePath(Fixture("h264_aac_tc25.mov")));
+             fw::Instance<TCgen>();
+         }},
         {"ratio", [] { fw::Instance<Ratio>(); }},
     };
     for (const Named& w : windows) {

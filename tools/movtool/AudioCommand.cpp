@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "platform/av/AudioMixer.h"
+#include "platform/av/UnplayableTracks.h"
 #include "platform/mov/ByteIO.h"
 #include "platform/mov/FileIO.h"
 #include "platform/mov/MovieFile.h"
@@ -74,6 +75,12 @@ int audioCommand(const std::string& file, const std::string& from, const std::st
     if (!s)
         return fail(s.message);
 
+    // A track that cannot be played would mix as silence; say so instead of writing that sound.
+    if (auto unplayable = av::unplayableTracks(movie, mov::fourcc("soun")); !unplayable.empty()) {
+        for (size_t i = 0; i + 1 < unplayable.size(); ++i)
+            std::cerr << "movtool: " << unplayable[i] << "\n";
+        return fail(unplayable.back());
+    }
     AVChannelLayout layout = AV_CHANNEL_LAYOUT_STEREO;
     av::AudioMixer mixer(movie, kRate, layout);
     for (const auto& line : mixer.skippedTracks())

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "platform/av/FrameServices.h"
+#include "platform/av/UnplayableTracks.h"
 #include "platform/mov/MovieFile.h"
 
 int frameCommand(const std::string& file, const std::string& seconds, const std::string& out) {
@@ -30,6 +31,12 @@ int frameCommand(const std::string& file, const std::string& seconds, const std:
     ProgramOpening opening;
     if (mov::Status s = opening.open(file, movie); !s) {
         std::cerr << "movtool: " << s.message << " (" << s.code << ")\n";
+        return 1;
+    }
+    // A track that cannot be shown would draw as nothing; say so instead of writing that picture.
+    if (auto unplayable = av::unplayableTracks(movie, mov::fourcc("vide")); !unplayable.empty()) {
+        for (const std::string& line : unplayable)
+            std::cerr << "movtool: " << line << "\n";
         return 1;
     }
     av::FrameServices frames(movie);

@@ -5,6 +5,9 @@
 #include <limits>
 #include <sstream>
 
+#include "platform/mov/DataReferences.h"
+#include "platform/mov/MovieQueries.h"
+
 namespace {
 
 using namespace mov;
@@ -116,8 +119,11 @@ std::string movieJson(const Movie& movie) {
         o << "],\n      \"data_references\": [";
         for (size_t r = 0; r < m.dataReferences.size(); ++r) {
             const DataReference& d = m.dataReferences[r];
+            // A file that cannot be found is named as the reference names it.
+            const bool found = !d.resolvedPath.empty();
             o << (r ? ", " : "") << "{\"type\": " << quoted(fourccText(d.type))
-              << ", \"self\": " << (d.isSelf() ? "true" : "false") << ", \"path\": " << quoted(d.resolvedPath)
+              << ", \"self\": " << (d.isSelf() ? "true" : "false") << ", \"path\": "
+              << quoted(found ? d.resolvedPath : d.namedPath) << ", \"found\": " << (found ? "true" : "false")
               << "}";
         }
         o << "],\n";
@@ -128,6 +134,15 @@ std::string movieJson(const Movie& movie) {
         o << "      \"clip\": " << (t.clip ? "true" : "false") << ",\n";
         o << "      \"name\": " << quoted(trackName(t)) << "\n    }";
     }
-    o << "\n  ]\n}\n";
+    o << "\n  ],\n";
+    auto list = [&](const char* key, const std::vector<std::string>& lines, bool last) {
+        o << "  \"" << key << "\": [";
+        for (size_t i = 0; i < lines.size(); ++i)
+            o << (i ? ", " : "") << quoted(lines[i]);
+        o << (last ? "]\n" : "],\n");
+    };
+    list("missing_media", missingMediaFiles(movie), false);
+    list("damage", damageFound(movie), true);
+    o << "}\n";
     return o.str();
 }

@@ -10,6 +10,8 @@ extern "C" {
 
 #include "platform/av/FfmpegSupport.h"
 #include "platform/av/SoundErrors.h"
+#include "platform/mov/DataReferences.h"
+#include "platform/mov/SoundPacking.h"
 
 namespace av {
 namespace {
@@ -17,8 +19,10 @@ namespace {
 // Packets decoded before the first one asked for, so that decoders that carry state from
 // packet to packet (overlapped transforms, the MP3 bit reservoir) are settled by then.
 constexpr uint32_t kPrerollPackets = 3;
-// Uncompressed sound is read and decoded in pieces of at most this many bytes.
-constexpr size_t kPcmPieceBytes = 256 * 1024;
+constexpr uint32_t kMaxFramesPerPacket = 1 << 16;
+constexpr uint32_t kMaxBytesPerPacket = 1 << 20;
+// Sound read by chunk is read and decoded in pieces of at most this many bytes.
+constexpr uint64_t kPieceBytes = 256 * 1024;
 
 float sampleAsFloat(const uint8_t* p, AVSampleFormat format) {
     switch (format) {
@@ -77,9 +81,26 @@ std::unique_ptr<AudioDecoder> AudioDecoder::open(const mov::Movie&, const mov::T
         error = "the sound track has no time scale";
         return nullptr;
     }
+    // A mix of media whose file is gone says so, rather than playing silence.
+    if (std::string file; table.sampleCount > 0) {
+        if (mov::Status found = mov::samplesFile(track, 1, file); found.code == mov::couldNotResolveDataRef) {
+            error = found.message;
+            return nullptr;
+        }
+    }
     auto codec = soundCodecFor(table.descriptions.front(), error);
     if (!codec)
         return nullptr;
+    // Codecs of fixed packets (IMA 4:1, MACE, GSM) whose table counts frames, as in older movies.
+    // Sizes no real description has are left to the size table.
+    if (auto packing = mov::soundPacking(track.media, 1);
+        !codec->readByChunk && packing && packing->framesPerPacket > 1 &&
+        packing->framesPerPacket <= kMaxFramesPerPacket && packing->bytesPerPacket > 0 &&
+        packing->bytesPerPacket <= kMaxBytesPerPacket) {
+        codec->readByChunk = true;
+        codec->framesPerPacket = int(packing->framesPerPacket);
+        codec->bytesPerPacket = int(packing->bytesPerPacket);
+    }
     std::unique_ptr<AudioDecoder> decoder(new AudioDecoder(track, std::move(*codec)));
     if (!decoder->openContext(error))
         return nullptr;
@@ -105,8 +126,8 @@ bool AudioDecoder::openContext(std::string& error) {
     context_->sample_rate =
         codec_.sampleRate >= 1 ? int(codec_.sampleRate + 0.5) : int(track_.media.timeScale);
     av_channel_layout_default(&context_->ch_layout, codec_.channels);
-    if (codec_.uncompressed)
-        context_->block_align = codec_.bytesPerFrame;
+    if (codec_.readByChunk)
+        context_->block_align = codec_.bytesPerPacket;
     if (!setExtradata(*context_, codec_.extradata)) {
         error = "out of memory";
         return false;
@@ -164,14 +185,20 @@ DecodedSound AudioDecoder::decode(int64_t mediaStart, int64_t mediaEnd) {
         return out;
 
     std::vector<float> decoded;
-    const uint32_t first =
-        codec_.uncompressed || startSample <= kPrerollPackets ? startSample : startSample - kPrerollPackets;
+    // Sound read by chunk needs no pre-roll (its packets stand alone); for other sound, a start
+    // within the first packets decodes from the first, which sets up the decoder as a player's
+    // decode from the start does.
+    uint32_t first = 0;
+    if (codec_.readByChunk)
+        first = startSample / uint32_t(codec_.framesPerPacket) * uint32_t(codec_.framesPerPacket);
+    else if (startSample > kPrerollPackets)
+        first = startSample - kPrerollPackets;
     // Where the asked range starts among the decoded frames, and how many of them are used: the
     // durations of a damaged table may promise far more.
     const int64_t skip = framesAt(mediaStart) - framesAt(int64_t(locator->decodeTime(first)));
     const size_t needed = size_t(std::max<int64_t>(0, skip + int64_t(wanted)));
-    if (codec_.uncompressed)
-        decodePcm(first, uint32_t(std::min<uint64_t>(sampleAt(mediaEnd), first + uint64_t(needed))), decoded);
+    if (codec_.readByChunk)
+        decodeChunks(first, uint32_t(std::min<uint64_t>(sampleAt(mediaEnd), first + uint64_t(needed))), decoded);
     else
         decodePackets(*locator, first, std::min(count, sampleAt(mediaEnd - 1) + 1), needed, decoded);
     const size_t decodedFrames = decoded.size() / size_t(channels_);
@@ -187,9 +214,11 @@ DecodedSound AudioDecoder::decode(int64_t mediaStart, int64_t mediaEnd) {
     return out;
 }
 
-void AudioDecoder::decodePcm(uint32_t first, uint32_t end, std::vector<float>& out) {
+void AudioDecoder::decodeChunks(uint32_t first, uint32_t end, std::vector<float>& out) {
     const mov::SampleTable& table = track_.media.samples;
-    const size_t framesPerPiece = std::max<size_t>(1, kPcmPieceBytes / size_t(codec_.bytesPerFrame));
+    const uint64_t framesPerPacket = uint64_t(codec_.framesPerPacket);
+    const uint64_t bytesPerPacket = uint64_t(codec_.bytesPerPacket);
+    const uint64_t packetsPerPiece = std::max<uint64_t>(1, kPieceBytes / bytesPerPacket);
     std::vector<uint8_t> bytes;
 
     const uint32_t chunkCount = uint32_t(table.chunkOffsets.size());
@@ -209,30 +238,35 @@ void AudioDecoder::decodePcm(uint32_t first, uint32_t end, std::vector<float>& o
         }
         for (uint32_t chunk = entry.firstChunk; chunk < nextChunk && chunkFirst < end; ++chunk) {
             const uint64_t chunkEnd = chunkFirst + entry.samplesPerChunk;
+            // A chunk holds whole packets; reading starts at the packet that holds `first`.
             uint64_t from = std::max<uint64_t>(first, chunkFirst);
+            from = chunkFirst + (from - chunkFirst) / framesPerPacket * framesPerPacket;
             const uint64_t to = std::min<uint64_t>(end, chunkEnd);
             while (from < to) {
-                const size_t frames = size_t(std::min<uint64_t>(to - from, framesPerPiece));
-                bytes.resize(frames * size_t(codec_.bytesPerFrame));
+                const uint64_t frames = std::min<uint64_t>(to - from, packetsPerPiece * framesPerPacket);
+                const uint64_t packets = (frames + framesPerPacket - 1) / framesPerPacket;
+                bytes.resize(size_t(packets * bytesPerPacket));
                 const uint64_t offset =
-                    table.chunkOffsets[chunk - 1] + (from - chunkFirst) * uint64_t(codec_.bytesPerFrame);
+                    table.chunkOffsets[chunk - 1] + (from - chunkFirst) / framesPerPacket * bytesPerPacket;
                 // A file cut short still plays up to where it ends.
                 const uint64_t available = file && offset < file->size() ? file->size() - offset : 0;
-                const size_t readable =
-                    size_t(std::min<uint64_t>(frames, available / uint64_t(codec_.bytesPerFrame)));
-                const size_t readBytes = readable * size_t(codec_.bytesPerFrame);
+                const uint64_t readable = std::min<uint64_t>(packets, available / bytesPerPacket);
+                const size_t readBytes = size_t(readable * bytesPerPacket);
                 mov::Status read = opened;
                 if (read && readable > 0)
                     read = file->readAt(offset, bytes.data(), readBytes);
-                const size_t played = read ? readable : 0;
+                const uint64_t played = read ? std::min(frames, readable * framesPerPacket) : 0;
+                const size_t before = out.size();
                 if (played > 0)
-                    sendPacket(bytes.data(), readBytes, played, out);
+                    sendPacket(bytes.data(), readBytes, size_t(played), out);
                 if (read && played < frames)
                     read = mov::Status::error(mov::eofErr, "the file ends before the sound does");
                 if (!read && opened)
                     reportSoundError("sound sample " + std::to_string(from + played) +
                                      " cannot be read: " + read.message);
-                out.resize(out.size() + (frames - played) * size_t(channels_), 0.0f);
+                // Exactly the frames asked for: silence where nothing was read, and no more of a
+                // last packet than the chunk holds.
+                out.resize(before + size_t(frames) * size_t(channels_), 0.0f);
                 from += frames;
             }
             chunkFirst = chunkEnd;

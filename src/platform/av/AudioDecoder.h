@@ -48,7 +48,8 @@ class AudioDecoder {
     AudioDecoder(const mov::Track& track, SoundCodec codec);
     bool openContext(std::string& error);
     int64_t framesAt(int64_t mediaTime) const;  // media time to frames at rate()
-    void decodePcm(uint32_t first, uint32_t end, std::vector<float>& out);
+    // Sound read by chunk: media samples [first, end) in whole packets.
+    void decodeChunks(uint32_t first, uint32_t end, std::vector<float>& out);
     // Decodes samples [first, end) until `needed` frames are out; a sample that cannot be read or
     // decoded gives silence of its duration.
     void decodePackets(const mov::SampleLocator& locator, uint32_t first, uint32_t end, size_t needed,

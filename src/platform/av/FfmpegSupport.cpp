@@ -4,6 +4,7 @@
 
 extern "C" {
 #include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
 #include <libavutil/error.h>
 #include <libavutil/mem.h>
 }
@@ -25,6 +26,19 @@ bool setExtradata(AVCodecContext& context, const mov::Bytes& extradata) {
     std::memcpy(context.extradata, extradata.data(), extradata.size());
     context.extradata_size = int(extradata.size());
     return true;
+}
+
+uint32_t libavTag(mov::FourCC f) {
+    return (f >> 24) | ((f >> 8) & 0xff00) | ((f << 8) & 0xff0000) | (f << 24);
+}
+
+AVCodecID codecOfTag(const AVCodecTag* table, uint32_t tag) {
+    const AVCodecTag* const tables[] = {table, nullptr};
+    return av_codec_get_id(tables, tag);
+}
+
+std::string noDecoderText(mov::FourCC format) {
+    return "no decoder for '" + mov::fourccText(format) + "'";
 }
 
 }  // namespace av

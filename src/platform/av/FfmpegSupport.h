@@ -4,9 +4,14 @@
 
 #include <string>
 
+extern "C" {
+#include <libavcodec/codec_id.h>
+}
+
 #include "platform/mov/Model.h"
 
 struct AVCodecContext;
+struct AVCodecTag;
 
 namespace av {
 
@@ -16,5 +21,14 @@ std::string ffmpegErrorText(int code);
 // Gives the context a copy of the configuration record (avcC, esds, ...) with the padding the
 // decoders read past its end. False when memory runs out.
 bool setExtradata(AVCodecContext& context, const mov::Bytes& extradata);
+
+// The format as libavcodec and libavformat spell a codec tag (first character lowest).
+uint32_t libavTag(mov::FourCC format);
+
+// The codec libavformat's tag table gives the format; none when the table lacks it.
+AVCodecID codecOfTag(const AVCodecTag* table, uint32_t tag);
+
+// The text for a sample description without a decoder here.
+std::string noDecoderText(mov::FourCC format);
 
 }  // namespace av

@@ -4,8 +4,10 @@
 
 extern "C" {
 #include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
 }
 
+#include "platform/av/FfmpegSupport.h"
 #include "platform/mov/ByteIO.h"
 
 namespace av {
@@ -120,7 +122,7 @@ AVCodecID mpeg4AudioCodec(uint8_t objectType) {
 }
 
 // Whole-number samples of `bits` bits; those of 8 bits may be unsigned, wider ones are signed.
-AVCodecID integerPcmCodec(int bits, bool bigEndian, bool isSigned = true) {
+AVCodecID integerPcmCodec(int bits, bool bigEndian, bool isSigned) {
     switch (bits) {
         case 8:
             return isSigned ? AV_CODEC_ID_PCM_S8 : AV_CODEC_ID_PCM_U8;
@@ -146,31 +148,6 @@ AVCodecID floatPcmCodec(int bits, bool bigEndian) {
     }
 }
 
-AVCodecID pcmCodec(FourCC format, int bits, bool littleEndian) {
-    switch (format) {
-        case fourcc("raw "):
-            return AV_CODEC_ID_PCM_U8;
-        case fourcc("NONE"):
-        case fourcc("twos"):
-        case fourcc("sowt"):
-            return integerPcmCodec(bits, format != fourcc("sowt"));
-        case fourcc("in24"):
-            return integerPcmCodec(24, !littleEndian);
-        case fourcc("in32"):
-            return integerPcmCodec(32, !littleEndian);
-        case fourcc("fl32"):
-            return floatPcmCodec(32, !littleEndian);
-        case fourcc("fl64"):
-            return floatPcmCodec(64, !littleEndian);
-        case fourcc("ulaw"):
-            return AV_CODEC_ID_PCM_MULAW;
-        case fourcc("alaw"):
-            return AV_CODEC_ID_PCM_ALAW;
-        default:
-            return AV_CODEC_ID_NONE;
-    }
-}
-
 // 'lpcm' of a version 2 description: the format flags say what the numbers are.
 AVCodecID lpcmCodec(uint32_t flags, int bits) {
     const bool isFloat = flags & 0x1, bigEndian = flags & 0x2, isSigned = flags & 0x4;
@@ -179,12 +156,53 @@ AVCodecID lpcmCodec(uint32_t flags, int bits) {
     return isFloat ? floatPcmCodec(bits, bigEndian) : integerPcmCodec(bits, bigEndian, isSigned);
 }
 
+// The codec of the format in libavformat's tables.
+AVCodecID tableCodec(FourCC format) {
+    AVCodecID id = codecOfTag(avformat_get_mov_audio_tags(), libavTag(format));
+    const FourCC prefix = format >> 16;
+    if (id == AV_CODEC_ID_NONE && (prefix == 0x6d73 || prefix == 0x5453))  // 'ms', 'TS'
+        id = codecOfTag(avformat_get_riff_audio_tags(), format & 0xffff);
+    return id;
+}
+
+// The tables name one codec per format; the sample size and the 'enda' atom choose among its
+// byte widths and orders.
+AVCodecID withSampleSize(AVCodecID id, int bits, bool littleEndian) {
+    switch (id) {
+        case AV_CODEC_ID_PCM_S8:
+        case AV_CODEC_ID_PCM_U8:
+            return bits == 16 ? AV_CODEC_ID_PCM_S16BE : id;
+        case AV_CODEC_ID_PCM_S16BE:
+        case AV_CODEC_ID_PCM_S16LE:
+            if (bits == 8)
+                return AV_CODEC_ID_PCM_S8;
+            if (bits == 24 || bits == 32)
+                return integerPcmCodec(bits, id == AV_CODEC_ID_PCM_S16BE, true);
+            return id;
+        case AV_CODEC_ID_PCM_S24BE:
+            return littleEndian ? AV_CODEC_ID_PCM_S24LE : id;
+        case AV_CODEC_ID_PCM_S32BE:
+            return littleEndian ? AV_CODEC_ID_PCM_S32LE : id;
+        case AV_CODEC_ID_PCM_F32BE:
+            return littleEndian ? AV_CODEC_ID_PCM_F32LE : id;
+        case AV_CODEC_ID_PCM_F64BE:
+            return littleEndian ? AV_CODEC_ID_PCM_F64LE : id;
+        default:
+            return id;
+    }
+}
+
+// Codecs of libavcodec's PCM block: whole samples of a fixed size, read by chunk.
+bool isPcm(AVCodecID id) {
+    return id >= AV_CODEC_ID_PCM_S16LE && id < AV_CODEC_ID_ADPCM_IMA_QT && av_get_bits_per_sample(id) >= 8;
+}
+
 }  // namespace
 
 std::optional<SoundCodec> soundCodecFor(const mov::SampleDescription& description, std::string& error) {
     const FourCC format = description.format;
     auto noDecoder = [&]() -> std::optional<SoundCodec> {
-        error = "no decoder for '" + mov::fourccText(format) + "'";
+        error = noDecoderText(format);
         return std::nullopt;
     };
     mov::ByteReader r(description.body);
@@ -221,19 +239,19 @@ std::optional<SoundCodec> soundCodecFor(const mov::SampleDescription& descriptio
     if (auto enda = findAtom(extensions, extensionsSize, fourcc("enda")); enda && enda->size >= 2)
         littleEndian = (enda->payload[0] | enda->payload[1]) != 0;
 
-    if (format == fourcc("lpcm")) {
+    if (format == fourcc("lpcm"))
         codec.id = version == 2 ? lpcmCodec(lpcmFlags, bits) : AV_CODEC_ID_NONE;
-    } else {
-        codec.id = pcmCodec(format, bits, littleEndian);
-    }
-    if (codec.id != AV_CODEC_ID_NONE) {
-        codec.uncompressed = true;
-        codec.bytesPerFrame = av_get_bits_per_sample(codec.id) / 8 * codec.channels;
+    else
+        codec.id = withSampleSize(tableCodec(format), bits, littleEndian);
+    if (isPcm(codec.id)) {
+        codec.readByChunk = true;
+        codec.bytesPerPacket = av_get_bits_per_sample(codec.id) / 8 * codec.channels;
         return codec;
     }
 
-    switch (format) {
-        case fourcc("mp4a"): {
+    switch (codec.id) {
+        case AV_CODEC_ID_AAC: {
+            // 'mp4a' names MPEG-4 audio; its decoder configuration says which.
             auto esds = findAtom(extensions, extensionsSize, fourcc("esds"));
             uint8_t objectType = 0x40;
             if (esds && !parseEsds(*esds, objectType, codec.extradata))
@@ -241,18 +259,7 @@ std::optional<SoundCodec> soundCodecFor(const mov::SampleDescription& descriptio
             codec.id = mpeg4AudioCodec(objectType);
             break;
         }
-        case fourcc(".mp3"):
-        case 0x6D730055:  // 'ms' 0x0055, the wave format tag of MP3
-            codec.id = AV_CODEC_ID_MP3;
-            break;
-        case fourcc(".mp2"):
-            codec.id = AV_CODEC_ID_MP2;
-            break;
-        case fourcc("ac-3"):
-        case fourcc("sac3"):
-            codec.id = AV_CODEC_ID_AC3;
-            break;
-        case fourcc("alac"): {
+        case AV_CODEC_ID_ALAC: {
             // The decoder takes the whole 'alac' atom, header included.
             auto alac = findAtom(extensions, extensionsSize, fourcc("alac"));
             if (!alac || alac->size < 28)
@@ -262,9 +269,14 @@ std::optional<SoundCodec> soundCodecFor(const mov::SampleDescription& descriptio
             w.u32(fourcc("alac"));
             w.bytes(alac->payload, alac->size);
             codec.extradata = w.take();
-            codec.id = AV_CODEC_ID_ALAC;
             break;
         }
+        case AV_CODEC_ID_QDM2:
+        case AV_CODEC_ID_QDMC:
+            // These decoders read their set-up from the whole content of 'wave'.
+            if (auto wave = findAtom(extensions, extensionsSize, fourcc("wave")))
+                codec.extradata.assign(wave->payload, wave->payload + wave->size);
+            break;
         default:
             break;
     }

@@ -1,5 +1,7 @@
 #include "platform/av/TextPicture.h"
 
+#include <algorithm>
+
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QPainter>
@@ -68,6 +70,20 @@ QString textFromMacRoman(const std::string& bytes) {
     return text;
 }
 
+std::string macRomanFromText(const QString& text) {
+    std::string bytes;
+    bytes.reserve(size_t(text.size()));
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            bytes += char(c.unicode());
+            continue;
+        }
+        const auto found = std::find(kMacRoman.begin(), kMacRoman.end(), c.unicode());
+        bytes += found == kMacRoman.end() ? '?' : char(0x80 + (found - kMacRoman.begin()));
+    }
+    return bytes;
+}
+
 QImage drawTextSample(const mov::TextDescription& d, const mov::TextSample& sample, QSize trackSize) {
     QImage image(trackSize, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
@@ -80,10 +96,12 @@ QImage drawTextSample(const mov::TextDescription& d, const mov::TextSample& samp
     if (box.isEmpty())
         box = image.rect();
     QPainter p(&image);
-    if (!(d.displayFlags & mov::dfKeyedText))
-        p.fillRect(image.rect(), toColor(d.background));
+    // Clipped to its box, the text leaves the rest of the track see-through: a small box over
+    // the whole picture.
     if (d.displayFlags & mov::dfClipToTextBox)
         p.setClipRect(box);
+    if (!(d.displayFlags & mov::dfKeyedText))
+        p.fillRect(image.rect(), toColor(d.background));
 
     // Lines end with a carriage return in this media.
     QString text = textFromMacRoman(sample.text);

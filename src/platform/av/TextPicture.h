@@ -16,6 +16,8 @@ QString nearestFontFamily(const QString& name);
 
 // Sample text as the media stores it (Mac Roman).
 QString textFromMacRoman(const std::string& bytes);
+// And back: text for a sample; a character Mac Roman lacks becomes "?".
+std::string macRomanFromText(const QString& text);
 
 // The sample at the track's size (track coordinates), see-through where nothing is drawn.
 QImage drawTextSample(const mov::TextDescription& description, const mov::TextSample& sample,

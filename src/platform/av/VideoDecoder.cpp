@@ -37,6 +37,8 @@ std::unique_ptr<VideoDecoder> VideoDecoder::open(const VideoCodec& codec, int th
         error = std::string("cannot open the ") + decoder->name + " decoder: " + ffmpegErrorText(r);
         return nullptr;
     }
+    d->palette_ = codec.palette;
+    d->paletteDue_ = bool(codec.palette);
     return d;
 }
 
@@ -56,12 +58,27 @@ bool VideoDecoder::send(const uint8_t* data, size_t size, int64_t pts, bool sync
     packet_->dts = AV_NOPTS_VALUE;
     if (sync)
         packet_->flags |= AV_PKT_FLAG_KEY;
+    if (paletteDue_ && !attachPalette(error)) {
+        av_packet_unref(packet_);
+        return false;
+    }
     int r = avcodec_send_packet(context_, packet_);
     av_packet_unref(packet_);
     if (r < 0 && r != AVERROR(EAGAIN)) {
         error = ffmpegErrorText(r);
         return false;
     }
+    return true;
+}
+
+bool VideoDecoder::attachPalette(std::string& error) {
+    uint8_t* side = av_packet_new_side_data(packet_, AV_PKT_DATA_PALETTE, AVPALETTE_SIZE);
+    if (!side) {
+        error = "out of memory";
+        return false;
+    }
+    std::memcpy(side, palette_->data(), AVPALETTE_SIZE);
+    paletteDue_ = false;
     return true;
 }
 
@@ -87,6 +104,7 @@ FramePtr VideoDecoder::receive(std::string& error) {
 
 void VideoDecoder::reset() {
     avcodec_flush_buffers(context_);
+    paletteDue_ = bool(palette_);
 }
 
 }  // namespace av

@@ -34,7 +34,11 @@ class VideoDecoder {
 
   private:
     VideoDecoder() = default;
+    bool attachPalette(std::string& error);
+
     AVCodecContext* context_ = nullptr;
+    std::optional<std::array<uint32_t, 256>> palette_;
+    bool paletteDue_ = false;  // the colours go with the first sample after a start
     AVPacket* packet_ = nullptr;
 };
 

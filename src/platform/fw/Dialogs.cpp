@@ -1,6 +1,7 @@
 #include "platform/fw/Dialogs.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <vector>
 
@@ -45,7 +46,31 @@ std::optional<QString> ShowOpenDialog(const OpenDialogRequest& request) {
     return path;
 }
 
+ColorPickerHandler& PickerHandler() {
+    static ColorPickerHandler handler;
+    return handler;
+}
+
 }  // namespace
+
+bool SelectColor(Color& colour, const QString& prompt) {
+    std::optional<Color> chosen;
+    if (PickerHandler()) {
+        chosen = PickerHandler()(colour, prompt);
+    } else if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        const QColor picked = QColorDialog::getColor(colour.ToQColor(), nullptr, prompt);
+        if (picked.isValid())
+            chosen = Color::FromQColor(picked);
+    }
+    if (!chosen)
+        return false;
+    colour = *chosen;
+    return true;
+}
+
+ColorPickerHandler SetColorPickerHandler(ColorPickerHandler handler) {
+    return std::exchange(PickerHandler(), std::move(handler));
+}
 
 MessageDialogButton* MessageDialog::ShowModal() {
     fw::Message m;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "platform/fw/Color.h"
 #include "platform/fw/FolderItem.h"
 #include "platform/fw/Message.h"
 
@@ -48,5 +49,13 @@ std::optional<FolderItem> GetOpenFolderItem(const QString& filter);
 // Returns the previous handler; an empty one restores the standard dialog.
 using OpenDialogHandler = std::function<std::optional<QString>(const OpenDialogRequest& request)>;
 OpenDialogHandler SetOpenDialogHandler(OpenDialogHandler handler);
+
+// The colour picker, starting from `colour` with `prompt`: true and the colour chosen when the
+// user accepts, false (colour unchanged) when they cancel.
+bool SelectColor(Color& colour, const QString& prompt);
+
+// Replaces the picker: given the start colour and the prompt, the colour chosen or nothing.
+using ColorPickerHandler = std::function<std::optional<Color>(Color start, const QString& prompt)>;
+ColorPickerHandler SetColorPickerHandler(ColorPickerHandler handler);
 
 }  // namespace fw

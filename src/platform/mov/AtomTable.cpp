@@ -23,6 +23,13 @@ size_t oneIf(bool present) {
 
 constexpr FourCC same = 0;  // slot: the atom's own type
 
+// Whether the container of the sample table is written: always, except where the file had none
+// readable and the media still has no samples (its atoms are then kept as they were).
+bool writesTable(const Media& media, const KeptChildren& parent, const char (&type)[5]) {
+    return !media.sampleTableMissing || media.samples.sampleCount > 0 ||
+           std::find(parent.order.begin(), parent.order.end(), fourcc(type)) != parent.order.end();
+}
+
 // In each container the order of the rows is the order in which modelled children that were
 // not in the file are appended.
 const AtomHandler table[] = {
@@ -59,7 +66,8 @@ const AtomHandler table[] = {
     {fourcc("mdia"), fourcc("mdhd"), same, false, readMdhd, single<writeMdhd>, one},
     {fourcc("mdia"), fourcc("hdlr"), same, false, readMediaHdlr, single<writeMediaHdlr>,
      [](const WriteContext& c) { return oneIf(c.track->media.handler.present); }},
-    {fourcc("mdia"), fourcc("minf"), same, false, readMinf, single<writeMinf>, one},
+    {fourcc("mdia"), fourcc("minf"), same, false, readMinf, single<writeMinf>,
+     [](const WriteContext& c) { return oneIf(writesTable(c.track->media, c.track->media.keptMdia, "minf")); }},
 
     {fourcc("minf"), fourcc("vmhd"), fourcc("vmhd"), false, readVmhd, single<writeVmhd>,
      [](const WriteContext& c) { return oneIf(c.track->media.infoHeader.type == fourcc("vmhd")); }},
@@ -74,7 +82,8 @@ const AtomHandler table[] = {
          const Media& m = c.track->media;
          return oneIf(!m.dataReferences.empty() || !m.keptDinf.unknown.empty());
      }},
-    {fourcc("minf"), fourcc("stbl"), same, false, readStbl, single<writeStbl>, one},
+    {fourcc("minf"), fourcc("stbl"), same, false, readStbl, single<writeStbl>,
+     [](const WriteContext& c) { return oneIf(writesTable(c.track->media, c.track->media.keptMinf, "stbl")); }},
 
     {fourcc("gmhd"), fourcc("gmin"), same, false, readGmin, single<writeGmin>,
      [](const WriteContext& c) { return oneIf(c.track->media.infoHeader.hasBaseInfo); }},

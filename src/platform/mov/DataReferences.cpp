@@ -1,5 +1,6 @@
 #include "platform/mov/DataReferences.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/mov/AliasRecord.h"
@@ -88,10 +89,37 @@ std::string resolveDataReference(const DataReference& ref, const std::string& mo
     return "";
 }
 
+std::string namedDataReference(const DataReference& ref, const std::string& moviePath) {
+    if (ref.isSelf())
+        return moviePath;
+    if (ref.type == fourcc("alis")) {
+        auto alias = parseAliasRecord(ref.data);
+        if (!alias)
+            return "";
+        auto candidates = aliasCandidates(*alias, folderOf(moviePath));
+        return candidates.empty() ? "" : candidates.front();
+    }
+    if (ref.type == fourcc("url "))
+        return pathFromUrl(cString(ref.data), folderOf(moviePath));
+    return "";
+}
+
 void resolveDataReferences(Movie& movie) {
     for (auto& track : movie.tracks)
-        for (auto& ref : track.media.dataReferences)
+        for (auto& ref : track.media.dataReferences) {
             ref.resolvedPath = resolveDataReference(ref, movie.path);
+            ref.namedPath = namedDataReference(ref, movie.path);
+        }
+}
+
+std::vector<std::string> missingMediaFiles(const Movie& movie) {
+    std::vector<std::string> missing;
+    for (const auto& track : movie.tracks)
+        for (const auto& ref : track.media.dataReferences)
+            if (ref.resolvedPath.empty() && !ref.namedPath.empty() &&
+                std::find(missing.begin(), missing.end(), ref.namedPath) == missing.end())
+                missing.push_back(ref.namedPath);
+    return missing;
 }
 
 DataReference aliasReference(const std::string& target, const std::string& moviePath) {
@@ -122,9 +150,12 @@ Status samplesFile(const Track& track, uint32_t descriptionIndex, std::string& p
     const uint16_t ref = descriptions[descriptionIndex - 1].dataReferenceIndex();
     if (ref == 0 || ref > media.dataReferences.size())
         return Status::error(badDataRefIndex, "The data reference index of " + where + " is invalid");
-    path = media.dataReferences[ref - 1].resolvedPath;
+    const DataReference& reference = media.dataReferences[ref - 1];
+    path = reference.resolvedPath;
     if (path.empty())
-        return Status::error(couldNotResolveDataRef, "The media file of " + where + " cannot be found");
+        return Status::error(couldNotResolveDataRef,
+                             "The media file of " + where + " cannot be found" +
+                                 (reference.namedPath.empty() ? "" : ": " + reference.namedPath));
     return Status::success();
 }
 

@@ -3,6 +3,7 @@
 // making the references a saved movie needs.
 
 #include <string>
+#include <vector>
 
 #include "platform/mov/Model.h"
 #include "platform/mov/Status.h"
@@ -13,11 +14,20 @@ namespace mov {
 // when no existing file matches. 'alis' records are tried relative to the movie's folder first.
 std::string resolveDataReference(const DataReference& ref, const std::string& moviePath);
 
-// Resolves every data reference of the movie (DataReference::resolvedPath).
+// The file that `ref` names for a movie read from `moviePath`, whether it exists or not: the
+// first place it is looked for; "" when the reference names no file.
+std::string namedDataReference(const DataReference& ref, const std::string& moviePath);
+
+// Resolves every data reference of the movie (DataReference::resolvedPath and namedPath).
 void resolveDataReferences(Movie& movie);
 
+// Every file that the movie's data references name and that cannot be found, once each, in
+// the order of the tracks.
+std::vector<std::string> missingMediaFiles(const Movie& movie);
+
 // The resolved path of the file that holds the track's samples of description `descriptionIndex`
-// (1-based); invalidSampleDescIndex, badDataRefIndex or couldNotResolveDataRef when there is none.
+// (1-based); invalidSampleDescIndex, badDataRefIndex or couldNotResolveDataRef (naming the
+// missing file) when there is none.
 Status samplesFile(const Track& track, uint32_t descriptionIndex, std::string& path);
 
 // An external 'alis' reference to `target` for a movie saved as `moviePath`.

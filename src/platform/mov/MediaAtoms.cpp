@@ -15,6 +15,8 @@ Status readMdia(ReadContext& ctx, ByteReader& r) {
     if (std::find(order.begin(), order.end(), fourcc("mdhd")) == order.end())
         return Status::error(badPublicMovieAtom,
                              "Track " + std::to_string(ctx.movie.tracks.size()) + " has no 'mdhd' atom.");
+    const auto& info = media.keptMinf.order;
+    media.sampleTableMissing = std::find(info.begin(), info.end(), fourcc("stbl")) == info.end();
     return Status::success();
 }
 

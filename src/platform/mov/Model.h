@@ -135,6 +135,9 @@ struct DataReference {
     // Where the samples of this reference lie, found when the movie was opened (the movie's own
     // file for a self reference); empty when the reference could not be resolved.
     std::string resolvedPath;
+    // The file the reference names, where it was looked for first: what is missing when
+    // resolvedPath is empty.
+    std::string namedPath;
 };
 
 // One entry of 'stsd': its format and the bytes after size and format (reserved bytes, data
@@ -219,6 +222,10 @@ struct Media {
     uint32_t drefVersionFlags = 0;
     SampleTable samples;
     KeptChildren keptMdia, keptMinf, keptDinf;
+    // The file's media held no readable sample table ('minf' or its 'stbl' under a damaged
+    // type): its atoms are written back as they were, never replaced by an empty table that
+    // other readers refuse.
+    bool sampleTableMissing = false;
 
     FourCC type() const { return handler.subtype; }
 };

@@ -160,4 +160,23 @@ SampleDescriptionInfo firstSampleDescriptionInfo(const Track& track) {
     return info;
 }
 
+std::vector<std::string> damageFound(const Movie& movie) {
+    std::vector<std::string> lines;
+    for (size_t i = 0; i < movie.tracks.size(); ++i) {
+        const Media& media = movie.tracks[i].media;
+        if (!media.sampleTableMissing)
+            continue;
+        const auto& mdia = media.keptMdia.order;
+        const bool noInfo = std::find(mdia.begin(), mdia.end(), fourcc("minf")) == mdia.end();
+        const KeptChildren& parent = noInfo ? media.keptMdia : media.keptMinf;
+        std::string found;
+        for (const RawAtom& atom : parent.unknown)
+            found += (found.empty() ? "'" : ", '") + fourccText(atom.type) + "'";
+        lines.push_back("Track " + std::to_string(i + 1) + ": its sample table cannot be read (" +
+                        (found.empty() ? std::string("nothing") : "found " + found) + " where '" +
+                        (noInfo ? "minf" : "stbl") + "' belongs); the track is kept as it was, without samples.");
+    }
+    return lines;
+}
+
 }  // namespace mov

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/mov/Model.h"
 #include "platform/mov/PresentationIndex.h"
@@ -31,6 +32,11 @@ std::optional<int64_t> nextInterestingTime(const Movie& movie, int64_t time,
 // before the first.
 std::optional<int64_t> previousInterestingTime(const Movie& movie, int64_t time,
                                                const ShowingOrderOf& orderOf = {});
+
+// What was found damaged when the movie was read, one line a track: a media whose sample table
+// cannot be read, with the atoms found where it belongs, e.g. "Track 1: its sample table cannot
+// be read (found 'minF' where 'minf' belongs); the track is kept as it was, without samples."
+std::vector<std::string> damageFound(const Movie& movie);
 
 // True when some other track of the movie names this track in a 'chap' reference.
 bool isChapterTrack(const Movie& movie, const Track& track);

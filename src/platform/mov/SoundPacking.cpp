@@ -28,6 +28,20 @@ uint32_t formatBits(FourCC format) {
     return 0;
 }
 
+// Codecs of fixed packets whose version 0 description does not say their size: frames and
+// bytes of one channel's packet.
+std::optional<SoundPacking> fixedPackets(FourCC format, uint32_t channels) {
+    if (format == fourcc("ima4"))
+        return SoundPacking{64, 34 * channels};
+    if (format == fourcc("MAC3"))
+        return SoundPacking{6, 2 * channels};
+    if (format == fourcc("MAC6"))
+        return SoundPacking{6, 1 * channels};
+    if (format == fourcc("agsm"))
+        return SoundPacking{160, 33};
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<SoundPacking> soundPacking(const Media& media, uint32_t descriptionIndex) {
@@ -64,6 +78,8 @@ std::optional<SoundPacking> soundPacking(const Media& media, uint32_t descriptio
         p.framesPerPacket = framesPerPacket ? framesPerPacket : 1;
     }
     if (p.bytesPerPacket == 0 && version != 2) {
+        if (auto fixed = fixedPackets(d.format, channels); fixed && fixed->bytesPerPacket > 0 && !r.failed())
+            return fixed;
         uint32_t bits = formatBits(d.format) ? formatBits(d.format) : sampleBits;
         p.framesPerPacket = 1;
         p.bytesPerPacket = channels * ((bits + 7) / 8);

@@ -7,6 +7,7 @@
 
 #include "geometry/Crop.h"
 #include "geometry/Ratio.h"
+#include "inserter/TCgen.h"
 #include "movie/Info.h"
 #include "movie/Mov.h"
 #include "movie/TextInsert.h"
@@ -18,10 +19,6 @@
 #include "support/Splash.h"
 #include "support/UpdateCheck.h"
 #include "sync/console/Con.h"
-
-class TCgen : public fw::Window {
-    Q_OBJECT
-};
 
 class CombineMovies : public fw::Window {
     Q_OBJECT

@@ -86,6 +86,24 @@ TEST(TextPicture, FollowsTheJustification) {
     }
 }
 
+// A text track as large as the picture with a small box clipped to it covered the whole picture
+// with its background.
+TEST(TextPicture, TextClippedToItsBoxLeavesTheRestOfTheTrackSeeThrough) {
+    mov::TextDescription description;
+    description.textBox = {int16_t(kBox.top()), int16_t(kBox.left()), int16_t(kBox.bottom() + 1),
+                           int16_t(kBox.right() + 1)};
+    description.fontName = "DejaVu Sans";
+    description.fontSize = 18;
+    description.foreground = kRed;
+    description.background = {0, 0, 0};
+    description.displayFlags = mov::dfClipToTextBox;
+    const QImage image = av::drawTextSample(description, {"Hi", {}}, QSize(160, 60));
+    EXPECT_EQ(qAlpha(image.pixel(2, 2)), 0);
+    EXPECT_EQ(image.pixel(kBox.right() - 1, kBox.bottom() - 1), qRgb(0, 0, 0));
+    EXPECT_GT(redPixels(image).inside, 10);
+    EXPECT_EQ(redPixels(image).outside, 0);
+}
+
 TEST(TextPicture, KeyedTextLeavesTheBackgroundSeeThrough) {
     mov::Movie movie = textMovie("text-keyed", "DejaVu Sans", mov::justifyLeft, mov::dfKeyedText);
     const mov::Track& track = *firstTrackOfType(movie, "text");
@@ -98,6 +116,11 @@ TEST(TextPicture, KeyedTextLeavesTheBackgroundSeeThrough) {
 
 TEST(TextPicture, ReadsMacRoman) {
     EXPECT_EQ(av::textFromMacRoman("caf\x8e \xa9"), QString::fromUtf8("café ©"));
+}
+
+TEST(TextPicture, WritesMacRoman) {
+    EXPECT_EQ(av::macRomanFromText(QString::fromUtf8("café ©, 1")), "caf\x8e \xa9, 1");
+    EXPECT_EQ(av::macRomanFromText(QString::fromUtf8("日")), "?");
 }
 
 }  // namespace

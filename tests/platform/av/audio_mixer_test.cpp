@@ -1,8 +1,11 @@
 // The click of sound_only.mov (full scale at exactly 1.000 s, sample 48000 at 48 kHz) tells
 // where and how loud the mixer plays a track after edits.
 
+#include <filesystem>
+
 #include "AudioTestSupport.h"
 #include "platform/mov/EditList.h"
+#include "platform/mov/MovieFile.h"
 
 using namespace audiotest;
 
@@ -145,6 +148,21 @@ TEST(AudioMixer, PlaysSamplesSharedInFromAnotherFileAfterItWasMade) {
     const Peak shared = peakOf(mixer.mix(end, int64_t(movie.header.duration)));
     EXPECT_EQ(shared.frame, 12000u);
     EXPECT_NEAR(shared.value, 0.5f, 0.001f);
+}
+
+// A sound track whose media file is gone is left out of the mix with the file named, rather
+// than played as silence.
+TEST(AudioMixer, NamesTheMissingFileOfATrack) {
+    movtest::ScratchFolder scratch;
+    const std::string media = scratch.file("clip.mov");
+    std::filesystem::copy_file(movtest::fixture("sound_only.mov"), media);
+    ASSERT_TRUE(mov::saveReferenceMovie(openMovie(media), scratch.file("ref.mov")));
+    std::filesystem::remove(media);
+    mov::Movie movie = openMovie(scratch.file("ref.mov"));
+    SoundErrorCapture errors;
+    av::AudioMixer mixer(movie, 48000, layoutOf(1));
+    ASSERT_EQ(mixer.skippedTracks().size(), 1u);
+    EXPECT_EQ(mixer.skippedTracks()[0], "track 1: The media file of track 1 cannot be found: " + media);
 }
 
 }  // namespace

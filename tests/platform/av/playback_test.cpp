@@ -84,8 +84,8 @@ TEST_F(Playback, StopsOnceAtTheEndAndShowsTheLastFrame) {
     player.setPosition(player.duration() - 0.3);
     player.play();
     EXPECT_FALSE(player.done());
-    spin(5, [&] { return !stops.isEmpty(); });
-    spin(0.3);
+    ASSERT_TRUE(waitFor([&] { return !stops.isEmpty(); }));
+    spin(0.3);  // time for a second stop event, which must not come
     EXPECT_EQ(stops.size(), 1);
     EXPECT_EQ(player.rate(), 0);
     EXPECT_DOUBLE_EQ(player.position(), player.duration());
@@ -105,7 +105,7 @@ TEST_F(Playback, BackwardStopsAtTheStart) {
     QSignalSpy stops(&player, &av::MoviePlayback::stopped);
     player.setPosition(0.2);
     player.setRate(-1);
-    spin(5, [&] { return !stops.isEmpty(); });
+    ASSERT_TRUE(waitFor([&] { return !stops.isEmpty(); }));
     EXPECT_EQ(stops.size(), 1);
     EXPECT_EQ(player.position(), 0);
     EXPECT_TRUE(player.done());
@@ -117,14 +117,14 @@ TEST_F(Playback, LoopingStartsOverWithoutStopping) {
     player.setLooping(true);
     player.setPosition(player.duration() - 0.2);
     player.play();
-    spin(0.6);
+    EXPECT_TRUE(waitFor([&] { return player.position() < 1; }));  // started over
     EXPECT_TRUE(stops.isEmpty());
     EXPECT_GT(player.rate(), 0);
-    EXPECT_LT(player.position(), 1);
 
     player.setPalindrome(true);
     player.setPosition(player.duration() - 0.2);
-    spin(0.6);
+    // Turned at the end and coming back.
+    EXPECT_TRUE(waitFor([&] { return player.rate() < 0 && player.position() < player.duration() - 0.2; }));
     EXPECT_LT(player.rate(), 0);
     EXPECT_LT(player.position(), player.duration() - 0.2);
     EXPECT_TRUE(stops.isEmpty());
@@ -149,7 +149,7 @@ TEST_F(Playback, AnOffsetChangedWhilePlayingShowsAtTheNextTurn) {
     // Taking the offset away while stopped shows too, without a call.
     player.stop();
     ASSERT_TRUE(mov::setTrackOffset(movie, *video, 0));
-    spin(0.5, [&] { return frameNumber(player.picture()) == frameAt(movie, player.pictureTime()); });
+    waitFor([&] { return frameNumber(player.picture()) == frameAt(movie, player.pictureTime()); });
     expectPictureOfItsTime();
 }
 

@@ -88,8 +88,7 @@ TEST_F(Player, TwoPlayersOfOneMovieGoTheirOwnWays) {
     windowed.setPosition(1);
     fullScreen.setPosition(3);
     windowed.Play();
-    spin(0.2);
-    EXPECT_GT(windowed.Position(), 1);
+    EXPECT_TRUE(waitFor([&] { return windowed.Position() > 1; }));
     EXPECT_EQ(fullScreen.Position(), 3);
     EXPECT_EQ(fullScreen.Rate(), 0);
     windowed.Stop();
@@ -113,7 +112,7 @@ TEST_F(Player, PlayAndStopEvents) {
 
     player.setPosition(player.Duration() - 0.1);
     player.Play();
-    spin(3, [&] { return stops.size() == 2; });
+    EXPECT_TRUE(waitFor([&] { return stops.size() >= 2; }));
     EXPECT_EQ(stops.size(), 2);
     EXPECT_TRUE(player.IsMovieDone());
 }

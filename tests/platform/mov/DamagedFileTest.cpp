@@ -9,6 +9,7 @@
 #include "FileTools.h"
 #include "platform/mov/ByteIO.h"
 #include "platform/mov/MovieFile.h"
+#include "platform/mov/MovieQueries.h"
 
 namespace {
 
@@ -145,6 +146,48 @@ TEST(DamagedFile, MissingFileAndFolderAreErrors) {
     Movie movie;
     EXPECT_EQ(openMovieFile(scratch.file("absent.mov"), movie).code, fnfErr);
     EXPECT_EQ(openMovieFile(scratch.path().string(), movie).code, paramErr);
+}
+
+// A damaged type on the way to a track's sample table ('minf' or 'stbl'): the movie opens and
+// says what it found; a save of either kind gives a file ffprobe reads as it read the input,
+// the track's atoms kept as they were rather than replaced by an empty table it refuses.
+TEST(DamagedFile, ASampleTableUnderADamagedTypeIsKeptAsItWas) {
+    struct Damage {
+        const char* atom;
+        const char* becomes;
+        const char* found;
+    };
+    for (const Damage& d : {Damage{"minf", "minF", "found 'minF' where 'minf' belongs"},
+                            Damage{"stbl", "stb!", "found 'stb!' where 'stbl' belongs"}}) {
+        SCOPED_TRACE(d.atom);
+        movtest::ScratchFolder scratch;
+        const std::string damaged = scratch.file("damaged.mov");
+        Bytes file = movtest::readWholeFile(movtest::fixture("h264_aac_tc25.mov"));
+        std::copy_n(d.becomes, 4, file.begin() + long(movtest::findAtom(file, d.atom)) + 4);
+        movtest::writeWholeFile(damaged, file);
+        bool read = false;
+        const std::string streams = movtest::runCommand(
+            "ffprobe -v error -show_entries stream=codec_type -of csv " + movtest::quoted(damaged), &read);
+        ASSERT_TRUE(read);
+
+        Movie movie = movtest::openMovie(damaged);
+        ASSERT_EQ(movie.tracks.at(0).media.samples.sampleCount, 0u);
+        ASSERT_EQ(damageFound(movie).size(), 1u);
+        EXPECT_EQ(damageFound(movie)[0], std::string("Track 1: its sample table cannot be read (") + d.found +
+                                             "); the track is kept as it was, without samples.");
+        ASSERT_TRUE(saveSelfContainedMovie(movie, scratch.file("self.mov")));
+        ASSERT_TRUE(saveReferenceMovie(movie, scratch.file("ref.mov")));
+        for (const char* saved : {"self.mov", "ref.mov"}) {
+            bool ok = false;
+            const std::string out = movtest::runCommand("ffprobe -v error -enable_drefs 1 -show_entries "
+                                                        "stream=codec_type -of csv " +
+                                                            movtest::quoted(scratch.file(saved)) + " 2>&1",
+                                                        &ok);
+            EXPECT_TRUE(ok) << saved << ": " << out;
+            EXPECT_EQ(out, streams) << saved;
+            EXPECT_EQ(damageFound(movtest::openMovie(scratch.file(saved))), damageFound(movie)) << saved;
+        }
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -159,6 +160,13 @@ size_t findAtom(const mov::Bytes& file, const char* type, int occurrence) {
 void putU32(mov::Bytes& file, size_t at, uint32_t value) {
     for (int i = 0; i < 4; ++i)
         file.at(at + size_t(i)) = uint8_t(value >> (24 - 8 * i));
+}
+
+void copyWithCode(const std::string& path, const char (&from)[5], const char (&to)[5], const std::string& copy) {
+    mov::Bytes bytes = readWholeFile(path);
+    for (auto at = bytes.begin(); (at = std::search(at, bytes.end(), from, from + 4)) != bytes.end();)
+        at = std::copy(to, to + 4, at);
+    writeWholeFile(copy, bytes);
 }
 
 }  // namespace movtest

@@ -45,5 +45,8 @@ bool containsAtom(const mov::Bytes& file, const char (&type)[5]);  // at the top
 // a size, at any depth; a missing one fails the test and gives 0.
 size_t findAtom(const mov::Bytes& file, const char* type, int occurrence = 0);
 void putU32(mov::Bytes& file, size_t at, uint32_t value);  // big-endian, as atoms hold numbers
+// Writes to `copy` the file at `path` with every `from` (four characters) made `to`: the same
+// movie with a sample format of another name.
+void copyWithCode(const std::string& path, const char (&from)[5], const char (&to)[5], const std::string& copy);
 
 }  // namespace movtest

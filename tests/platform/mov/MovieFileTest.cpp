@@ -1,3 +1,4 @@
+#include "platform/mov/DataReferences.h"
 #include "platform/mov/MovieFile.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +118,28 @@ TEST(MovieFile, FailedSavesLeaveNothingBehind) {
     fs::remove(scratch.file("media.mov"));
     EXPECT_FALSE(saveSelfContainedMovie(fromCopy, scratch.file("out.mov")).ok());
     EXPECT_EQ(filesIn(scratch.path()), 0u);
+}
+
+// A reference movie opened after its media went away: the references say which file is
+// missing, and a self-contained save names it.
+TEST(MovieFile, MissingMediaOfAReferenceMovieIsNamed) {
+    movtest::ScratchFolder scratch;
+    fs::create_directory(scratch.file("media"));
+    const std::string media = scratch.file("media/clip.mov");
+    fs::copy_file(movtest::fixture("h264_aac_tc25.mov"), media);
+    ASSERT_TRUE(saveReferenceMovie(movtest::openMovie(media), scratch.file("ref.mov")));
+    fs::remove(media);
+
+    Movie movie = movtest::openMovie(scratch.file("ref.mov"));
+    EXPECT_EQ(missingMediaFiles(movie), std::vector<std::string>{media});
+    const Status saved = saveSelfContainedMovie(movie, scratch.file("out.mov"));
+    EXPECT_EQ(saved.code, couldNotResolveDataRef);
+    EXPECT_NE(saved.message.find("cannot be found: " + media), std::string::npos) << saved.message;
+    EXPECT_FALSE(fs::exists(scratch.file("out.mov")));
+
+    // Found again where it belongs, nothing is missing.
+    fs::copy_file(movtest::fixture("h264_aac_tc25.mov"), media);
+    EXPECT_TRUE(missingMediaFiles(movtest::openMovie(scratch.file("ref.mov"))).empty());
 }
 
 TEST(MovieFile, ReferenceMovieNeverReplacesItsOwnMedia) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
 
 #include "FileTools.h"
@@ -84,6 +85,56 @@ TEST_P(Movtool, SavesMoviesFfprobeReadsAsTheSource) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, Movtool, testing::ValuesIn(kMovies), fileTestName);
+
+// A track no decoder reads: the picture and the sound are refused with the track and its
+// format named, never written as a blank picture or silence.
+TEST(Movtool, RefusesWhatNoDecoderReads) {
+    movtest::ScratchFolder scratch;
+    const std::string movie = scratch.file("unknown.mov");
+    movtest::copyWithCode(movtest::fixture("h264_aac_tc25.mov"), "avc1", "zzzz", movie);
+    const std::string soundless = scratch.file("unknown-sound.mov");
+    movtest::copyWithCode(movie, "mp4a", "zzzy", soundless);
+    bool ok = true;
+    std::string said = movtool("frame " + movtest::quoted(movie) + " 1 " + scratch.file("f.png"), &ok);
+    EXPECT_FALSE(ok);
+    EXPECT_NE(said.find("Korvel can't show track 1: no decoder for 'zzzz'."), std::string::npos) << said;
+    EXPECT_FALSE(std::filesystem::exists(scratch.file("f.png")));
+    said = movtool("audio " + movtest::quoted(movie) + " 0 1 " + scratch.file("a.wav"), &ok);
+    EXPECT_TRUE(ok) << said;  // its sound decodes
+    said = movtool("audio " + movtest::quoted(soundless) + " 0 1 " + scratch.file("b.wav"), &ok);
+    EXPECT_FALSE(ok);
+    EXPECT_NE(said.find("Korvel can't play track 2: no decoder for 'zzzy'."), std::string::npos) << said;
+    EXPECT_FALSE(std::filesystem::exists(scratch.file("b.wav")));
+}
+
+// A reference movie whose media is gone: info names the missing file, and the picture, the
+// sound and the self-contained save fail with its name instead of a blank picture or silence.
+TEST(Movtool, NamesTheMissingMediaOfAReferenceMovie) {
+    movtest::ScratchFolder scratch;
+    const std::string media = scratch.file("clip.mov"), ref = scratch.file("ref.mov");
+    std::filesystem::copy_file(movtest::fixture("h264_aac_tc25.mov"), media);
+    bool ok = false;
+    movtool("save " + movtest::quoted(media) + " " + movtest::quoted(ref) + " --reference", &ok);
+    ASSERT_TRUE(ok);
+    std::filesystem::remove(media);
+
+    const std::string info = movtool("info " + movtest::quoted(ref), &ok);
+    ASSERT_TRUE(ok) << info;
+    EXPECT_NE(info.find("\"path\": \"" + media + "\", \"found\": false"), std::string::npos) << info;
+    EXPECT_NE(info.find("\"missing_media\": [\"" + media + "\"]"), std::string::npos) << info;
+    const std::string missing = "cannot be found: " + media;
+    std::string said = movtool("frame " + movtest::quoted(ref) + " 1 " + scratch.file("f.png"), &ok);
+    EXPECT_FALSE(ok);
+    EXPECT_NE(said.find("Korvel can't show track 1: its media file " + missing), std::string::npos) << said;
+    said = movtool("audio " + movtest::quoted(ref) + " 0 1 " + scratch.file("a.wav"), &ok);
+    EXPECT_FALSE(ok);
+    EXPECT_NE(said.find("Korvel can't play track 2: its media file " + missing), std::string::npos) << said;
+    said = movtool("save " + movtest::quoted(ref) + " " + scratch.file("out.mov") + " --self-contained", &ok);
+    EXPECT_FALSE(ok);
+    EXPECT_NE(said.find(missing), std::string::npos) << said;
+    EXPECT_FALSE(std::filesystem::exists(scratch.file("f.png")));
+    EXPECT_FALSE(std::filesystem::exists(scratch.file("a.wav")));
+}
 
 TEST(Movtool, ReportsErrorsWithTheirCode) {
     movtest::ScratchFolder scratch;
