@@ -68,7 +68,7 @@ struct PictureFormat {
 PictureFormat pictureFormatOf(const AVCodecParameters& p) {
     PictureFormat f;
     if (const AVPixFmtDescriptor* d = av_pix_fmt_desc_get(AVPixelFormat(p.format))) {
-        f.lumaBits = f.chromaBits = uint8_t(d->comp[0].depth);
+        f.lumaBits = f.chromaBits = uint8_t(std::clamp(d->comp[0].depth, 8, 15));
         f.chroma = d->nb_components < 3 ? 0 : d->log2_chroma_w == 0 ? 3 : d->log2_chroma_h == 0 ? 2 : 1;
     }
     return f;
@@ -106,7 +106,7 @@ class ByteStreamRewrite : public PacketRewrite {
     void keepParameterSet(const uint8_t* nal, size_t size) {
         const int type = typeOf(nal);
         const bool parameterSet = hevc_ ? type >= 32 && type <= 34 : type == 7 || type == 8;
-        if (!parameterSet || size < 4)
+        if (!parameterSet || size < 4 || size > 0xFFFF)  // the records give each a 16-bit length
             return;
         auto& sets = sets_[hevc_ ? type - 32 : type - 7];
         Bytes unit(nal, nal + size);

@@ -195,6 +195,9 @@ mov::Track importedTrack(const ImportedStream& stream, uint32_t trackId, double 
     if (!stream.video) {
         firstShown += stream.skipStart;
         lastShown -= stream.skipEnd;
+        // A stream that asks to skip more than it holds shows nothing rather than less than nothing.
+        firstShown = std::min(firstShown, int64_t(media.duration));
+        lastShown = std::max(lastShown, firstShown);
     }
     track.hasEditList = true;
     const int64_t offset = std::llround((streamStart(stream) - movieStart) * kImportMovieScale);
