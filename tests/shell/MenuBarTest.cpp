@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include "AppFixture.h"
+#include "combine/CombineMovies.h"
 #include "state/MenuBar1.h"
 #include "state/MovieOpening.h"
 #include "shell/stubs/Windows.h"

@@ -1,10 +1,10 @@
 #pragma once
-// Stand-ins for the windows of later subsystems: each class has its implicit instance
-// (fw::Instance<W>()) and the members the application core calls, with no more behaviour
-// than those calls need. Their own subsystems replace them.
+// The windows the shell opens, each reached through its implicit instance (fw::Instance<W>()).
+// A window that is not built yet has a stand-in here with the members the shell calls.
 
 #include <QStringList>
 
+#include "combine/CombineMovies.h"
 #include "geometry/Crop.h"
 #include "geometry/Ratio.h"
 #include "inserter/TCgen.h"
@@ -19,8 +19,3 @@
 #include "support/Splash.h"
 #include "support/UpdateCheck.h"
 #include "sync/console/Con.h"
-
-class CombineMovies : public fw::Window {
-    Q_OBJECT
-};
-
