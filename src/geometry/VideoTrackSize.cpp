@@ -6,7 +6,7 @@
 #include "platform/fw/Message.h"
 #include "platform/kits/MBS.h"
 #include "platform/kits/QuickTime.h"
-#include "platform/mov/PixelAspect.h"
+#include "platform/mov/PixelShape.h"
 #include "platform/mov/TrackGeometry.h"
 #include "platform/mov/TrackTime.h"
 #include "state/ChangeSnapshot.h"

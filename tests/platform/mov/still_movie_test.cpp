@@ -2,7 +2,7 @@
 
 #include "FileTools.h"
 #include "platform/mov/MovieFile.h"
-#include "platform/mov/PixelAspect.h"
+#include "platform/mov/PixelShape.h"
 #include "platform/mov/StillMovie.h"
 #include "platform/mov/TrackGeometry.h"
 

@@ -1,4 +1,4 @@
-#include "platform/mov/PixelAspect.h"
+#include "platform/mov/PixelShape.h"
 
 #include <algorithm>
 #include <numeric>
