@@ -203,12 +203,18 @@ class AdtsRewrite : public PacketRewrite {
         }
         bool ok = false;
         while (av_bsf_receive_packet(filter_.get(), packet_) >= 0) {
-            size_t size = 0;
-            if (const uint8_t* config = av_packet_get_side_data(packet_, AV_PKT_DATA_NEW_EXTRADATA, &size);
-                config && configuration_.empty())
-                configuration_.assign(config, config + size);
-            out.insert(out.end(), packet_->data, packet_->data + packet_->size);
-            ok = true;
+            // A damaged first frame whose channels are given by a program config element makes
+            // the filter read on past its end and leave a negative size: such a frame holds no
+            // sound, and the configuration it gave is not believed.
+            if (packet_->size > 0) {
+                size_t size = 0;
+                if (const uint8_t* config =
+                        av_packet_get_side_data(packet_, AV_PKT_DATA_NEW_EXTRADATA, &size);
+                    config && configuration_.empty())
+                    configuration_.assign(config, config + size);
+                out.insert(out.end(), packet_->data, packet_->data + packet_->size);
+                ok = true;
+            }
             av_packet_unref(packet_);
         }
         return ok && !out.empty();
