@@ -95,15 +95,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const fs::path input = folder / "input";
     const fs::path temporary = folder / "temporary";
-    fs::create_directories(temporary);
+    std::error_code ec;
+    if (!fs::create_directories(temporary, ec) && ec)
+        return 0;  // no room for the import's copies
     {
         std::ofstream out(input, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), std::streamsize(size));
+        out.close();
+        if (!out)
+            return 0;  // no room for the input
     }
     mov::Movie movie;
     av::importMovieFile(input.string(), temporary.string(), movie);
     if (!holds(input, data, size))
         std::abort();  // the user's file was changed
-    fs::remove_all(temporary);
+    fs::remove_all(temporary, ec);
     return 0;
 }
