@@ -13,7 +13,7 @@
 #include "platform/kits/MBS.h"
 #include "platform/kits/MovieFiles.h"
 #include "platform/mov/MovieFile.h"
-#include "platform/mov/PictureMovie.h"
+#include "platform/mov/StillMovie.h"
 #include "platform/mov/TrackGeometry.h"
 #include "platform/mov/TrackTime.h"
 #include "state/CodecString.h"
@@ -196,9 +196,11 @@ std::shared_ptr<mov::Movie> PreviewTextTrack(const BuildInputs& in, const QStrin
         Delete(textPath);
         return nullptr;
     }
-    auto preview = std::make_shared<mov::Movie>(mov::pictureMovie(still.filePath().toStdString(),
-                                                                  mov::fourcc("png "), uint32_t(still.size()),
-                                                                  stillSize.width, stillSize.height, 600));
+    const mov::StillSample picture{
+        mov::fourcc("png "),   stillSize.width, stillSize.height, still.filePath().toStdString(), false, 0,
+        uint32_t(still.size())};
+    auto preview =
+        std::make_shared<mov::Movie>(mov::stillMovie(picture, stillSize.width, stillSize.height, 600));
     preview->path = previewFile.Path().string();
     MoveTracksBeside(*preview, corner, 1);
     const kits::QTTrack source =
