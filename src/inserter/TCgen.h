@@ -22,7 +22,6 @@
 #include "inserter/BoxGeometry.h"
 #include "inserter/InserterControls.h"
 #include "inserter/InserterSettings.h"
-#include "inserter/MaskMeasure.h"
 #include "platform/fw/Window.h"
 #include "platform/mov/ClipMask.h"
 #include "sync/console/ConsoleControls.h"
@@ -91,7 +90,7 @@ class TCgen : public fw::Window {
     int32_t hpos() const { return settings_.hpos; }
     int32_t vpos() const { return settings_.vpos; }
     const std::optional<QImage>& snip() const { return snip_; }
-    inserter::MaskBox VisiblePicture() const { return visible_; }
+    mov::PixelBox VisiblePicture() const { return visible_; }
     const std::optional<mov::Bitmap>& TCMmaske() const { return TCMmaske_; }
     bool WindowReady() const { return WindowReady_; }
     // The previews built since the window opened.
@@ -225,7 +224,7 @@ class TCgen : public fw::Window {
     int32_t boxwidth_ = 0, boxheight_ = 0;
     int32_t origwidth_ = 0, origheight_ = 0;
     std::optional<mov::Bitmap> TCMmaske_;
-    inserter::MaskBox visible_;  // TCMx, TCMy, TCMwidth, TCMheight
+    mov::PixelBox visible_;  // TCMx, TCMy and the far edges
     std::optional<QImage> snip_;
     QString snipPath_;  // the still as a PNG file in the temporary folder
     std::shared_ptr<mov::Movie> previewMovie_;

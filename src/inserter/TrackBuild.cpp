@@ -37,8 +37,8 @@ bool OutsideAllowed(const BuildInputs& in) {
 // The box's corner in the visible picture, kept inside it unless outside positions are allowed.
 Point CheckedCorner(const BuildInputs& in) {
     const bool outside = OutsideAllowed(in);
-    return {CheckValidPos(in.settings.hpos, in.visible.width, in.box.width, outside),
-            CheckValidPos(in.settings.vpos, in.visible.height, in.box.height, outside)};
+    return {CheckValidPos(in.settings.hpos, in.visible.width(), in.box.width, outside),
+            CheckValidPos(in.settings.vpos, in.visible.height(), in.box.height, outside)};
 }
 
 bool Refused(const std::optional<QString>& refusal) {
@@ -150,7 +150,7 @@ bool CreateTextTrack(const BuildInputs& in) {
     ReportUnknownRate(s);
 
     Point corner = CheckedCorner(in);
-    corner = {corner.x + in.visible.x, corner.y + in.visible.y};
+    corner = {corner.x + in.visible.left, corner.y + in.visible.top};
     const Size maskSize = in.mask ? Size{in.mask->width, in.mask->height} : Size{};
     const TrackBoxes boxes =
         TextTrackBoxes(corner, in.box, BaseSize(*movie), in.mask ? &maskSize : nullptr, OutsideAllowed(in));
