@@ -10,8 +10,8 @@
 #include <cmath>
 
 #include "controls/Blink.h"
+#include "controls/Canvas.h"
 #include "controls/NumericText.h"
-#include "geometry/LockCanvas.h"
 #include "geometry/VideoTracks.h"
 #include "platform/fw/Dialogs.h"
 #include "platform/fw/Message.h"
@@ -181,7 +181,7 @@ void Ratio::LockDraw(int side, bool on) {
     PicturePtr picture = on ? ::lock() : ::unlock();
     if (picture)
         picture->Transparent = true;
-    static_cast<geometry::LockCanvas*>(lock(side))->SetBackdrop(std::move(picture));
+    static_cast<controls::Canvas*>(lock(side))->SetBackdrop(std::move(picture));
     content_->setFocus();
 }
 

@@ -41,7 +41,7 @@ class TCgen : public fw::Window {
     Popup* ModeSelector() const { return modeSelector_; }
     QGroupBox* GenBox1() const { return genBox1_; }
     QFrame* Separator1() const { return separator1_; }
-    inserter::HelpCanvas* DetectHelp() const { return detectHelp_; }
+    controls::Canvas* DetectHelp() const { return detectHelp_; }
     QPushButton* DetectButton() const { return detectButton_; }
     QStackedWidget* GenPanel() const { return genPanel_; }
     Popup* TCstart() const { return tcStart_; }
@@ -72,7 +72,7 @@ class TCgen : public fw::Window {
     QCheckBox* PosOutside() const { return posOutside_; }
     console::UpDownArrows* PosArrow(int index) const { return At(posArrow_, index); }
     Field* PosEditField(int index) const { return At(posEditField_, index); }
-    inserter::HelpCanvas* PerformanceHelp() const { return performanceHelp_; }
+    controls::Canvas* PerformanceHelp() const { return performanceHelp_; }
     inserter::LinkText* PerformanceHelpText() const { return performanceHelpText_; }
     QPushButton* Button(int index) const { return At(button_, index); }
     QStackedWidget* PreviewPanel() const { return previewPanel_; }
@@ -198,7 +198,7 @@ class TCgen : public fw::Window {
     Popup* modeSelector_ = nullptr;
     QGroupBox *genBox1_ = nullptr, *genBox2_ = nullptr, *genBox3_ = nullptr;
     QFrame *separator1_ = nullptr, *separator2_ = nullptr;
-    inserter::HelpCanvas *detectHelp_ = nullptr, *performanceHelp_ = nullptr;
+    controls::Canvas *detectHelp_ = nullptr, *performanceHelp_ = nullptr;
     QPushButton* detectButton_ = nullptr;
     QStackedWidget *genPanel_ = nullptr, *previewPanel_ = nullptr;
     Popup *tcStart_ = nullptr, *ff354Start_ = nullptr, *ff16Start_ = nullptr, *fnStart_ = nullptr;
