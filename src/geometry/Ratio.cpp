@@ -4,7 +4,6 @@
 
 #include "geometry/Ratio.h"
 
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <algorithm>
 #include <cmath>
@@ -200,15 +199,6 @@ bool Ratio::Event_MouseDown() {
 void Ratio::mousePressEvent(QMouseEvent* event) {
     Event_MouseDown();
     event->ignore();
-}
-
-void Ratio::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        button_[1]->click();
-    else if (event->key() == Qt::Key_Escape)
-        button_[2]->click();
-    else
-        fw::Window::keyPressEvent(event);
 }
 
 void Ratio::button_Action(int index) {

@@ -111,8 +111,9 @@ void Ratio::_CreateControls0() {
     connect(button_[2], &QPushButton::clicked, this, [this] { button_Action(2); });
     button_[1] = new QPushButton(QStringLiteral("Ok"), w);
     button_[1]->setGeometry(263, 143, 69, 20);
-    button_[1]->setDefault(true);
     connect(button_[1], &QPushButton::clicked, this, [this] { button_Action(1); });
+    // Return and Enter press "Ok", Escape "Cancel", when no field takes them.
+    SetDialogButtons(button_[1], button_[2]);
 }
 
 QLabel* Ratio::desc(int index) const {

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <utility>
 
 #include "platform/fw/Application.h"
@@ -133,6 +134,26 @@ void Window::RunApplicationShortcut(const QString& itemName) {
         if (Window* owner = TheShortcutOwner()(*this))
             target = owner;
     app->ChooseMenuItem(itemName, nullptr, target);
+}
+
+void Window::SetDialogButtons(QPushButton* defaultButton, QPushButton* cancelButton) {
+    defaultButton_ = defaultButton;
+    cancelButton_ = cancelButton;
+    if (defaultButton)
+        defaultButton->setDefault(true);
+}
+
+void Window::keyPressEvent(QKeyEvent* event) {
+    const bool isDefault = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    QPushButton* button = isDefault                        ? defaultButton_.data()
+                          : event->key() == Qt::Key_Escape ? cancelButton_.data()
+                                                           : nullptr;
+    if (button && button->isVisible() && button->isEnabled()) {
+        button->click();
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void Window::closeEvent(QCloseEvent* event) {
