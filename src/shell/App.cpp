@@ -11,7 +11,7 @@
 #include "prefs/AppPrefsManager.h"
 #include "prefs/KvlPrefsManager.h"
 #include "shell/ToolWindows.h"
-#include "shell/stubs/Windows.h"
+#include "shell/Windows.h"
 #include "state/BundlePictures.h"
 #include "state/Globals.h"
 #include "state/KvlGlobals.h"

@@ -5,7 +5,7 @@
 #include "state/MovieInfo.h"
 #include "state/MovieOpening.h"
 #include "state/MovieTracks.h"
-#include "shell/stubs/Windows.h"
+#include "shell/Windows.h"
 #include "platform/fw/Message.h"
 #include "platform/mov/TrackTime.h"
 #include "prefs/KvlPrefsManager.h"

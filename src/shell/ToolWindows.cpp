@@ -1,7 +1,7 @@
 #include "shell/ToolWindows.h"
 
 #include "movie/Mov.h"
-#include "shell/stubs/Windows.h"
+#include "shell/Windows.h"
 #include "tracks/AddTrack.h"
 #include "tracks/DelTrack.h"
 #include "tracks/MovieDuration.h"

@@ -26,7 +26,7 @@ AddTrack::AddTrack() : TrackChoice(QStringLiteral("Import Track:"), {312, 199}) 
 }
 
 bool AddTrack::OpenChosenFile() {
-    fw::OpenDialogRequest request{MediaTypes::All(), QStringLiteral("Select a File"), std::nullopt};
+    fw::OpenDialogRequest request{MediaTypes::All(), QStringLiteral("Select a File"), std::nullopt, {}};
     if (Globals::THEopenFile && Globals::THEopenFile->Exists())
         request.initialFolder = Globals::THEopenFile->Parent();
     std::optional<fw::FolderItem> file = fw::GetOpenFolderItem(request);

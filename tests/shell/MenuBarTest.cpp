@@ -4,9 +4,10 @@
 #include <QUrl>
 
 #include "AppFixture.h"
+#include "combine/CombineMovies.h"
 #include "state/MenuBar1.h"
 #include "state/MovieOpening.h"
-#include "shell/stubs/Windows.h"
+#include "shell/Windows.h"
 #include "platform/fw/Menu.h"
 #include "support/OpenDialogAnswer.h"
 

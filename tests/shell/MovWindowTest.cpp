@@ -23,7 +23,7 @@
 #include "platform/mov/TrackSound.h"
 #include "platform/mov/TrackTime.h"
 #include "shell/AppFixture.h"
-#include "shell/stubs/Windows.h"
+#include "shell/Windows.h"
 #include "state/MenuBar1.h"
 #include "state/MovieOpening.h"
 #include "support/OpenDialogAnswer.h"

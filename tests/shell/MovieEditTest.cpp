@@ -8,7 +8,7 @@
 #include "state/CropMasks.h"
 #include "state/MovieOpening.h"
 #include "state/MovieTracks.h"
-#include "shell/stubs/Windows.h"
+#include "shell/Windows.h"
 #include "platform/fw/Fonts.h"
 #include "platform/kits/MBS.h"
 #include "platform/mov/MovieFile.h"

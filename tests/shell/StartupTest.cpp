@@ -5,7 +5,7 @@
 
 #include "AppFixture.h"
 #include "state/MenuBar1.h"
-#include "shell/stubs/Windows.h"
+#include "shell/Windows.h"
 #include "platform/fw/Exceptions.h"
 #include "prefs/AppPrefsManager.h"
 

@@ -9,7 +9,7 @@
 #include "movie/Mov.h"
 #include "movie/TextInsert.h"
 #include "shell/AppFixture.h"
-#include "shell/stubs/Windows.h"
+#include "shell/Windows.h"
 #include "platform/mov/MovieFile.h"
 #include "platform/mov/TrackTime.h"
 #include "sync/Probe.h"

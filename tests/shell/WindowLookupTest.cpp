@@ -3,7 +3,7 @@
 #include "AppFixture.h"
 #include "state/MovieOpening.h"
 #include "state/WindowLookup.h"
-#include "shell/stubs/Windows.h"
+#include "shell/Windows.h"
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include <iostream>
 
 #include "platform/av/FrameServices.h"
+#include "platform/av/PictureBudget.h"
+#include "platform/av/TrackPicture.h"
 #include "platform/av/UnplayableTracks.h"
 #include "platform/mov/MovieFile.h"
 
@@ -29,6 +31,11 @@ int frameCommand(const std::string& file, const std::string& seconds, const std:
     mov::Movie movie;
     if (mov::Status s = mov::openMovieFile(file, movie); !s) {
         std::cerr << "movtool: " << s.message << " (" << s.code << ")\n";
+        return 1;
+    }
+    if (const QSize natural = av::naturalSize(movie);
+        !natural.isEmpty() && !av::withinPictureBudget(natural)) {
+        std::cerr << "movtool: " << av::damagedSizeMessage(natural).toStdString() << "\n";
         return 1;
     }
     // A track that cannot be shown would draw as nothing; say so instead of writing that picture.

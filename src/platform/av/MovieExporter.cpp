@@ -10,6 +10,7 @@
 #include "platform/av/BoundedQueue.h"
 #include "platform/av/ExportFile.h"
 #include "platform/av/FrameServices.h"
+#include "platform/av/PictureBudget.h"
 #include "platform/av/TrackPicture.h"
 #include "platform/av/VideoEncoder.h"
 
@@ -86,6 +87,10 @@ class Export {
             return mov::Status::error(mov::invalidMovie, "The movie has nothing to export");
         if (wantsVideo && size_.isEmpty())
             return mov::Status::error(mov::paramErr, "The picture size of the export is empty");
+        if (wantsVideo && !withinPictureBudget(natural_))
+            return mov::Status::error(mov::invalidMovie, damagedSizeMessage(natural_).toStdString());
+        if (wantsVideo && !withinPictureBudget(size_))
+            return mov::Status::error(mov::paramErr, "The picture size of the export is too large");
 
         if (mov::Status s = file_.create(target, format_.container); !s)
             return s;

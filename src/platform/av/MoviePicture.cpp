@@ -8,6 +8,7 @@ extern "C" {
 #include <libavutil/frame.h>
 }
 
+#include "platform/av/PictureBudget.h"
 #include "platform/av/TextPicture.h"
 #include "platform/av/TrackPicture.h"
 #include "platform/av/VideoLog.h"
@@ -73,9 +74,10 @@ struct MoviePicture::TrackState {
     explicit TrackState(int threads) : converter(threads) {}
     std::unique_ptr<TrackFrames> video;
     FrameImage converter;
-    QImage image;  // the last frame converted
+    QImage image;  // the last sample drawn
     uint32_t imageSample = UINT32_MAX;
     bool imageHighQuality = false;
+    QSize imageSize;
 };
 
 struct MoviePicture::Layer {
@@ -90,6 +92,13 @@ struct MoviePicture::Layer {
 MoviePicture::MoviePicture(Settings settings) : settings_(settings) {}
 MoviePicture::~MoviePicture() = default;
 
+void MoviePicture::reportOnce(const QString& message) {
+    if (message == lastReported_)
+        return;
+    lastReported_ = message;
+    qCWarning(lcVideo).noquote() << message;
+}
+
 MoviePicture::TrackState* MoviePicture::stateOf(const mov::Track& track) {
     auto& state = tracks_[track.header.trackId];
     if (state && state->video && !state->video->matches(track))
@@ -101,14 +110,37 @@ MoviePicture::TrackState* MoviePicture::stateOf(const mov::Track& track) {
     return state.get();
 }
 
+void MoviePicture::setKeptFrames(size_t count) {
+    settings_.keptFrames = count;
+    for (auto& [id, state] : tracks_)
+        state->video->setKeptFrames(count);
+}
+
 const mov::PresentationIndex* MoviePicture::indexOf(const mov::Track& track) {
     if (!mov::isVisual(track))
         return nullptr;
     return &stateOf(track)->video->index();
 }
 
+QImage MoviePicture::trackImage(const mov::Movie& movie, const mov::Track& track, size_t position,
+                                bool highQuality, QSize size) {
+    TrackState* state = stateOf(track);
+    const uint32_t sample = state->video->index()[position].sample;
+    if (sample != state->imageSample || highQuality != state->imageHighQuality || size != state->imageSize) {
+        state->imageSample = UINT32_MAX;
+        state->image = QImage();  // lets the converter reuse its pixels
+        state->image = sampleImage(movie, track, position, highQuality, size);
+        if (state->image.isNull())
+            return {};
+        state->imageSample = sample;
+        state->imageHighQuality = highQuality;
+        state->imageSize = size;
+    }
+    return state->image;
+}
+
 QImage MoviePicture::sampleImage(const mov::Movie& movie, const mov::Track& track, size_t position,
-                                 bool highQuality) {
+                                 bool highQuality, QSize size) {
     TrackState* state = stateOf(track);
     if (track.media.type() == mov::fourcc("text")) {
         const uint32_t sample = state->video->index()[position].sample;
@@ -127,10 +159,18 @@ QImage MoviePicture::sampleImage(const mov::Movie& movie, const mov::Track& trac
                 << "track" << track.header.trackId << ":" << QString::fromStdString(s.message);
             return {};
         }
-        return drawTextSample(description, text, trackSize(track).toSize());
+        const QSize size = trackSize(track).toSize();
+        if (!withinPictureBudget(size)) {
+            reportOnce(QStringLiteral("track %1 : its size (%2×%3) is damaged")
+                           .arg(track.header.trackId)
+                           .arg(size.width())
+                           .arg(size.height()));
+            return {};
+        }
+        return drawTextSample(description, text, size);
     }
     FramePtr frame = state->video->frameAt(track, position);
-    return frame ? state->converter.convert(*frame, highQuality) : QImage();
+    return frame ? state->converter.convert(*frame, highQuality, size) : QImage();
 }
 
 std::optional<size_t> MoviePicture::positionAt(const mov::Movie& movie, const mov::Track& track,
@@ -172,19 +212,10 @@ std::optional<MoviePicture::Layer> MoviePicture::layerOf(const mov::Movie& movie
     const auto position = positionAt(movie, track, movieTime);
     if (!position)
         return std::nullopt;
-    TrackState* state = stateOf(track);
-    const uint32_t sample = state->video->index()[*position].sample;
-    if (sample != state->imageSample || highQuality != state->imageHighQuality) {
-        state->imageSample = UINT32_MAX;
-        state->image = QImage();  // lets the converter reuse its pixels
-        state->image = sampleImage(movie, track, *position, highQuality);
-        if (state->image.isNull())
-            return std::nullopt;
-        state->imageSample = sample;
-        state->imageHighQuality = highQuality;
-    }
     Layer layer;
-    layer.image = state->image;
+    layer.image = trackImage(movie, track, *position, highQuality, {});
+    if (layer.image.isNull())
+        return std::nullopt;
     layer.size = trackSize(track);
     if (layer.size.isEmpty())
         layer.size = layer.image.size();
@@ -210,6 +241,30 @@ std::optional<MoviePicture::Layer> MoviePicture::layerOf(const mov::Movie& movie
 
 std::optional<QImage> MoviePicture::render(const mov::Movie& movie, double movieTime, QSize size,
                                            bool highQuality) {
+    // A matrix that squeezes the picture to nothing leaves nothing to scale to the output.
+    const QSize natural = naturalSize(movie);
+    if (natural.isEmpty())
+        return std::nullopt;
+    if (!withinPictureBudget(natural)) {
+        reportOnce(damagedSizeMessage(natural));
+        return std::nullopt;
+    }
+    if (size.isEmpty())
+        size = natural;
+    if (!withinPictureBudget(size)) {
+        reportOnce(QStringLiteral("no picture of %1×%2 pixels is made").arg(size.width()).arg(size.height()));
+        return std::nullopt;
+    }
+    // One plain video track: its frame converted straight to the size shown, with libswscale's
+    // filter, and no painting. A copy mode leaves out the frame's alpha.
+    if (const mov::Track* plain = plainVideoTrack(movie)) {
+        const auto position = positionAt(movie, *plain, movieTime);
+        QImage image = position ? trackImage(movie, *plain, *position, highQuality, size) : QImage();
+        if (image.isNull())
+            return std::nullopt;
+        return image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_RGB32) : image;
+    }
+
     std::vector<Layer> layers;
     for (const mov::Track& track : movie.tracks) {
         if (!(track.header.flags & mov::TrackHeader::Enabled) || !mov::isVisual(track))
@@ -220,12 +275,6 @@ std::optional<QImage> MoviePicture::render(const mov::Movie& movie, double movie
     if (layers.empty())
         return std::nullopt;
 
-    // A matrix that squeezes the picture to nothing leaves nothing to scale to the output.
-    const QSize natural = naturalSize(movie);
-    if (natural.isEmpty())
-        return std::nullopt;
-    if (size.isEmpty())
-        size = natural;
     const QTransform toOutput = QTransform::fromScale(double(size.width()) / natural.width(),
                                                       double(size.height()) / natural.height());
 

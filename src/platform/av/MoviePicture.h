@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QSize>
+#include <QString>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -32,6 +33,9 @@ class MoviePicture {
     std::optional<QImage> render(const mov::Movie& movie, double movieTime, QSize size = {},
                                  bool highQuality = false);
 
+    // How many decoded frames each track keeps from now on (Settings::keptFrames at first).
+    void setKeptFrames(size_t count);
+
     // The showing order of a visual track's samples, built on first use; null for a track
     // that draws nothing.
     const mov::PresentationIndex* indexOf(const mov::Track& track);
@@ -51,10 +55,17 @@ class MoviePicture {
     std::optional<size_t> positionAt(const mov::Movie& movie, const mov::Track& track, double movieTime);
     std::optional<Layer> layerOf(const mov::Movie& movie, const mov::Track& track, double movieTime,
                                  bool highQuality);
-    QImage sampleImage(const mov::Movie& movie, const mov::Track& track, size_t position, bool highQuality);
+    // The picture of the sample at `position`, kept until another is asked for; a video frame is
+    // converted to `size` (when empty, at its decoded size).
+    QImage trackImage(const mov::Movie& movie, const mov::Track& track, size_t position, bool highQuality,
+                      QSize size);
+    QImage sampleImage(const mov::Movie& movie, const mov::Track& track, size_t position, bool highQuality,
+                       QSize size);
+    void reportOnce(const QString& message);
 
     Settings settings_;
     std::map<uint32_t, std::unique_ptr<TrackState>> tracks_;  // by track ID
+    QString lastReported_;
 };
 
 }  // namespace av

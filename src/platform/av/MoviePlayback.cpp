@@ -8,6 +8,7 @@
 #include "platform/av/FrameServices.h"
 #include "platform/av/PlaybackClock.h"
 #include "platform/av/TrackPicture.h"
+#include "platform/av/VideoLog.h"
 #include "platform/mov/EditMap.h"
 #include "platform/mov/MovieQueries.h"
 #include "platform/mov/TrackTime.h"
@@ -66,6 +67,7 @@ void MoviePlayback::setMovie(const mov::Movie* movie) {
     pictureKey_.clear();
     picture_ = QImage();
     presented_ = 0;
+    skipped_ = 0;
     lastDirection_ = 1;
     movie_ = movie;
     clock_->hold(0);
@@ -163,6 +165,32 @@ void MoviePlayback::setHighQuality(bool on) {
         present(position(), true);
 }
 
+void MoviePlayback::setShowing(bool on) {
+    if (on == showing_)
+        return;
+    showing_ = on;
+    if (!movie_)
+        return;
+    if (on) {
+        // What went by unseen was not skipped.
+        if (runFrame_)
+            runFrame_ = frameStartAtOrBefore(int64_t(shownTime(position())));
+        present(position(), true);
+        return;
+    }
+    frames_ = std::make_unique<FrameServices>(*movie_, settings_);
+    keepFramesFor(rate());
+    pictureKey_.clear();
+    picture_ = QImage();
+    emit pictureChanged();
+}
+
+void MoviePlayback::keepFramesFor(double rate) {
+    // Playing forward shows each frame once: the frames kept for stepping back would only
+    // take memory (at 4K, 64 MB). Backward play and stepping go on from them.
+    frames_->picture().setKeptFrames(rate > 0 ? 1 : settings_.keptFrames);
+}
+
 void MoviePlayback::setPictureSize(QSize size) {
     if (size == pictureSize_)
         return;
@@ -192,7 +220,13 @@ void MoviePlayback::step(int frames) {
 }
 
 void MoviePlayback::startRun(double position, double rate) {
+    if (playing())
+        reportRun();
+    runFrame_ =
+        frameStartAtOrBefore(int64_t(std::floor(position * movie_->header.timeScale + unitTolerance)));
+    runShown_ = runSkipped_ = 0;
     lastDirection_ = rate;
+    keepFramesFor(rate);
     if (output_)
         output_->stop();
     clock_->setSource({});
@@ -218,6 +252,9 @@ void MoviePlayback::startRun(double position, double rate) {
 }
 
 void MoviePlayback::endRun(double at) {
+    reportRun();
+    runFrame_.reset();
+    keepFramesFor(0);
     if (output_)
         output_->stop();
     clock_->setSource({});
@@ -227,6 +264,8 @@ void MoviePlayback::endRun(double at) {
 void MoviePlayback::reachEnd(double edge) {
     const double length = duration();
     if (looping_ && length > 0) {
+        // The frames up to the edge that were never shown were skipped too.
+        countSkipped(shownTime(edge), false);
         const double r = rate();
         if (palindrome_)
             startRun(edge, -r);
@@ -236,8 +275,8 @@ void MoviePlayback::reachEnd(double edge) {
         scheduleTick();
         return;
     }
+    present(edge);  // the last picture, counted with the run
     endRun(edge);
-    present(edge);
     scheduleTick();
     emit stopped();
 }
@@ -322,21 +361,58 @@ std::vector<int64_t> MoviePlayback::pictureKey(double movieTime) {
     return key;
 }
 
-void MoviePlayback::present(double seconds, bool force) {
-    const double scale = movie_->header.timeScale;
-    const double end = double(movie_->header.duration);
+double MoviePlayback::shownTime(double seconds) const {
     // At the end the last picture stays.
-    const double movieTime = std::clamp(seconds * scale + unitTolerance, 0.0, std::max(0.0, end - 1));
+    const double end = double(movie_->header.duration);
+    return std::clamp(seconds * movie_->header.timeScale + unitTolerance, 0.0, std::max(0.0, end - 1));
+}
+
+void MoviePlayback::present(double seconds, bool force) {
+    if (!showing_)
+        return;
+    const double movieTime = shownTime(seconds);
     std::vector<int64_t> key = pictureKey(movieTime);
     if (!force && key == pictureKey_)
         return;
     pictureKey_ = std::move(key);
     pictureTime_ = int64_t(movieTime);
+    if (playing())
+        countSkipped(pictureTime_, true);
     auto image = frames_->picture().render(*movie_, movieTime, pictureSize_, highQuality_);
     picture_ = image ? *image : QImage();
     if (!picture_.isNull())
         ++presented_;
     emit pictureChanged();
+}
+
+void MoviePlayback::countSkipped(int64_t movieTime, bool shown) {
+    const auto start = frameStartAtOrBefore(movieTime);
+    if (!start || !runFrame_ || *start == *runFrame_)
+        return;
+    // The frames that start between the last one shown and this one were never shown; counting
+    // stops at this many, which keeps a turn short.
+    constexpr uint64_t mostCounted = 10000;
+    uint64_t passed = 0;
+    if (*start > *runFrame_) {
+        for (auto t = frames_->nextInterestingTime(*runFrame_); t && *t < *start && passed < mostCounted;
+             t = frames_->nextInterestingTime(*t))
+            ++passed;
+    } else {
+        for (auto t = frameStartAtOrBefore(*runFrame_ - 1); t && *t > *start && passed < mostCounted;
+             t = frameStartAtOrBefore(*t - 1))
+            ++passed;
+    }
+    (shown ? runShown_ : passed) += 1;
+    runFrame_ = *start;
+    runSkipped_ += passed;
+    skipped_ += passed;
+}
+
+void MoviePlayback::reportRun() {
+    if (runSkipped_ > 0)
+        qCInfo(lcPlayback).noquote() << QStringLiteral("skipped %1 of %2 frames that came too late")
+                                            .arg(runSkipped_)
+                                            .arg(runSkipped_ + runShown_);
 }
 
 void MoviePlayback::followTracks() {

@@ -64,6 +64,11 @@ class MoviePlayback : public QObject {
     bool palindrome() const { return palindrome_; }
     void setPalindrome(bool on) { palindrome_ = on; }
 
+    // Whether the pictures are looked at. Without, none are made and the decoders and their frames
+    // are let go, while the clock, the sound and the position go on.
+    void setShowing(bool on);
+    bool showing() const { return showing_; }
+
     // The size pictures are made at; empty for the movie's natural size.
     void setPictureSize(QSize size);
     QSize pictureSize() const { return pictureSize_; }
@@ -79,6 +84,9 @@ class MoviePlayback : public QObject {
     int64_t pictureTime() const { return pictureTime_; }
     // How many different pictures have been shown since the movie was set.
     uint64_t presentedPictures() const { return presented_; }
+    // Frames passed over while playing because their time had gone by before they could be
+    // shown, since the movie was set. Each run that skips some tells how many in the log.
+    uint64_t skippedFrames() const { return skipped_; }
     // Whether the clock runs on a sound device.
     bool clockedBySound() const;
 
@@ -100,6 +108,12 @@ class MoviePlayback : public QObject {
     void followTracks();
     void scheduleTick();
     std::vector<int64_t> pictureKey(double movieTime);
+    // The movie time whose picture shows at `seconds`.
+    double shownTime(double seconds) const;
+    // Counts the frames passed over up to the one at `movieTime`, which is `shown` or not.
+    void countSkipped(int64_t movieTime, bool shown);
+    void reportRun();
+    void keepFramesFor(double rate);
     std::optional<int64_t> frameStartAtOrBefore(int64_t movieTime);
 
     MoviePicture::Settings settings_;
@@ -118,11 +132,16 @@ class MoviePlayback : public QObject {
     bool looping_ = false;
     bool palindrome_ = false;
     double lastDirection_ = 1;  // the rate of the last run
+    bool showing_ = true;
     QSize pictureSize_;
     QImage picture_;
     int64_t pictureTime_ = 0;
     std::vector<int64_t> pictureKey_;
     uint64_t presented_ = 0;
+    uint64_t skipped_ = 0;
+    // The run being played: the start of the last frame shown, and what it showed and skipped.
+    std::optional<int64_t> runFrame_;
+    uint64_t runShown_ = 0, runSkipped_ = 0;
 };
 
 }  // namespace av

@@ -55,12 +55,39 @@ bool TrackFrames::useDescription(const mov::Track& track, uint32_t descriptionIn
     return true;
 }
 
+namespace {
+
+// The decoded frames kept take at most this much memory: sixteen 1080p frames, five of 4K.
+constexpr size_t kKeptBytes = size_t(64) << 20;
+
+size_t bytesOf(const AVFrame& frame) {
+    size_t bytes = 0;
+    for (const AVBufferRef* buffer : frame.buf)
+        if (buffer)
+            bytes += buffer->size;
+    return bytes;
+}
+
+}  // namespace
+
 void TrackFrames::keep(uint32_t sample, FramePtr frame) {
     if (kept(sample))
         return;
+    keptBytes_ += bytesOf(*frame);
     kept_.emplace_back(sample, std::move(frame));
-    while (kept_.size() > keptFrames_)
+    trimKept();
+}
+
+void TrackFrames::trimKept() {
+    while (kept_.size() > 1 && (kept_.size() > keptFrames_ || keptBytes_ > kKeptBytes)) {
+        keptBytes_ -= bytesOf(*kept_.front().second);
         kept_.pop_front();
+    }
+}
+
+void TrackFrames::setKeptFrames(size_t count) {
+    keptFrames_ = count ? count : 1;
+    trimKept();
 }
 
 FramePtr TrackFrames::kept(uint32_t sample) const {

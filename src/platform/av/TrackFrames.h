@@ -1,6 +1,7 @@
 #pragma once
 // The decoded frames of one video track, by showing position: a seek decodes from the sync
-// sample before, stepping forward goes on with the running decoder, and recent frames are kept.
+// sample before, stepping forward goes on with the running decoder, and recent frames are kept
+// (a number of them, and no more than 64 MB).
 
 #include <cstdint>
 #include <deque>
@@ -27,9 +28,13 @@ class TrackFrames {
     // (the reason is logged).
     FramePtr frameAt(const mov::Track& track, size_t position);
 
+    // How many decoded frames are kept from now on (at least one); more are let go at once.
+    void setKeptFrames(size_t count);
+
   private:
     bool useDescription(const mov::Track& track, uint32_t descriptionIndex);
     void keep(uint32_t sample, FramePtr frame);
+    void trimKept();
     FramePtr kept(uint32_t sample) const;
     void logOnce(const std::string& message);
 
@@ -47,6 +52,7 @@ class TrackFrames {
     uint32_t nextToSend_ = 0;          // decode order
     int64_t lastShownTime_ = 0;        // composition time of the last frame out of the run
     std::deque<std::pair<uint32_t, FramePtr>> kept_;
+    size_t keptBytes_ = 0;
     std::string lastLogged_;
     mov::SampleReader reader_;
     mov::Bytes buffer_;

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
 #include <vector>
 
 #include "platform/fw/FileTypes.h"
@@ -38,6 +40,12 @@ std::optional<QString> ShowOpenDialog(const OpenDialogRequest& request) {
                        request.initialFolder ? request.initialFolder->NativePath() : QString(),
                        filters.join(QStringLiteral(";;")));
     dialog.setFileMode(QFileDialog::ExistingFile);
+    // The prompt needs a place in the dialog, which only Qt's own dialog gives.
+    if (!request.prompt.isEmpty()) {
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+            grid->addWidget(new QLabel(request.prompt, &dialog), grid->rowCount(), 0, 1, grid->columnCount());
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     const QString path = dialog.selectedFiles().front();
@@ -98,7 +106,7 @@ std::optional<FolderItem> GetOpenFolderItem(const OpenDialogRequest& request) {
 }
 
 std::optional<FolderItem> GetOpenFolderItem(const QString& filter) {
-    return GetOpenFolderItem(OpenDialogRequest{filter, {}, std::nullopt});
+    return GetOpenFolderItem(OpenDialogRequest{filter, {}, std::nullopt, {}});
 }
 
 OpenDialogHandler SetOpenDialogHandler(OpenDialogHandler handler) {

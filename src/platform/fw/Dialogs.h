@@ -39,6 +39,7 @@ struct OpenDialogRequest {
     QString filter;
     QString title;
     std::optional<FolderItem> initialFolder;
+    QString prompt;  // a line below the files; none when empty
 };
 
 // The standard open dialog. Empty when the user cancels.

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <cmath>
 
 #include "platform/av/TrackPicture.h"
@@ -13,6 +14,8 @@ using Part = ControllerBar::Part;
 
 MoviePlayer::MoviePlayer(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Pictures are made only while the control shows: a hidden player holds no decoders.
+    playback_.setShowing(false);
     connect(&playback_, &av::MoviePlayback::pictureChanged, this, [this] { update(); });
     barTimer_.setInterval(100);
     connect(&barTimer_, &QTimer::timeout, this, [this] { update(barRect()); });
@@ -116,12 +119,27 @@ void MoviePlayer::resizeEvent(QResizeEvent*) {
     layoutPicture();
 }
 
+void MoviePlayer::showEvent(QShowEvent*) {
+    playback_.setShowing(true);
+}
+
+void MoviePlayer::hideEvent(QHideEvent*) {
+    playback_.setShowing(false);
+}
+
 void MoviePlayer::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect content = contentRect();
     const QRect picture = pictureRect();
     const QImage& image = playback_.picture();
-    p.fillRect(content, Qt::black);
+    // Black only where the picture does not cover: painting the whole area first would double
+    // the work of every frame.
+    QRegion uncovered(content);
+    if (!image.isNull() && !image.hasAlphaChannel())
+        uncovered -= picture;
+    uncovered -= barRect();
+    for (const QRect& r : uncovered)
+        p.fillRect(r, Qt::black);
     if (!image.isNull()) {
         if (image.size() == picture.size())
             p.drawImage(picture.topLeft(), image);

@@ -6,6 +6,7 @@
 #include "platform/av/FrameServices.h"
 #include "platform/av/TextPicture.h"
 #include "platform/mov/TextMedia.h"
+#include "platform/mov/TrackGeometry.h"
 #include "support/QtAppEnvironment.h"
 
 namespace {
@@ -112,6 +113,22 @@ TEST(TextPicture, KeyedTextLeavesTheBackgroundSeeThrough) {
     const QImage image = av::drawTextSample(description, {"Hi", {}}, QSize(160, 60));
     EXPECT_EQ(qAlpha(image.pixel(2, 2)), 0);
     EXPECT_GT(redPixels(image).inside, 10);
+}
+
+// The largest track the header holds, shrunk by its matrix into a small movie: its text is not
+// drawn at 32767 pixels square (4 GB) first.
+TEST(TextPicture, ATrackOfDamagedSizeIsToldAndNotDrawn) {
+    mov::Movie movie = textMovie("text-huge", "DejaVu Sans", mov::justifyLeft);
+    mov::Track& track = movie.tracks.front();
+    ASSERT_TRUE(mov::setTrackDimensions(track, {32767 << 16, 32767 << 16}));
+    mov::Matrix small;
+    small.a = small.d = 1 << 8;  // 1/256
+    mov::setTrackMatrix(track, small);
+    LogCapture log;
+    av::FrameServices frames(movie);
+    EXPECT_FALSE(frames.pictureAt(0.5));
+    EXPECT_TRUE(log.messages.join("\n").contains("(32767×32767) is damaged"))
+        << log.messages.join("\n").toStdString();
 }
 
 TEST(TextPicture, ReadsMacRoman) {

@@ -1,13 +1,15 @@
 #pragma once
 // What a user does with a movie just opened, in a few steps: its picture at the start, middle and
-// end, half a second of its sound, stepping frames both ways, and saving it self-contained and as
-// a reference movie. The fuzzer of a whole open and the damaged-movie tests take this path.
+// end, at its own size and at half of it, half a second of its sound, stepping frames both ways,
+// and saving it self-contained and as a reference movie. The fuzzer of a whole open and the damaged-movie
+// tests take this path.
 
 #include <filesystem>
 #include <optional>
 
 #include "platform/av/AudioMixer.h"
 #include "platform/av/FrameServices.h"
+#include "platform/av/TrackPicture.h"
 #include "platform/mov/MovieFile.h"
 
 namespace avtest {
@@ -21,8 +23,11 @@ inline void drawAndStep(const mov::Movie& movie) {
     oneThread.threads = 1;
     av::FrameServices frames(movie, oneThread);
     const int64_t duration = int64_t(std::min<uint64_t>(movie.header.duration, INT64_MAX));
-    for (int64_t t : {int64_t(0), duration / 2, duration - 1})
-        frames.pictureAtTime(t, QSize(32, 24));
+    // At the size the movie gives, as a window at its natural size shows it, and at half that.
+    const QSize natural = av::naturalSize(movie);
+    for (const QSize size : {natural, natural / 2})
+        for (int64_t t : {int64_t(0), duration / 2, duration - 1})
+            frames.pictureAtTime(t, size);
     std::optional<int64_t> t = 0;
     for (int i = 0; i < 4 && t; ++i)
         t = frames.nextInterestingTime(*t);

@@ -4,6 +4,7 @@
 // sanitizers), must report what went wrong, and must leave the file as it was.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "AudioTestSupport.h"
@@ -94,5 +95,42 @@ TEST_P(DamagedMovie, IsUsedWithoutHarmAndReports) {
 
 INSTANTIATE_TEST_SUITE_P(Faults, DamagedMovie, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// One flipped bit in a matrix turns 1.0 into 257.0: the picture becomes 257 times as wide (and,
+// with a second bit, as high, which would take gigabytes). The movie says its size is damaged, in
+// the picture code's log and in movtool, and no picture of that size is asked for.
+TEST(DamagedSize, AFlippedMatrixBitIsToldAndNoPictureMade) {
+    constexpr uint32_t kFlipped = 0x01010000;  // 257.0 in 16.16
+    for (const bool alsoHeight : {false, true}) {
+        movtest::ScratchFolder scratch;
+        const std::string path = scratch.file("damaged.mov");
+        Bytes bytes = movtest::readWholeFile(fixture("h264_aac_tc25.mov"));
+        const size_t matrix = movtest::findAtom(bytes, "tkhd") + 48;
+        movtest::putU32(bytes, matrix, kFlipped);
+        if (alsoHeight)
+            movtest::putU32(bytes, matrix + 16, kFlipped);
+        movtest::writeWholeFile(path, bytes);
+        const mov::Movie movie = openMovie(path);
+        const QSize natural = av::naturalSize(movie);
+        ASSERT_EQ(natural, QSize(160 * 257, alsoHeight ? 120 * 257 : 120));
+        const std::string told = "The movie's size (" + std::to_string(natural.width()) + "×" +
+                                 std::to_string(natural.height()) + ") is damaged";
+
+        LogCapture log;
+        av::FrameServices frames(movie);
+        EXPECT_FALSE(frames.pictureAt(1.0));
+        EXPECT_TRUE(log.messages.join("\n").contains(QString::fromStdString(told)))
+            << log.messages.join("\n").toStdString();
+
+        bool ok = true;
+        const std::string out =
+            movtest::runCommand(std::string(MOVTOOL) + " frame " + movtest::quoted(path) + " 1.0 " +
+                                    movtest::quoted(scratch.file("out.png")) + " 2>&1",
+                                &ok);
+        EXPECT_FALSE(ok);
+        EXPECT_NE(out.find(told), std::string::npos) << out;
+        EXPECT_FALSE(std::filesystem::exists(scratch.file("out.png")));
+    }
+}
 
 }  // namespace

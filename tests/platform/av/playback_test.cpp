@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <chrono>
 #include <cmath>
+#include <set>
 
 #include "PlaybackTestSupport.h"
 #include "VideoTestSupport.h"
@@ -187,6 +188,45 @@ TEST_F(Playback, PicturesAtTheAskedSize) {
     EXPECT_EQ(player.picture().size(), QSize(80, 60));
     player.setPictureSize({});
     EXPECT_EQ(player.picture().size(), QSize(160, 120));
+}
+
+// Playing converts every frame into one of a few buffers in turn: no new picture is allocated per
+// frame (the memory of a freed one is not handed out again soon under the address sanitizer).
+TEST_F(Playback, PlayingReusesAFewPictureBuffers) {
+    for (const QSize size : {QSize(), QSize(80, 60)}) {
+        player.setPictureSize(size);
+        player.setPosition(0);
+        std::set<const uchar*> buffers;
+        int pictures = 0;
+        const auto connection = QObject::connect(&player, &av::MoviePlayback::pictureChanged, [&] {
+            if (!player.picture().isNull()) {
+                buffers.insert(player.picture().constBits());
+                ++pictures;
+            }
+        });
+        player.play();
+        spin(60, [&] { return pictures >= 20 || !player.playing(); });
+        player.stop();
+        QObject::disconnect(connection);
+        EXPECT_GE(pictures, 20);
+        EXPECT_LE(buffers.size(), 3u) << "at " << size.width() << "x" << size.height();
+    }
+}
+
+// A turn that comes late passes over the frames whose time went by: they are counted and told.
+TEST_F(Playback, ALateTurnSkipsFramesAndTellsHowMany) {
+    LogCapture log;
+    player.play();
+    // The event loop is held up, as on a busy machine, until ten frames' time has gone by.
+    while (player.position() < 0.4) {
+    }
+    player.tick();
+    const int shown = frameAt(movie, player.pictureTime());
+    ASSERT_GE(shown, 10);
+    EXPECT_EQ(player.skippedFrames(), uint64_t(shown - 1));  // all after the first but the one shown
+    player.stop();
+    const QString told = QString("skipped %1 of %2 frames").arg(shown - 1).arg(shown);
+    EXPECT_TRUE(log.messages.join("\n").contains(told)) << log.messages.join("\n").toStdString();
 }
 
 TEST(PlaybackWithoutMovie, DoesNothing) {

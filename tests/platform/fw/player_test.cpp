@@ -97,6 +97,24 @@ TEST_F(Player, TwoPlayersOfOneMovieGoTheirOwnWays) {
     EXPECT_EQ(frameNumber(grabbed(fullScreen).copy(fullScreen.pictureRect())), 75);
 }
 
+// A hidden player (the movie window's full-screen one, most of the time) makes no pictures and
+// holds no decoders; its position goes on, and it shows the picture of it once shown.
+TEST_F(Player, AHiddenPlayerMakesNoPictures) {
+    fw::MoviePlayer player;
+    player.resize(160, 136);
+    player.setMovie(&movie);
+    player.setPosition(2);
+    EXPECT_TRUE(player.playback().picture().isNull());
+    player.show();
+    ASSERT_FALSE(player.playback().picture().isNull());
+    EXPECT_EQ(frameNumber(player.playback().picture()), 50);
+    player.hide();
+    EXPECT_TRUE(player.playback().picture().isNull());
+    player.setPosition(3);
+    player.show();
+    EXPECT_EQ(frameNumber(player.playback().picture()), 75);
+}
+
 TEST_F(Player, PlayAndStopEvents) {
     fw::MoviePlayer player;
     player.setMovie(&movie);

@@ -1,0 +1,81 @@
+#include "combine/SourceChecks.h"
+
+#include "platform/fw/Message.h"
+#include "platform/mov/TrackTime.h"
+#include "state/CodecString.h"
+#include "state/Globals.h"
+#include "state/MovieOpening.h"
+#include "state/TrackKinds.h"
+
+namespace combine {
+
+QString OrdinalSuffix(int32_t number) {
+    const int32_t lastTwo = number % 100;
+    if (lastTwo >= 11 && lastTwo <= 13)
+        return QStringLiteral("th");
+    switch (number % 10) {
+        case 1:
+            return QStringLiteral("st");
+        case 2:
+            return QStringLiteral("nd");
+        case 3:
+            return QStringLiteral("rd");
+        default:
+            return QStringLiteral("th");
+    }
+}
+
+QString ChoosePrompt(int32_t row) {
+    return QStringLiteral("Select the %1%2 movie to combine.").arg(row).arg(OrdinalSuffix(row));
+}
+
+std::optional<QString> SourceRefusal(const mov::Movie& movie) {
+    const size_t tracks = mov::trackCount(movie);
+    if (tracks < 1)
+        return QStringLiteral("The selected movie contains no tracks.");
+    if (tracks > size_t(Globals::MaxTracks))
+        return QStringLiteral("The selected movie has more than %1 tracks.").arg(Globals::MaxTracks) +
+               fw::EndOfLine + fw::EndOfLine +
+               QStringLiteral("Korvel can't currently handle movies with more than %1 tracks.")
+                   .arg(Globals::MaxTracks);
+    if (app::VideoTrackCount(Globals::MediaTypes(movie)) > 1)
+        return QStringLiteral("The selected movie has more than 1 video track.") + fw::EndOfLine +
+               fw::EndOfLine + QStringLiteral("Korvel can't currently handle movies with more than 1 video track.");
+    return std::nullopt;
+}
+
+QString CharacteristicsText(mov::Movie& movie) {
+    QString text;
+    for (int32_t track = 1; track <= int32_t(mov::trackCount(movie)); ++track)
+        text += Globals::GetCodecString(movie, track) + fw::EndOfLine;
+    return text;
+}
+
+bool SameCharacteristics(const QString& a, const QString& b) {
+    if (a.compare(b, Qt::CaseInsensitive) != 0)
+        return false;
+    for (const QString& line : a.split(fw::EndOfLine))
+        if (line.compare(u"n/a", Qt::CaseInsensitive) == 0)
+            return false;
+    return true;
+}
+
+QString MissingMoviesText(int32_t howMany) {
+    return QStringLiteral("Missing Information !") + fw::EndOfLine + fw::EndOfLine +
+           QStringLiteral("You wanted to combine %1 Movies, but you haven't chosen one or more movie files. "
+                          "Please choose %1 Movies or go back to the previous page to change the number of "
+                          "Movies you want to combine.")
+               .arg(howMany);
+}
+
+QString MismatchText(const QStringList& characteristics) {
+    QString text = QStringLiteral("The Movies you want to combine are not of the same type !") + fw::EndOfLine +
+                   fw::EndOfLine + QStringLiteral("You can only combine Movies with the same Track Characteristics.") +
+                   fw::EndOfLine + fw::EndOfLine;
+    for (qsizetype i = 0; i < characteristics.size(); ++i)
+        text += QStringLiteral("Characteristics for Movie %1:").arg(i + 1) + QChar(13) + characteristics[i] +
+                QChar(13) + QChar(13);
+    return text;
+}
+
+}  // namespace combine

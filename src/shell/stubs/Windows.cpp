@@ -1,2 +1,0 @@
-// The stand-ins' meta-objects are generated with this file.
-#include "shell/stubs/Windows.h"

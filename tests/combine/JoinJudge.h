@@ -1,0 +1,94 @@
+#pragma once
+// The judges of a combined movie: the frame numbers ffmpeg decodes from it, the engine's picture
+// at a time, and the durations ffprobe and GStreamer read.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "platform/av/MoviePicture.h"
+#include "platform/mov/FileTools.h"
+
+namespace joinjudge {
+
+// The bar-code number of a grey 160 x 120 frame: 16 stripes, stripe i white when bit i is set.
+inline int FrameNumber(const unsigned char* grey, int width, int height) {
+    int number = 0;
+    const int y = height / 2;
+    for (int bit = 0; bit < 16; ++bit) {
+        const unsigned char level = grey[y * width + (2 * bit + 1) * width / 32];
+        if (level > 180)
+            number |= 1 << bit;
+        else if (level > 60)
+            return -1;
+    }
+    return number;
+}
+
+// Every frame ffmpeg decodes from the file's video, by its number; `options` before the input.
+inline std::vector<int> DecodedNumbers(const std::string& file, const std::string& options = "") {
+    const std::string raw = file + ".gray";
+    bool ok = false;
+    const std::string log = movtest::runCommand("ffmpeg -v error -nostdin -y " + options + " -i " +
+                                                    movtest::quoted(file) + " -map 0:v:0 -f rawvideo -pix_fmt gray " +
+                                                    movtest::quoted(raw) + " 2>&1",
+                                                &ok);
+    EXPECT_TRUE(ok) << log;
+    const mov::Bytes bytes = movtest::readWholeFile(raw);
+    std::vector<int> numbers;
+    for (size_t at = 0; at + 160 * 120 <= bytes.size(); at += 160 * 120)
+        numbers.push_back(FrameNumber(bytes.data() + at, 160, 120));
+    return numbers;
+}
+
+// ffprobe's packets of the video stream, without their data: times and sizes.
+inline std::string VideoPackets(const std::string& file, const std::string& options = "") {
+    bool ok = false;
+    const std::string out = movtest::runCommand("ffprobe -v quiet " + options +
+                                                    " -select_streams v:0 -show_entries packet=pts,dts,duration,size "
+                                                    "-of csv " +
+                                                    movtest::quoted(file),
+                                                &ok);
+    EXPECT_TRUE(ok) << out;
+    return out;
+}
+
+// The numbers first..last, then the next range, ...
+inline std::vector<int> Ranges(std::initializer_list<std::pair<int, int>> ranges) {
+    std::vector<int> numbers;
+    for (const auto& [first, last] : ranges)
+        for (int n = first; n <= last; ++n)
+            numbers.push_back(n);
+    return numbers;
+}
+
+// The number the engine's picture shows at `seconds`.
+inline int PictureNumber(const mov::Movie& movie, double seconds) {
+    av::MoviePicture picture;
+    const std::optional<QImage> image = picture.render(movie, seconds * movie.header.timeScale);
+    if (!image)
+        return -2;
+    const QImage grey = image->convertToFormat(QImage::Format_Grayscale8);
+    std::vector<unsigned char> rows(size_t(grey.width()) * size_t(grey.height()));
+    for (int y = 0; y < grey.height(); ++y)
+        std::copy_n(grey.constScanLine(y), grey.width(), rows.data() + size_t(y) * size_t(grey.width()));
+    return FrameNumber(rows.data(), grey.width(), grey.height());
+}
+
+// The duration GStreamer's discoverer reads, in seconds; -1 when it reads none.
+inline double DiscovererSeconds(const std::string& file) {
+    bool ok = false;
+    const std::string out = movtest::runCommand("gst-discoverer-1.0 " + movtest::quoted(file) + " 2>&1", &ok);
+    std::smatch m;
+    const std::regex duration("Duration: (\\d+):(\\d+):(\\d+\\.\\d+)");
+    if (!ok || !std::regex_search(out, m, duration)) {
+        ADD_FAILURE() << out;
+        return -1;
+    }
+    return std::stod(m[1]) * 3600 + std::stod(m[2]) * 60 + std::stod(m[3]);
+}
+
+}  // namespace joinjudge
