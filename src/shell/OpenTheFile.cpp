@@ -35,14 +35,18 @@ void App::OpenTheFile(std::optional<fw::FolderItem> chosen) {
         return;
     fw::FolderItem file = *chosen;
     Globals::em = Globals::OpenEditableMovie(file);
+    bool imported = false;
     if (!Globals::em) {
         QString name;
-        if (Globals::TryTempfile(file, name))
+        imported = Globals::TryTempfile(file, name);
+        if (imported)
             Globals::emMovieName = name;
         Globals::em = Globals::OpenEditableMovie(file);
     }
     if (!Globals::em) {
-        Refuse(kBugReport);
+        // The import's reason, when it left out what the file is for or had no room for the copy.
+        const QString reason = Globals::ImportRefusal();
+        Refuse(reason.isEmpty() ? kBugReport : reason);
         return;
     }
     Mov& window = fw::Instance<Mov>();
@@ -95,4 +99,8 @@ void App::OpenTheFile(std::optional<fw::FolderItem> chosen) {
         fw::MsgBox(QStringLiteral("Error 99 - Change Programmer."));
     }
     window.syncprepare();
+    // Told once, over the open movie, so that a save is not mistaken for the whole file.
+    if (imported && Globals::em)
+        if (const QString leftOut = Globals::ImportLeftOut(); !leftOut.isEmpty())
+            fw::MsgBox(leftOut);
 }

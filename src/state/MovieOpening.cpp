@@ -3,17 +3,44 @@
 #include "state/Globals.h"
 #include "platform/fw/Application.h"
 #include "platform/kits/MovieFiles.h"
-#include "platform/kits/QTPlugin.h"
+#include "platform/fw/Message.h"
 
 namespace Globals {
+namespace {
+
+kits::ImportNotes lastImport;
+
+QString sentence(const std::string& text) {
+    QString s = QString::fromStdString(text);
+    if (!s.isEmpty())
+        s[0] = s[0].toUpper();
+    return s;
+}
+
+}  // namespace
+
 std::shared_ptr<mov::Movie> OpenEditableMovie(const fw::FolderItem& file) {
     return kits::OpenEditableMovie(file.Path().string());
 }
 
 std::shared_ptr<mov::Movie> OpenReadOnlyMovie(const fw::FolderItem& file) {
+    lastImport = {};
     if (!TempFolder)
         return nullptr;
-    return kits::OpenReadOnlyMovie(file.Path().string(), TempFolder->Path().string());
+    return kits::OpenReadOnlyMovie(file.Path().string(), TempFolder->Path().string(), &lastImport);
+}
+
+QString ImportRefusal() {
+    return sentence(lastImport.refusal);
+}
+
+QString ImportLeftOut() {
+    if (lastImport.leftOut.empty())
+        return {};
+    QString text = QStringLiteral("Korvel opened the file without these streams, which a movie cannot hold:");
+    for (const auto& line : lastImport.leftOut)
+        text += fw::EndOfLine + QStringLiteral("- ") + sentence(line) + QStringLiteral(".");
+    return text;
 }
 
 fw::FolderItem WorkingCopyFile() {
@@ -26,6 +53,7 @@ fw::FolderItem WorkingCopyFile() {
 }
 
 bool TryTempfile(fw::FolderItem& file, QString& name) {
+    lastImport = {};
     if (!TempFolder)
         return false;
     const fw::FolderItem copy = WorkingCopyFile();
@@ -33,14 +61,8 @@ bool TryTempfile(fw::FolderItem& file, QString& name) {
     if (!source)
         return false;
     const QString displayName = file.DisplayName();
-    {
-        kits::QTPlgMovie sourceKit(*source, true);
-        kits::QTPlgMovie copyKit(copy.Path().string(), true);
-        copyKit.qtInsertMovie(sourceKit, true);
-        if (copyKit.qtPlgErr != 0)
-            return false;
-        copyKit.qtFlush();
-    }
+    if (!kits::WriteWorkingCopy(*source, copy.Path().string()))
+        return false;
     if (!OpenEditableMovie(copy))
         return false;
     name = displayName;

@@ -19,6 +19,11 @@ std::shared_ptr<mov::Movie> OpenEditableMovie(const fw::FolderItem& file);
 // The file opened read-only through the media import (files of other formats), or null.
 std::shared_ptr<mov::Movie> OpenReadOnlyMovie(const fw::FolderItem& file);
 
+// What the media import of the last working copy told about its file, for the user: why it
+// refused the file, and the streams it left out (one line each). Empty when it had nothing to say.
+QString ImportRefusal();
+QString ImportLeftOut();
+
 // The working copy's file in the temporary folder: "kvltemp.mov", else "kvltemp" with the
 // first free number and ".mov".
 fw::FolderItem WorkingCopyFile();

@@ -1,4 +1,5 @@
 #include "AudioCommand.h"
+#include "ProgramOpening.h"
 
 #include <cmath>
 #include <cstdio>
@@ -7,7 +8,6 @@
 #include <iostream>
 
 #include "platform/av/AudioMixer.h"
-#include "platform/av/Importer.h"
 #include "platform/av/UnplayableTracks.h"
 #include "platform/mov/ByteIO.h"
 #include "platform/mov/FileIO.h"
@@ -70,15 +70,8 @@ int audioCommand(const std::string& file, const std::string& from, const std::st
         return fail("FROM and TO are times in seconds, FROM before TO");
 
     mov::Movie movie;
-    mov::Status s = mov::openMovieFile(file, movie);
-    if (!s) {
-        av::ImportReport report;
-        s = av::importMovieFile(file, std::filesystem::temp_directory_path().string(), movie, &report);
-        for (const auto& line : report.leftOut)
-            std::cerr << "movtool: left out " << line << "\n";
-        if (!report.copiedMovie.empty())
-            std::cerr << "movtool: imported into " << report.copiedMovie << "\n";
-    }
+    ProgramOpening opening;
+    mov::Status s = opening.open(file, movie);
     if (!s)
         return fail(s.message);
 

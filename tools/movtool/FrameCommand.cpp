@@ -1,4 +1,5 @@
 #include "FrameCommand.h"
+#include "ProgramOpening.h"
 
 #include <QGuiApplication>
 #include <iostream>
@@ -29,7 +30,8 @@ int frameCommand(const std::string& file, const std::string& seconds, const std:
         return 2;
     }
     mov::Movie movie;
-    if (mov::Status s = mov::openMovieFile(file, movie); !s) {
+    ProgramOpening opening;
+    if (mov::Status s = opening.open(file, movie); !s) {
         std::cerr << "movtool: " << s.message << " (" << s.code << ")\n";
         return 1;
     }

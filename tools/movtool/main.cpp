@@ -1,4 +1,5 @@
-// movtool: runs the movie engine's file functions from the shell.
+// movtool: runs the movie engine's file functions from the shell. Files other than movies open as
+// the program opens them, through the media import and a working copy.
 //   movtool info FILE
 //   movtool save FILE OUT --reference|--self-contained
 //   movtool edit IN OUT [operations...] --reference|--self-contained
@@ -16,6 +17,7 @@
 #include "ExportCommand.h"
 #include "FrameCommand.h"
 #include "MovieJson.h"
+#include "ProgramOpening.h"
 #include "platform/mov/MovieFile.h"
 
 namespace {
@@ -48,8 +50,9 @@ int main(int argc, char** argv) {
         return usage();
     const std::string command = argv[1];
     mov::Movie movie;
+    ProgramOpening opening;
     if (command == "info" && argc == 3) {
-        mov::Status s = mov::openMovieFile(argv[2], movie);
+        mov::Status s = opening.open(argv[2], movie);
         if (!s)
             return fail(s);
         std::cout << movieJson(movie);
@@ -59,9 +62,11 @@ int main(int argc, char** argv) {
         const std::string mode = argv[4];
         if (mode != "--reference" && mode != "--self-contained")
             return usage();
-        mov::Status s = mov::openMovieFile(argv[2], movie);
+        mov::Status s = opening.open(argv[2], movie);
         if (!s)
             return fail(s);
+        if (mode == "--reference")
+            opening.keep();
         s = mode == "--reference" ? mov::saveReferenceMovie(movie, argv[3])
                                   : mov::saveSelfContainedMovie(movie, argv[3]);
         return s ? 0 : fail(s);

@@ -178,25 +178,35 @@ mov::Track importedTrack(const ImportedStream& stream, uint32_t trackId, double 
     media.dataHandler = handler(mov::fourcc("dhlr"), mov::fourcc("alis"), "DataHandler");
     media.dataReferences.push_back(mov::aliasReference(stream.mediaFile, stream.mediaFile));
 
-    // The earliest composition time is where the track's media begins to show.
-    int64_t firstShown = 0;
+    // The track shows from the earliest composition time to the end of the last composed sample,
+    // less the encoder delay and padding the stream asks to skip.
+    int64_t firstShown = 0, lastShown = int64_t(media.duration);
     if (!media.samples.compositionOffsets.empty()) {
         firstShown = INT64_MAX;
+        lastShown = 0;
         int64_t decodeTime = 0;
         for (size_t i = 0; i < timing.composition.size(); ++i) {
             firstShown = std::min(firstShown, decodeTime + timing.composition[i]);
+            lastShown = std::max(lastShown, decodeTime + timing.composition[i] + timing.durations[i]);
             decodeTime += timing.durations[i];
         }
         firstShown = std::max<int64_t>(firstShown, 0);
+    }
+    if (!stream.video) {
+        firstShown += stream.skipStart;
+        lastShown -= stream.skipEnd;
+        // A stream that asks to skip more than it holds shows nothing rather than less than nothing.
+        firstShown = std::min(firstShown, int64_t(media.duration));
+        lastShown = std::max(lastShown, firstShown);
     }
     track.hasEditList = true;
     const int64_t offset = std::llround((streamStart(stream) - movieStart) * kImportMovieScale);
     if (offset > 0)
         track.edits.push_back({uint64_t(offset), -1, 0x10000});
-    const int64_t shown = int64_t(media.duration) - firstShown;
-    track.edits.push_back(
-        {uint64_t(std::max<int64_t>(av_rescale(shown, kImportMovieScale, media.timeScale), 0)), firstShown,
-         0x10000});
+    const int64_t shown = lastShown - firstShown;
+    track.edits.push_back({uint64_t(std::max<int64_t>(
+                               av_rescale_rnd(shown, kImportMovieScale, media.timeScale, AV_ROUND_UP), 0)),
+                           firstShown, 0x10000});
     track.header.trackId = trackId;
     for (const auto& e : track.edits)
         track.header.duration += e.duration;

@@ -26,6 +26,8 @@ struct ImportedStream {
     int width = 0, height = 0;  // video
     int sampleRate = 0;         // sound
     int frameSize = 0;          // sound: frames per packet when constant, else 0
+    int64_t skipStart = 0;      // sound: encoder delay, in samples, that decoding drops
+    int64_t skipEnd = 0;        // sound: padding, in samples, at the end
     AVRational timeBase{1, 1};
     ImportedDescription description;
     std::vector<ImportedPacket> packets;  // in decode order

@@ -7,9 +7,11 @@
 
 extern "C" {
 #include <libavformat/avformat.h>
+#include <libavutil/intreadwrite.h>
 }
 
 #include "platform/av/FfmpegSupport.h"
+#include "platform/av/ImportRewrite.h"
 #include "platform/av/ImportTrack.h"
 #include "platform/mov/FileIO.h"
 #include "platform/mov/MovieFile.h"
@@ -19,9 +21,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A container may put a few bytes of framing between a packet's position and its data
-// (a Matroska block header); the data is looked for this far past the position.
-constexpr size_t kFramingSlack = 32;
+// A container may put some bytes of framing between a packet's position and its data (a Matroska
+// block header and the sizes of its laced frames); the data is looked for this far past the
+// position.
+constexpr size_t kFramingSlack = 256;
+
+// Copied packets are written in blocks of about this size.
+constexpr size_t kCopyBlock = size_t(1) << 20;
 
 struct InputCloser {
     void operator()(AVFormatContext* c) const { avformat_close_input(&c); }
@@ -44,23 +50,28 @@ mov::Status openInput(const std::string& path, Input& input) {
     return {};
 }
 
-// Where the packet's bytes lie whole in the source, if they do.
-std::optional<uint64_t> placeInSource(mov::InputFile& source, const AVPacket& packet,
+// Where the packet's bytes lie whole in the source, if they do: at or past `from`, which is the
+// packet's position, or the end of the frame before it in the same laced block.
+std::optional<uint64_t> placeInSource(mov::InputFile& source, const AVPacket& packet, uint64_t from,
                                       std::vector<uint8_t>& window) {
-    if (packet.pos < 0 || uint64_t(packet.pos) >= source.size())
+    if (from >= source.size())
         return std::nullopt;
-    const uint64_t available = source.size() - uint64_t(packet.pos);
+    const uint64_t available = source.size() - from;
     const size_t size = size_t(packet.size);
     if (available < size)
         return std::nullopt;
     window.resize(size_t(std::min<uint64_t>(available, size + kFramingSlack)));
-    if (!source.readAt(uint64_t(packet.pos), window.data(), window.size()))
+    if (!source.readAt(from, window.data(), window.size()))
         return std::nullopt;
     for (size_t k = 0; k + size <= window.size(); ++k) {
         if (std::memcmp(window.data() + k, packet.data, size) == 0)
-            return uint64_t(packet.pos) + k;
+            return from + k;
     }
     return std::nullopt;
+}
+
+std::string megabytes(uint64_t bytes) {
+    return std::to_string((bytes + (1 << 20) - 1) >> 20) + " MB";
 }
 
 std::string uniquePath(const std::string& folder, const std::string& stem, const std::string& extension) {
@@ -81,46 +92,90 @@ class Import {
             s = chooseStreams();
         if (s)
             s = readPackets();
+        if (s && copy_)
+            s = flushCopy();
+        if (s && copy_)
+            s = spaceMessage(copy_->commit());
         if (!s)
             return s;
-        if (std::all_of(streams_.begin(), streams_.end(),
-                        [](const auto& e) { return e.second.referenced; })) {
-            report_.referencesSource = true;
-            movie = buildMovie();
-            return {};
-        }
-        return copyIntoMovie(movie);
+        report_.referencesSource = !copy_;
+        report_.copiedMedia = copy_ ? copyPath_ : std::string();
+        movie = buildMovie();
+        return {};
     }
 
   private:
     struct Entry {
         ImportedStream stream;
-        bool referenced = true;  // every packet so far lies whole in the source
+        bool referenced = true;                  // every packet so far lies whole in the source
+        std::unique_ptr<PacketRewrite> rewrite;  // the packets' bytes are stored in another form
+        int64_t lastPosition = -1;               // of the packet before, and where its bytes end
+        uint64_t lastEnd = 0;
     };
 
     mov::Status chooseStreams() {
         for (unsigned i = 0; i < input_->nb_streams; ++i) {
             const AVStream* st = input_->streams[i];
-            std::string error;
-            auto description = importedDescription(*st->codecpar, error);
-            if (!description) {
-                report_.leftOut.push_back("stream " + std::to_string(i) + ": " + error);
-                continue;
-            }
+            const AVCodecParameters& par = *st->codecpar;
+            hasPicture_ = hasPicture_ || (par.codec_type == AVMEDIA_TYPE_VIDEO &&
+                                          !(st->disposition & AV_DISPOSITION_ATTACHED_PIC));
             ImportedStream s;
-            s.video = st->codecpar->codec_type == AVMEDIA_TYPE_VIDEO;
-            s.width = st->codecpar->width;
-            s.height = st->codecpar->height;
-            s.sampleRate = st->codecpar->sample_rate;
-            s.frameSize = st->codecpar->frame_size;
+            auto rewrite = packetRewriteFor(par);
+            if (!rewrite) {
+                std::string error;
+                auto description = importedDescription(par, error);
+                if (!description) {
+                    leaveOut(int(i), error);
+                    continue;
+                }
+                s.description = std::move(*description);
+            }
+            s.video = par.codec_type == AVMEDIA_TYPE_VIDEO;
+            s.width = par.width;
+            s.height = par.height;
+            s.sampleRate = par.sample_rate;
+            s.frameSize = par.frame_size;
             s.timeBase = st->time_base;
-            s.description = std::move(*description);
             s.mediaFile = path_;
-            streams_.emplace_back(int(i), Entry{std::move(s)});
+            Entry entry;
+            entry.stream = std::move(s);
+            entry.referenced = !rewrite;
+            entry.rewrite = std::move(rewrite);
+            streams_.emplace_back(int(i), std::move(entry));
         }
+        return refuseWhenNothingIsLeft();
+    }
+
+    void leaveOut(int index, const std::string& why) {
+        const AVCodecParameters& par = *input_->streams[index]->codecpar;
+        const char* kind = par.codec_type == AVMEDIA_TYPE_VIDEO   ? "video"
+                           : par.codec_type == AVMEDIA_TYPE_AUDIO ? "sound"
+                                                                  : "other";
+        report_.leftOut.push_back(std::string(kind) + " stream " + std::to_string(index) + " (" +
+                                  avcodec_get_name(par.codec_id) + "): " + why);
+    }
+
+    // A file whose every stream, or every picture stream, is left out is not opened.
+    mov::Status refuseWhenNothingIsLeft() {
+        mov::Status s = whyNothingIsLeft();
+        if (!s && !report_.leftOut.empty())
+            report_.refusal = s.message;
+        return s;
+    }
+
+    mov::Status whyNothingIsLeft() const {
+        std::string reasons;
+        for (const auto& line : report_.leftOut)
+            reasons += "\n" + line;
         if (streams_.empty())
+            return mov::Status::error(
+                mov::invalidMovie,
+                "\"" + path_ + "\" has no video or sound that a movie can hold:" + reasons);
+        const bool picture = std::any_of(streams_.begin(), streams_.end(),
+                                         [](const auto& e) { return e.second.stream.video; });
+        if (hasPicture_ && !picture)
             return mov::Status::error(mov::invalidMovie,
-                                      "\"" + path_ + "\" has no video or sound that a movie can hold");
+                                      "the video of \"" + path_ + "\" cannot be held in a movie:" + reasons);
         return {};
     }
 
@@ -131,28 +186,81 @@ class Import {
         return nullptr;
     }
 
+    // The bytes the movie stores for the packet; empty for a packet that is not kept.
+    static const uint8_t* storedBytes(Entry& entry, const AVPacket& packet, std::vector<uint8_t>& rewritten,
+                                      size_t& size) {
+        size = 0;
+        if (packet.size <= 0)
+            return nullptr;
+        if (!entry.rewrite) {
+            size = size_t(packet.size);
+            return packet.data;
+        }
+        if (!entry.rewrite->rewrite(packet, rewritten))
+            return nullptr;
+        size = rewritten.size();
+        return rewritten.data();
+    }
+
+    static void noteSkippedSamples(ImportedStream& stream, const AVPacket& packet) {
+        if (stream.video)
+            return;
+        size_t size = 0;
+        const uint8_t* skip = av_packet_get_side_data(&packet, AV_PKT_DATA_SKIP_SAMPLES, &size);
+        const bool has = skip && size >= 8;
+        if (has && stream.packets.empty())
+            stream.skipStart = AV_RL32(skip);
+        stream.skipEnd = has ? AV_RL32(skip + 4) : 0;
+    }
+
+    // A raw stream's packets carry no times: each is decoded when the one before it ends.
+    static void timeUntimed(const ImportedStream& stream, ImportedPacket& p) {
+        if (p.dts != AV_NOPTS_VALUE || p.pts != AV_NOPTS_VALUE)
+            return;
+        const ImportedPacket* before = stream.packets.empty() ? nullptr : &stream.packets.back();
+        p.dts = before && before->dts != AV_NOPTS_VALUE ? before->dts + std::max<int64_t>(before->duration, 0)
+                                                        : 0;
+    }
+
     mov::Status readPackets() {
         mov::InputFile source;
         if (mov::Status s = source.open(path_); !s)
             return s;
         std::unique_ptr<AVPacket, PacketFree> packet(av_packet_alloc());
-        std::vector<uint8_t> window;
+        std::vector<uint8_t> window, rewritten;
         int e;
         while ((e = av_read_frame(input_.get(), packet.get())) >= 0) {
             Entry* entry = entryOf(packet->stream_index);
-            if (entry && packet->size > 0) {
-                ImportedPacket p{packet->pts,
-                                 packet->dts,
-                                 packet->duration,
-                                 0,
-                                 uint32_t(packet->size),
-                                 (packet->flags & AV_PKT_FLAG_KEY) != 0};
+            size_t size = 0;
+            const uint8_t* bytes = entry ? storedBytes(*entry, *packet, rewritten, size) : nullptr;
+            if (bytes) {
+                ImportedPacket p{packet->pts, packet->dts,    packet->duration,
+                                 0,           uint32_t(size), (packet->flags & AV_PKT_FLAG_KEY) != 0};
                 if (entry->referenced) {
-                    if (auto place = placeInSource(source, *packet, window))
+                    const uint64_t from = packet->pos >= 0 && packet->pos == entry->lastPosition
+                                              ? entry->lastEnd
+                                              : uint64_t(std::max<int64_t>(packet->pos, 0));
+                    if (auto place =
+                            packet->pos >= 0 ? placeInSource(source, *packet, from, window) : std::nullopt) {
                         p.offset = *place;
-                    else
+                        entry->lastPosition = packet->pos;
+                        entry->lastEnd = *place + size;
+                    } else {
                         entry->referenced = false;
+                    }
                 }
+                if (!entry->referenced) {
+                    mov::Status s = entry->stream.mediaFile == path_ ? startCopying(entry->stream, source)
+                                                                     : mov::Status{};
+                    if (s) {
+                        p.offset = copy_->written() + copyBuffer_.size();
+                        s = copyBytes(bytes, size);
+                    }
+                    if (!s)
+                        return s;
+                }
+                noteSkippedSamples(entry->stream, *packet);
+                timeUntimed(entry->stream, p);
                 entry->stream.packets.push_back(p);
             }
             av_packet_unref(packet.get());
@@ -161,15 +269,43 @@ class Import {
             return mov::Status::error(mov::ioErr,
                                       "\"" + path_ + "\" cannot be read to its end: " + ffmpegErrorText(e));
         for (auto it = streams_.begin(); it != streams_.end();) {
-            if (it->second.stream.packets.empty()) {
-                report_.leftOut.push_back("stream " + std::to_string(it->first) + ": it has no packets");
+            std::string why =
+                it->second.stream.packets.empty() ? "it has no packets" : describeRewritten(*it);
+            if (!why.empty()) {
+                leaveOut(it->first, why);
                 it = streams_.erase(it);
             } else {
                 ++it;
             }
         }
-        if (streams_.empty())
-            return mov::Status::error(mov::invalidMovie, "\"" + path_ + "\" holds no packets");
+        return refuseWhenNothingIsLeft();
+    }
+
+    // The description of a rewritten stream, from the configuration its packets gave; why not, if
+    // there is none.
+    std::string describeRewritten(std::pair<int, Entry>& indexed) const {
+        Entry& entry = indexed.second;
+        if (!entry.rewrite)
+            return {};
+        const std::vector<uint8_t> configuration = entry.rewrite->configuration();
+        if (configuration.empty())
+            return "its packets carry no decoder configuration";
+        std::unique_ptr<AVCodecParameters, void (*)(AVCodecParameters*)> par(
+            avcodec_parameters_alloc(), [](AVCodecParameters* p) { avcodec_parameters_free(&p); });
+        if (!par || avcodec_parameters_copy(par.get(), input_->streams[indexed.first]->codecpar) < 0)
+            return "it cannot be described";
+        av_freep(&par->extradata);
+        par->extradata =
+            static_cast<uint8_t*>(av_mallocz(configuration.size() + AV_INPUT_BUFFER_PADDING_SIZE));
+        if (!par->extradata)
+            return "it cannot be described";
+        std::memcpy(par->extradata, configuration.data(), configuration.size());
+        par->extradata_size = int(configuration.size());
+        std::string error;
+        auto description = importedDescription(*par, error);
+        if (!description)
+            return error;
+        entry.stream.description = std::move(*description);
         return {};
     }
 
@@ -187,67 +323,64 @@ class Import {
         return movie;
     }
 
-    // Writes the packets of the streams that cannot be referenced into files of their own,
-    // then flattens the movie into the temporary folder.
-    mov::Status copyIntoMovie(mov::Movie& movie) {
-        const std::string stem = fs::path(path_).stem().string();
-        std::vector<std::string> mediaFiles;
-        struct Removal {
-            std::vector<std::string>& files;
-            ~Removal() {
-                std::error_code ec;
-                for (const auto& f : files)
-                    fs::remove(f, ec);
-            }
-        } removal{mediaFiles};
-
-        Input input;
-        if (mov::Status s = openInput(path_, input); !s)
-            return s;
-        std::vector<std::pair<Entry*, std::unique_ptr<mov::OutputFile>>> outputs;
-        std::vector<size_t> next(input->nb_streams, 0);
-        for (auto& [i, e] : streams_) {
-            if (e.referenced)
-                continue;
-            mediaFiles.push_back(uniquePath(folder_, stem + " stream " + std::to_string(i), ".media"));
-            auto out = std::make_unique<mov::OutputFile>();
-            if (mov::Status s = out->create(mediaFiles.back()); !s)
+    // From now on the stream's packets are copied into the temporary folder, those before too.
+    mov::Status startCopying(ImportedStream& stream, mov::InputFile& source) {
+        if (!copy_) {
+            std::error_code ec;
+            const fs::space_info space = fs::space(folder_, ec);
+            if (!ec && space.available < spaceNeeded())
+                return noSpace();
+            copyPath_ = uniquePath(folder_, fs::path(path_).stem().string(), ".media");
+            copy_ = std::make_unique<mov::OutputFile>();
+            if (mov::Status s = spaceMessage(copy_->create(copyPath_)); !s)
                 return s;
-            e.stream.mediaFile = mediaFiles.back();
-            outputs.emplace_back(&e, std::move(out));
         }
-        std::unique_ptr<AVPacket, PacketFree> packet(av_packet_alloc());
-        while (av_read_frame(input.get(), packet.get()) >= 0) {
-            const int index = packet->stream_index;
-            for (auto& [entry, out] : outputs) {
-                if (entry != entryOf(index) || packet->size <= 0)
-                    continue;
-                auto& packets = entry->stream.packets;
-                if (next[size_t(index)] >= packets.size() ||
-                    packets[next[size_t(index)]].size != uint32_t(packet->size))
-                    return mov::Status::error(mov::ioErr,
-                                              "\"" + path_ + "\" gave other packets when read again");
-                packets[next[size_t(index)]++].offset = out->written();
-                if (mov::Status s = out->write(packet->data, size_t(packet->size)); !s)
-                    return s;
-            }
-            av_packet_unref(packet.get());
-        }
-        for (auto& [entry, out] : outputs)
-            if (mov::Status s = out->commit(); !s)
+        std::vector<uint8_t> bytes;
+        for (auto& p : stream.packets) {
+            bytes.resize(p.size);
+            if (!source.readAt(p.offset, bytes.data(), bytes.size()))
+                return mov::Status::error(mov::ioErr, "\"" + path_ + "\" cannot be read again");
+            p.offset = copy_->written() + copyBuffer_.size();
+            if (mov::Status s = copyBytes(bytes.data(), bytes.size()); !s)
                 return s;
+        }
+        stream.mediaFile = copyPath_;
+        return {};
+    }
 
-        const std::string target = uniquePath(folder_, stem, ".mov");
-        mov::Status s = mov::saveSelfContainedMovie(buildMovie(), target);
-        if (s)
-            s = mov::openMovieFile(target, movie);
-        if (s)
-            report_.copiedMovie = target;
+    // Packets are small: they reach the file in blocks.
+    mov::Status copyBytes(const uint8_t* bytes, size_t size) {
+        copyBuffer_.insert(copyBuffer_.end(), bytes, bytes + size);
+        return copyBuffer_.size() >= kCopyBlock ? flushCopy() : mov::Status{};
+    }
+
+    mov::Status flushCopy() {
+        mov::Status s = spaceMessage(copy_->write(copyBuffer_.data(), copyBuffer_.size()));
+        copyBuffer_.clear();
         return s;
     }
 
+    // What the copy may need: no more than the file holds.
+    uint64_t spaceNeeded() const {
+        std::error_code ec;
+        const uintmax_t size = fs::file_size(path_, ec);
+        return ec ? 0 : uint64_t(size);
+    }
+
+    mov::Status noSpace() {
+        report_.refusal = "there is not enough space in the folder \"" + folder_ +
+                          "\" for a copy of the file: it needs up to " + megabytes(spaceNeeded()) + ".";
+        return mov::Status::error(mov::dskFulErr, report_.refusal);
+    }
+
+    mov::Status spaceMessage(const mov::Status& s) { return s.code == mov::dskFulErr ? noSpace() : s; }
+
     std::string path_, folder_;
     ImportReport& report_;
+    bool hasPicture_ = false;  // the file has a video stream that is not a cover picture
+    std::unique_ptr<mov::OutputFile> copy_;  // the packets that cannot be referred to in place
+    std::string copyPath_;
+    std::vector<uint8_t> copyBuffer_;  // bytes of the copy not yet written
     Input input_;
     std::vector<std::pair<int, Entry>> streams_;
 };

@@ -2,12 +2,12 @@
 // Importing a file the engine cannot open but libavformat can (.avi, .mkv, .mpg, .wav, .mp3
 // ...) as a movie, without re-encoding.
 //
-// Every video and sound stream whose packets a movie can store as they are becomes a track
-// with one sample per packet (one per frame for uncompressed sound). When the packets of every
-// such stream lie whole in the source file, the samples refer to the source file and nothing
-// is copied. Otherwise the packets are copied into a new self-contained movie in the given
-// temporary folder, and the movie is that file. Either way the movie saves, plays and renders
-// like any other.
+// Every video and sound stream whose packets a movie can store (as they are, or rewritten as a
+// movie stores them) becomes a track with one sample per packet (one per frame for uncompressed
+// sound). Samples whose bytes lie whole in the source file refer to it; the packets of a stream
+// that cannot be referred to in place are copied, in the one reading of the file, into a media
+// file in the given temporary folder, which the stream's samples then refer to. Either way the
+// movie saves, plays and renders like any other.
 
 #include <string>
 #include <vector>
@@ -19,8 +19,11 @@ namespace av {
 
 struct ImportReport {
     bool referencesSource = false;     // the samples stay in the source file
-    std::string copiedMovie;           // the movie written to the temporary folder, if any
+    std::string copiedMedia;           // the file in the temporary folder that holds copied packets, if any
     std::vector<std::string> leftOut;  // one line for every stream that did not become a track
+    // Why the file was not opened, when the reason is worth telling the user: the streams that
+    // were left out, or the space the copy needed.
+    std::string refusal;
 };
 
 mov::Status importMovieFile(const std::string& path, const std::string& temporaryFolder, mov::Movie& movie,

@@ -4,15 +4,27 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/mov/Model.h"
 
 namespace kits {
 
+// What the media import said about a file: why it could not open it (when that says more than
+// "it cannot be read"), and the streams it left out.
+struct ImportNotes {
+    std::string refusal;
+    std::vector<std::string> leftOut;
+};
+
 // Null when the engine cannot open the file.
 std::shared_ptr<mov::Movie> OpenEditableMovie(const std::string& path);
 // Null when the media import cannot read the file either. What the import must write goes
 // into the temporary folder.
-std::shared_ptr<mov::Movie> OpenReadOnlyMovie(const std::string& path, const std::string& temporaryFolder);
+std::shared_ptr<mov::Movie> OpenReadOnlyMovie(const std::string& path, const std::string& temporaryFolder,
+                                              ImportNotes* notes = nullptr);
+// Writes the whole of `source` into a new movie file at `copy` with the plugin kit's calls; false
+// when the kit reports an error.
+bool WriteWorkingCopy(mov::Movie& source, const std::string& copy);
 
 }  // namespace kits

@@ -124,12 +124,12 @@ TEST_P(Import, PacketsBecomeSamplesAndTheSavedMoviePlays) {
     for (size_t i = 0; i < movie.tracks.size() && !c.uncompressedSound; ++i)
         EXPECT_EQ(sampleSizes(movie.tracks[i]), sizesOf(sourcePackets[int(i)])) << "track " << i + 1;
 
-    // Nothing is left in the temporary folder but the copied movie.
+    // Nothing is left in the temporary folder but the copied packets.
     std::vector<std::string> left;
     for (const auto& entry : fs::directory_iterator(temporary))
         left.push_back(entry.path().string());
-    EXPECT_EQ(left, report.copiedMovie.empty() ? std::vector<std::string>{}
-                                               : std::vector<std::string>{report.copiedMovie});
+    EXPECT_EQ(left, report.copiedMedia.empty() ? std::vector<std::string>{}
+                                               : std::vector<std::string>{report.copiedMedia});
 
     // Saved beside the source, the movie gives ffmpeg the same packets and decodes cleanly.
     const std::string saved = folder.file("saved.mov");

@@ -23,6 +23,15 @@ std::string movtool(const std::string& arguments, bool* ok) {
     return movtest::runCommand(std::string(MOVTOOL) + " " + arguments + " 2>&1", ok);
 }
 
+// A file's name as a test's name.
+std::string fileTestName(const testing::TestParamInfo<const char*>& info) {
+    std::string name = info.param;
+    for (char& c : name)
+        if (!isalnum(uint8_t(c)))
+            c = '_';
+    return name;
+}
+
 const char* const kMovies[] = {"h264_aac_tc25.mov", "mjpeg_pcm_2997df.mov", "two_video.mov",
                                "h264_bframes.mov", "iso.mp4"};
 
@@ -75,13 +84,7 @@ TEST_P(Movtool, SavesMoviesFfprobeReadsAsTheSource) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, Movtool, testing::ValuesIn(kMovies), [](const auto& info) {
-    std::string name = info.param;
-    for (char& c : name)
-        if (!isalnum(uint8_t(c)))
-            c = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Fixtures, Movtool, testing::ValuesIn(kMovies), fileTestName);
 
 // A track no decoder reads: the picture and the sound are refused with the track and its
 // format named, never written as a blank picture or silence.
@@ -142,6 +145,63 @@ TEST(Movtool, ReportsErrorsWithTheirCode) {
     said = movtool("save a b --sideways", &ok);
     EXPECT_FALSE(ok);
     EXPECT_NE(said.find("usage"), std::string::npos) << said;
+}
+
+const char* const kForeignFiles[] = {"mpeg2.ts",      "mpeg2.vob", "fragmented.mp4", "h264_ac3.mkv",
+                                     "h264_opus.mkv", "laced.mkv", "h264_aac.ts",    "h264_aac.m2ts",
+                                     "raw.h264",      "raw.aac",   "tone.mp3",       "tone.wav"};
+
+class MovtoolForeign : public testing::TestWithParam<const char*> {};
+
+// Foreign files open as the program opens them, through a working copy, and save as movies that
+// ffmpeg decodes to the source's number of pictures and GStreamer reads.
+TEST_P(MovtoolForeign, SavesSelfContainedMoviesOthersRead) {
+    movtest::ScratchFolder scratch;
+    const std::string source = movtest::fixture(GetParam()), out = scratch.file("out.mov");
+    bool ok = false;
+    const std::string said =
+        movtool("save " + movtest::quoted(source) + " " + out + " --self-contained", &ok);
+    ASSERT_TRUE(ok) << said;
+    auto frames = [](const std::string& file) {
+        return movtest::runCommand("ffmpeg -nostdin -v error -i " + movtest::quoted(file) +
+                                   " -an -f framemd5 - 2>/dev/null | grep -vc '^#'");
+    };
+    EXPECT_EQ(frames(out), frames(source));
+    const std::string discovered = movtest::runCommand("gst-discoverer-1.0 " + out + " 2>&1", &ok);
+    EXPECT_TRUE(ok) << discovered;
+    EXPECT_NE(discovered.find("container #0: Quicktime"), std::string::npos) << discovered;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, MovtoolForeign, testing::ValuesIn(kForeignFiles), fileTestName);
+
+TEST(Movtool, NamesTheStreamsItLeftOut) {
+    bool ok = false;
+    const std::string said = movtool("info " + movtest::quoted(movtest::fixture("h264_opus.mkv")), &ok);
+    ASSERT_TRUE(ok) << said;
+    EXPECT_NE(said.find("movtool: left out sound stream 1 (opus): the sound codec opus cannot be stored"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(values(said, "sample_count").size(), 1u) << said;
+}
+
+// A temporary folder too small for the copy is named, with the space the copy needs.
+TEST(Movtool, ACopyWithoutRoomSaysWhereAndHowMuch) {
+    movtest::ScratchFolder scratch;
+    const std::string small = scratch.file("small");
+    const std::string script = "mkdir -p " + small + " && mount -t tmpfs -o size=64k tmpfs " + small +
+                               " && TMPDIR=" + small + " " + MOVTOOL + " save " +
+                               movtest::quoted(movtest::fixture("mpeg2.ts")) + " " + scratch.file("out.mov") +
+                               " --self-contained";
+    bool ok = false;
+    if (movtest::runCommand("unshare -rm true 2>&1", &ok); !ok)
+        GTEST_SKIP() << "no private mount namespace here for a small file system";
+    const std::string said =
+        movtest::runCommand("unshare -rm sh -c " + movtest::quoted(script) + " 2>&1", &ok);
+    EXPECT_FALSE(ok);
+    EXPECT_NE(said.find("there is not enough space in the folder \"" + small + "/movtool-"),
+              std::string::npos)
+        << said;
+    EXPECT_TRUE(std::regex_search(said, std::regex("for a copy of the file: it needs up to [0-9]+ MB\\."))) << said;
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+#include "ProgramOpening.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include "platform/kits/MovieFiles.h"
+#include "platform/mov/MovieFile.h"
+
+namespace fs = std::filesystem;
+
+ProgramOpening::~ProgramOpening() {
+    std::error_code ec;
+    if (!folder_.empty() && !keep_)
+        fs::remove_all(folder_, ec);
+}
+
+void ProgramOpening::keep() {
+    if (!folder_.empty() && !keep_)
+        std::cerr << "movtool: the working copy stays in " << folder_ << "\n";
+    keep_ = true;
+}
+
+mov::Status ProgramOpening::open(const std::string& path, mov::Movie& movie) {
+    const mov::Status direct = mov::openMovieFile(path, movie);
+    if (direct)
+        return direct;
+    std::string pattern = (fs::temp_directory_path() / "movtool-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        return direct;
+    folder_ = pattern;
+    kits::ImportNotes notes;
+    const auto source = kits::OpenReadOnlyMovie(path, folder_, &notes);
+    for (const auto& line : notes.leftOut)
+        std::cerr << "movtool: left out " << line << "\n";
+    if (!source)
+        return notes.refusal.empty() ? direct : mov::Status::error(mov::invalidMovie, notes.refusal);
+    const std::string copy = (fs::path(folder_) / "kvltemp.mov").string();
+    if (!kits::WriteWorkingCopy(*source, copy))
+        return mov::Status::error(mov::invalidMovie, "no working copy of \"" + path + "\" could be written");
+    return mov::openMovieFile(copy, movie);
+}
