@@ -14,6 +14,6 @@ int main(int argc, char** argv) {
     App app;
     KvlGlobals::SetBlinkHook(KvlGlobals::FlashMenuBar);
     // No desktop menu bar here: a small window carries the program's menus.
-    fw::Instance<MenuBarWindow>().Show();
+    shell::ShowMenuBarWindowWhileNoMovieWindow();
     return app.Run(fw::Runtime::arguments().mid(1));
 }

@@ -3,12 +3,17 @@
 #include <QEvent>
 #include <QFrame>
 #include <QHeaderView>
+#include <QMenuBar>
+#include <QStyleOptionHeader>
+#include <algorithm>
+#include <optional>
 
 #include "movie/InfoTexts.h"
 #include "platform/mov/TrackTime.h"
 #include "state/ClockText.h"
 #include "state/Globals.h"
 #include "state/MenuBar1.h"
+#include "state/WindowLookup.h"
 
 namespace {
 
@@ -32,6 +37,22 @@ void Separator(QWidget* parent, QRect where) {
 
 const QStringList kHeadings{"ID", "MediaType", "TrackScale", "TrackDuration", "Offset", "Duration", "Format"};
 const int kWidths[] = {20, 62, 63, 80, 50, 65};
+
+// The width of a heading in the list's own header, its margins included.
+int HeadingWidth(const QHeaderView& header, const QString& text) {
+    QStyleOptionHeader option;
+    option.initFrom(&header);
+    option.text = text;
+    return header.style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), &header).width();
+}
+
+// Where the shown movie window's menu bar lies on the screen.
+std::optional<QRect> MovieWindowMenus() {
+    fw::Window* movie = Globals::OpenWindow(QStringLiteral("mov"));
+    if (!movie || !movie->isVisible() || !movie->menuBar() || movie->menuBar()->isHidden())
+        return std::nullopt;
+    return QRect(movie->geometry().topLeft() + movie->menuBar()->pos(), movie->menuBar()->size());
+}
 
 }  // namespace
 
@@ -77,15 +98,20 @@ Info::Info() {
     header->setStretchLastSection(true);
     for (int column = 0; column < 6; ++column) {
         header->setSectionResizeMode(column, QHeaderView::Fixed);
-        tracks_->setColumnWidth(column, kWidths[column]);
+        // The widths were drawn for smaller type: a heading never gets less than it needs.
+        tracks_->setColumnWidth(column, std::max(kWidths[column], HeadingWidth(*header, kHeadings[column])));
     }
 
     AddMenuHandler(QStringLiteral("MenuClose"), [this] {
         WinClose();
         return false;
     });
-    // Under the menu bar at the top left of the main screen.
+    // Under the menu bar at the top left of the main screen; here the movie window carries its
+    // own menu bar, which the window must not cover, so it goes below that bar when it would.
     setGeometry(2, 38, 600, 350);
+    if (const std::optional<QRect> menus = MovieWindowMenus(); menus && frameGeometry().intersects(*menus))
+        move(x(), menus->bottom() + 1);
+    KeepInsideScreen();
     ShowInfo();
 }
 
@@ -105,6 +131,12 @@ void Info::ShowInfo() {
         for (int column = 0; column < 6; ++column)
             row->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
         row->setTextAlignment(6, Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    // Nor does a value: a column widens to its widest cell, the format column giving way.
+    for (int column = 0; column < 6; ++column) {
+        const int width = tracks_->columnWidth(column);
+        tracks_->resizeColumnToContents(column);
+        tracks_->setColumnWidth(column, std::max(width, tracks_->columnWidth(column)));
     }
 }
 

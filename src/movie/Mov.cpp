@@ -82,7 +82,7 @@ Mov::Mov()
     menus.setColor(QPalette::Window, QApplication::palette(menuBar()).color(QPalette::Window));
     menuBar()->setPalette(menus);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    setMinimumSize(64, 64);
+    setMinimumSize(MinimumWidth, MinimumHeight);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     area_->setMouseTracking(true);
@@ -190,6 +190,9 @@ void Mov::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && !isActiveWindow())
         zeroKeyDown_ = false;
     fw::Window::changeEvent(event);
+    // The window manager has made the window full screen (or taken it back) and restacked it.
+    if (event->type() == QEvent::WindowStateChange && isVisible())
+        RaiseConsole();
 }
 
 bool Mov::CancelClose() {

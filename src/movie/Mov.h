@@ -27,6 +27,9 @@ class Mov : public fw::Window {
     Mov();
     ~Mov() override;
 
+    // The window's least size, its menu bar included.
+    static constexpr int MinimumWidth = 64, MinimumHeight = 64;
+
     // Controls.
     controls::KvlMoviePlayer& Player1() { return *player1_; }
     controls::KvlMoviePlayer& Player2() { return *player2_; }
@@ -123,9 +126,13 @@ class Mov : public fw::Window {
     void mouseMoveEvent(QMouseEvent* event) override;
 
   private:
+    // The console above this window: a window manager restacks the window when it makes it
+    // full screen, after the console was shown.
+    void RaiseConsole();
     void AddMenuHandlers();
     bool SizeCommand(int mode);
-    void SetContentBounds(const movie::Bounds& bounds);
+    // Places the player area (the window less its menu bar); returns the area's size.
+    QSize SetContentBounds(movie::Bounds bounds);
     void EnterFullScreen();
     void LeaveFullScreen();
     void SetPlayer2Bounds(const movie::Bounds& bounds);

@@ -43,11 +43,23 @@ QRect Mov::ContentBounds() const {
     return QRect(geometry().topLeft() + area_->mapTo(this, QPoint(0, 0)), area_->size());
 }
 
-void Mov::SetContentBounds(const movie::Bounds& b) {
+QSize Mov::SetContentBounds(movie::Bounds b) {
     // The window's own menu bar lies above the player area.
     const int bar = menuBar()->isHidden() ? 0 : menuBar()->sizeHint().height();
+    // A tiny picture still gets a window of the least size, with a usable menu bar and
+    // controller, around the place the layout gave it.
+    const auto grow = [](int& start, int& length, int least) {
+        if (length < least) {
+            start -= (least - length) / 2;
+            length = least;
+        }
+    };
+    grow(b.left, b.width, MinimumWidth);
+    grow(b.top, b.height, MinimumHeight - bar);
     setFixedSize(b.width, b.height + bar);
     setGeometry(b.left, b.top - bar, b.width, b.height + bar);
+    KeepInsideScreen();
+    return {b.width, b.height};
 }
 
 void Mov::size(int mode) {
@@ -59,8 +71,8 @@ void Mov::size(int mode) {
     if (!layout)
         return;
     fw::Instance<Con>().size(layout->consoleMode);
-    SetContentBounds(layout->window);
-    player1_->setGeometry(0, 0, layout->window.width, layout->window.height);
+    const QSize area = SetContentBounds(layout->window);
+    player1_->setGeometry(0, 0, area.width(), area.height());
     player1_->show();
 }
 
@@ -127,8 +139,14 @@ void Mov::sizef(int mode) {
             player2_->Play();
         setFocus();
         UpdateMenus(*this);
+        RaiseConsole();
     }
     update();
+}
+
+void Mov::RaiseConsole() {
+    if (Globals::IsWindowOpen(QStringLiteral("con")))
+        fw::Instance<Con>().raise();
 }
 
 void Mov::desizef() {

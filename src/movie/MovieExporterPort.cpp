@@ -11,6 +11,7 @@ class KitExporter : public MovieExporterPort {
     bool ConvertMovieToFile(const mov::Movie& movie, const fw::FolderItem& file, const QString& fileType,
                             const QString& fileCreator, int32_t flags) override {
         exporter_.Progress = Progress;
+        exporter_.Naming = {ProgressName, FormatChosen};
         return exporter_.ConvertMovieToFile(movie, file, fileType, fileCreator, flags);
     }
     int32_t Lasterror() const override { return exporter_.Lasterror; }

@@ -18,6 +18,11 @@ class MovieExporterPort {
     virtual ~MovieExporterPort() = default;
     // Shows the exporter's progress while it writes.
     bool Progress = false;
+    // The name the progress window shows.
+    QString ProgressName;
+    // Asked once the format is chosen, before anything is written, with its file extension
+    // (".mov", ".mp4", ".wav"); false cancels with -128.
+    std::function<bool(const QString& extension)> FormatChosen;
     // Writes `file`; flags 2 show the settings dialog, 4 offer export formats only.
     virtual bool ConvertMovieToFile(const mov::Movie& movie, const fw::FolderItem& file,
                                     const QString& fileType, const QString& fileCreator, int32_t flags) = 0;

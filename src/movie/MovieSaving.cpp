@@ -141,9 +141,18 @@ bool WriteSelfContained(const fw::FolderItem& file, const mov::Movie& movie) {
     return status.ok();
 }
 
-bool WriteExport(const fw::FolderItem& file, const mov::Movie& movie) {
+// `target` is the export's file: once the format is chosen its name gets the format's
+// extension, and a file of that name is asked about before anything is written.
+bool WriteExport(const fw::FolderItem& file, const mov::Movie& movie, fw::FolderItem& target) {
     std::unique_ptr<MovieExporterPort> exporter = MakeExporter();
     exporter->Progress = true;
+    exporter->ProgressName = Globals::emMovieName;
+    exporter->FormatChosen = [&target](const QString& extension) {
+        const std::optional<fw::FolderItem> folder = target.Parent();
+        if (folder && !target.Name().endsWith(extension, Qt::CaseInsensitive))
+            target = folder->Child(target.Name() + extension);
+        return !target.Exists() || target.Directory() || ConfirmReplace(target);
+    };
     const bool converted = exporter->ConvertMovieToFile(movie, file, QString(), QString(), kExportFlags);
     const int32_t error = exporter->Lasterror();
     if (error == mov::userCanceledErr || error == mov::progressProcAborted)
@@ -155,12 +164,12 @@ bool WriteExport(const fw::FolderItem& file, const mov::Movie& movie) {
     return true;
 }
 
-bool Write(SaveMode mode, const fw::FolderItem& file, const SoundVolumes& volumes) {
+bool Write(SaveMode mode, const fw::FolderItem& file, const SoundVolumes& volumes, fw::FolderItem& target) {
     if (mode == SaveMode::Reference)
         return WriteReference(file, volumes);
     mov::Movie movie = *Globals::em;
     ApplyVolumes(movie, volumes);
-    return mode == SaveMode::SelfContained ? WriteSelfContained(file, movie) : WriteExport(file, movie);
+    return mode == SaveMode::SelfContained ? WriteSelfContained(file, movie) : WriteExport(file, movie, target);
 }
 
 // The reserved file of a save, removed however the save ends unless it took the target's name.
@@ -215,12 +224,15 @@ bool ChooseAndSave(const QString& modeText, const SaveWindow& window) {
                                    .compare(u"Korvel", Qt::CaseInsensitive) == 0;
     if (startInFolder && folder.Directory() && !(folder == desktop))
         dialog.InitialDirectory = folder;
+    // Left to the system, the dialog here would open in the program's working folder; the
+    // system's choice is taken to be the movie's own folder.
+    if (!startInFolder && folder.Directory())
+        dialog.InitialDirectory = folder;
 
     std::optional<fw::FolderItem> target;
     if (*mode == SaveMode::Export) {
+        // Asked about once the exporter knows the format, and so the file's extension.
         target = (folder.Directory() ? folder : desktop).Child(name);
-        if (target->Exists() && !target->Directory() && !ConfirmReplace(*target))
-            return false;
     } else {
         const SaveDialogTexts texts = DialogTextsFor(*mode, Globals::emMovieName);
         dialog.Title = texts.title;
@@ -258,7 +270,7 @@ bool MovieSaveToolBox(SaveMode mode, const fw::FolderItem& chosen, const SaveWin
         Report(step);
         return false;
     }
-    const fw::FolderItem& target = *resolved;
+    fw::FolderItem target = *resolved;  // an export's name takes its format's extension
     if (mode == SaveMode::Reference) {
         const QString refusal = ReferenceRefusal(target);
         if (!refusal.isEmpty())
@@ -284,7 +296,7 @@ bool MovieSaveToolBox(SaveMode mode, const fw::FolderItem& chosen, const SaveWin
     }
     TemporaryFile temporary(*reserved);
     const SoundVolumes volumes = window.OriginalSoundVolumes ? window.OriginalSoundVolumes() : SoundVolumes{};
-    if (!Write(mode, temporary.file(), volumes))
+    if (!Write(mode, temporary.file(), volumes, target))
         return false;
     // The movie under edit may take samples from the file about to be replaced: it follows
     // that file aside.

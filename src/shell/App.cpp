@@ -183,6 +183,11 @@ void App::EnableMenuItems() {
 }
 
 void App::OpenDocument(const fw::FolderItem& file) {
+    // The desktop hands over files that exist; one named on the command line may not.
+    if (!file.Exists()) {
+        fw::MsgBox(OpenFailureText(QStringLiteral("\"%1\" does not exist.").arg(file.NativePath())));
+        return;
+    }
     if (!MediaTypes::IsListedType(fw::FileTypes::TypeNameOf(file)))
         return;
     if (!fw::Instance<Mov>().isVisible())

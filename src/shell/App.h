@@ -58,6 +58,9 @@ class App : public fw::Application {
 // The running application object.
 App& TheApp();
 
+// "Sorry, couldn't open the file.", an empty line and the reason.
+QString OpenFailureText(const QString& reason);
+
 // The class name of the fatal-error report: the last of the framework's exception classes
 // that the exception is an instance of, or "unknown".
 QString ExceptionClassName(const std::exception& error);

@@ -21,7 +21,7 @@ bool Is(const QString& value, const char* expected) {
 }
 
 void Refuse(const QString& detail) {
-    fw::MsgBox(QStringLiteral("Sorry, couldn't open the file.") + fw::EndOfLine + fw::EndOfLine + detail);
+    fw::MsgBox(OpenFailureText(detail));
     Globals::em.reset();
     Globals::emMovieName.clear();
 }
@@ -29,6 +29,10 @@ void Refuse(const QString& detail) {
 const QString kBugReport = QStringLiteral("If you think this is an error, please write me a bug report.");
 
 }  // namespace
+
+QString OpenFailureText(const QString& reason) {
+    return QStringLiteral("Sorry, couldn't open the file.") + fw::EndOfLine + fw::EndOfLine + reason;
+}
 
 void App::OpenTheFile(std::optional<fw::FolderItem> chosen) {
     if (!chosen || !chosen->Exists())
@@ -80,8 +84,12 @@ void App::OpenTheFile(std::optional<fw::FolderItem> chosen) {
     Globals::volume_start();
     if (Is(Pref("SetDefaultOffset"), "NewMovie"))
         Globals::SetOffsetStepAndOffsetUnit();
-    fw::Instance<Con>().Show();
+    // The movie window is shown first: the console belongs to it, and a window manager learns
+    // that only when the console is shown after it. The console is made before, since making
+    // it lets events run, and the shown window's activation would ask for a console meanwhile.
+    Con& console = fw::Instance<Con>();
     window.Show();
+    console.Show();
     const QString opensIn = Pref("NewMovieOpensIn");
     const bool autoStart = KvlPrefsManager::GetPref(QStringLiteral("NewMovieAutoStart")).toBoolean();
     if (Is(opensIn, "Normal")) {

@@ -35,7 +35,9 @@ TEST_F(MovieSaveTest, AReferenceMovieRefersToTheMediaAndTakesTheMoviesName) {
     EXPECT_EQ(dialogs[0].PromptText, QStringLiteral("Save a Reference Movie of Clip.mov"));
     EXPECT_EQ(dialogs[0].ActionButtonCaption, QStringLiteral("Save As"));
     EXPECT_EQ(dialogs[0].SuggestedFileName, QStringLiteral("Clip_QT.mov"));
-    EXPECT_FALSE(dialogs[0].InitialDirectory);  // "Apple" leaves the folder to the system
+    // "Apple" leaves the folder to the system, whose choice is the movie's folder.
+    ASSERT_TRUE(dialogs[0].InitialDirectory);
+    EXPECT_EQ(dialogs[0].InitialDirectory->NativePath(), QDir::cleanPath(work()));
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(Globals::emMovieName, QStringLiteral("Ref.mov"));
     EXPECT_EQ(title, QStringLiteral("Ref.mov"));
@@ -470,24 +472,30 @@ class FakeExporter : public movie::MovieExporterPort {
         int count = 0;
         bool progress = false;
         int32_t flags = 0;
-        QString type, creator;
+        QString type, creator, progressName;
     };
     FakeExporter(Calls& calls, int32_t error) : calls_(calls), error_(error) {}
     bool ConvertMovieToFile(const mov::Movie&, const fw::FolderItem& file, const QString& type,
                             const QString& creator, int32_t flags) override {
         ++calls_.count;
-        calls_ = {calls_.count, Progress, flags, type, creator};
+        calls_ = {calls_.count, Progress, flags, type, creator, ProgressName};
+        // As the program's exporter: the format is chosen, then the program asked, then written.
+        if (FormatChosen && !FormatChosen(QStringLiteral(".mp4"))) {
+            cancelled_ = true;
+            return false;
+        }
         QFile out(file.NativePath());
         if (!out.open(QIODevice::WriteOnly))
             return false;
         out.write(error_ == 0 ? "exported" : "half");
         return error_ == 0;
     }
-    int32_t Lasterror() const override { return error_; }
+    int32_t Lasterror() const override { return cancelled_ ? mov::userCanceledErr : error_; }
 
   private:
     Calls& calls_;
     int32_t error_;
+    bool cancelled_ = false;
 };
 
 class ExportTest : public MovieSaveTest {
@@ -514,11 +522,12 @@ TEST_F(ExportTest, AnExportGoesBesideTheOpenedFileWithoutADialogAndKeepsTheName)
     ASSERT_TRUE(movie::MovieSave(QStringLiteral("Export"), window));
     EXPECT_TRUE(dialogs.empty());
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_EQ(readAll(work(QStringLiteral("Clip_Export"))), QByteArray("exported"));
+    EXPECT_EQ(readAll(work(QStringLiteral("Clip_Export.mp4"))), QByteArray("exported"));
     EXPECT_EQ(calls.count, 1);
     EXPECT_TRUE(calls.progress);
     EXPECT_EQ(calls.flags, 6);
     EXPECT_TRUE(calls.type.isEmpty() && calls.creator.isEmpty());
+    EXPECT_EQ(calls.progressName, QStringLiteral("Clip.mov"));  // the user's movie, not the file being written
     EXPECT_EQ(Globals::emMovieName, QStringLiteral("Clip.mov"));
     EXPECT_TRUE(title.isEmpty());
     EXPECT_TRUE(leftovers(work()).isEmpty());
@@ -526,19 +535,19 @@ TEST_F(ExportTest, AnExportGoesBesideTheOpenedFileWithoutADialogAndKeepsTheName)
 
 TEST_F(ExportTest, AnExportAsksBeforeItReplacesAFile) {
     useExporter(0);
-    writeText(work(QStringLiteral("Clip_Export")), "old");
+    writeText(work(QStringLiteral("Clip_Export.mp4")), "old");
     messages.answers = {1};  // Cancel
     EXPECT_FALSE(movie::MovieSave(QStringLiteral("Export"), window));
     ASSERT_EQ(messages.texts(),
-              QStringList{QStringLiteral("\"Clip_Export\" already exists.\n\nDo you want to replace it?")});
+              QStringList{QStringLiteral("\"Clip_Export.mp4\" already exists.\n\nDo you want to replace it?")});
     EXPECT_EQ(messages.shown[0].buttons, (QStringList{"Replace", "Cancel"}));
-    EXPECT_EQ(calls.count, 0);
-    EXPECT_EQ(readAll(work(QStringLiteral("Clip_Export"))), QByteArray("old"));
+    EXPECT_EQ(readAll(work(QStringLiteral("Clip_Export.mp4"))), QByteArray("old"));  // nothing written
+    EXPECT_TRUE(leftovers(work()).isEmpty());
 
     messages.answers = {0};
     ASSERT_TRUE(movie::MovieSave(QStringLiteral("Export"), window));
-    EXPECT_EQ(readAll(work(QStringLiteral("Clip_Export"))), QByteArray("exported"));
-    EXPECT_EQ(readAll(displaced(QStringLiteral("Clip_Export"))), QByteArray("old"));
+    EXPECT_EQ(readAll(work(QStringLiteral("Clip_Export.mp4"))), QByteArray("exported"));
+    EXPECT_EQ(readAll(displaced(QStringLiteral("Clip_Export.mp4"))), QByteArray("old"));
 }
 
 TEST_F(ExportTest, AMovieOpenedFromATemporaryCopyExportsToTheDesktop) {
@@ -546,7 +555,7 @@ TEST_F(ExportTest, AMovieOpenedFromATemporaryCopyExportsToTheDesktop) {
     ASSERT_TRUE(QFile::copy(work(QStringLiteral("Clip.mov")), inTempFolder(QStringLiteral("Clip.mov"))));
     Globals::THEopenFile = Globals::TempFolder->Child(QStringLiteral("Clip.mov"));
     ASSERT_TRUE(movie::MovieSave(QStringLiteral("Export"), window));
-    EXPECT_EQ(readAll(desktop(QStringLiteral("Clip_Export"))), QByteArray("exported"));
+    EXPECT_EQ(readAll(desktop(QStringLiteral("Clip_Export.mp4"))), QByteArray("exported"));
 }
 
 TEST_F(ExportTest, ExporterFailuresLeaveAnOldFileAsItWas) {
@@ -558,14 +567,14 @@ TEST_F(ExportTest, ExporterFailuresLeaveAnOldFileAsItWas) {
         {-2019, {}},  // the progress was stopped
         {-50, {QStringLiteral("Couldn't save the file.\n\nError: -50")}},
     };
-    writeText(work(QStringLiteral("Clip_Export")), "old");
+    writeText(work(QStringLiteral("Clip_Export.mp4")), "old");
     for (const auto& c : cases) {
         useExporter(c.error);
         messages.shown.clear();
         messages.answers = {0};  // Replace
         EXPECT_FALSE(movie::MovieSave(QStringLiteral("Export"), window)) << c.error;
         EXPECT_EQ(messages.texts().mid(1), c.messages) << c.error;
-        EXPECT_EQ(readAll(work(QStringLiteral("Clip_Export"))), QByteArray("old")) << c.error;
+        EXPECT_EQ(readAll(work(QStringLiteral("Clip_Export.mp4"))), QByteArray("old")) << c.error;
         EXPECT_TRUE(leftovers(work()).isEmpty()) << c.error;
     }
 }
@@ -599,13 +608,13 @@ class RealExportTest : public MovieSaveTest {
     fw::ExportProgressHandler previousProgress_;
 };
 
-TEST_F(RealExportTest, TheExporterWritesTheTargetAndAStopLeavesTheOldFile) {
-    writeText(work(QStringLiteral("Clip_Export")), "old");
+TEST_F(RealExportTest, TheExporterWritesTheTargetWithItsFormatsExtensionAndAStopLeavesTheOldFile) {
+    writeText(work(QStringLiteral("Clip_Export.wav")), "old");
     stop = true;
     messages.answers = {0};  // Replace
     EXPECT_FALSE(movie::MovieSave(QStringLiteral("Export"), window));
     EXPECT_EQ(messages.shown.size(), 1u);  // the question; a stop needs no message
-    EXPECT_EQ(readAll(work(QStringLiteral("Clip_Export"))), QByteArray("old"));
+    EXPECT_EQ(readAll(work(QStringLiteral("Clip_Export.wav"))), QByteArray("old"));
     EXPECT_TRUE(leftovers(work()).isEmpty());
 
     stop = false;
@@ -613,10 +622,10 @@ TEST_F(RealExportTest, TheExporterWritesTheTargetAndAStopLeavesTheOldFile) {
     ASSERT_TRUE(movie::MovieSave(QStringLiteral("Export"), window));
     const std::string probe = movtest::runCommand(
         "ffprobe -v error -show_entries format=format_name:stream=codec_type -of compact=p=0 " +
-        movtest::quoted(work(QStringLiteral("Clip_Export")).toStdString()));
+        movtest::quoted(work(QStringLiteral("Clip_Export.wav")).toStdString()));
     EXPECT_NE(probe.find("codec_type=audio"), std::string::npos) << probe;
     EXPECT_NE(probe.find("format_name=wav"), std::string::npos) << probe;
-    EXPECT_EQ(readAll(displaced(QStringLiteral("Clip_Export"))), QByteArray("old"));
+    EXPECT_EQ(readAll(displaced(QStringLiteral("Clip_Export.wav"))), QByteArray("old"));
 }
 
 }  // namespace

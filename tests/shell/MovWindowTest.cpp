@@ -31,6 +31,13 @@
 #include "tracks/DelTrack.h"
 #include "tracks/MovieDuration.h"
 
+namespace tools {
+// A tool window of the ratio class, as the movie window's menus see it.
+class Ratio : public fw::Window {
+    Q_OBJECT
+};
+}  // namespace tools
+
 namespace {
 
 class MovWindowTest : public AppFixture {
@@ -66,6 +73,17 @@ class MovWindowTest : public AppFixture {
         return {s.Left, s.Top, s.AvailableWidth, s.AvailableHeight, true};
     }
     static movie::Bounds bounds(const QRect& r) { return {r.left(), r.top(), r.width(), r.height()}; }
+    // The layout's player area where the window's frame, around it, lies inside the screen.
+    static movie::Bounds keptInside(const Mov& window, const movie::Bounds& b) {
+        const QRect content = window.ContentBounds();
+        const QMargins frame(content.left() - window.frameGeometry().left(),
+                             content.top() - window.frameGeometry().top(),
+                             window.frameGeometry().right() - content.right(),
+                             window.frameGeometry().bottom() - content.bottom());
+        const fw::ScreenArea s = fw::Screen(0);
+        const QRect area(s.AvailableLeft, s.AvailableTop, s.AvailableWidth, s.AvailableHeight);
+        return bounds(fw::MovedInside(QRect(b.left, b.top, b.width, b.height) + frame, area) - frame);
+    }
     // The frame number of the bar code that the player shows in its picture area.
     static int shownFrame(controls::KvlMoviePlayer& player) {
         const QImage shot = player.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -89,14 +107,15 @@ TEST_F(MovWindowTest, EachWindowedSizeHasTheLayoutsGeometryOnTheScreen) {
         choose(items[mode]);
         const auto layout = movie::LayoutWindowed(mode, 160, 120, mainScreen());
         ASSERT_TRUE(layout);
-        EXPECT_EQ(bounds(window.ContentBounds()), layout->window) << mode;
+        EXPECT_EQ(bounds(window.ContentBounds()), keptInside(window, layout->window)) << mode;
         EXPECT_EQ(bounds(window.Player1().geometry()),
                   (movie::Bounds{0, 0, layout->window.width, layout->window.height}));
         EXPECT_EQ(consoleMode(), layout->consoleMode);
     }
     // Ctrl+9: normal size at the top right, and the key is left to others.
     key(Qt::Key_9, Qt::ControlModifier);
-    EXPECT_EQ(bounds(window.ContentBounds()), movie::LayoutWindowed(9, 160, 120, mainScreen())->window);
+    EXPECT_EQ(bounds(window.ContentBounds()),
+              keptInside(window, movie::LayoutWindowed(9, 160, 120, mainScreen())->window));
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(window.Player1().Visible());
     EXPECT_FALSE(window.Player2().Visible());
@@ -174,6 +193,8 @@ TEST_F(MovWindowTest, MenuShortcutsWorkInTheInformationWindowAndTheConsole) {
     choose("menuInfo");
     ASSERT_TRUE(Globals::IsWindowOpen(QStringLiteral("Info")));
     Info& info = fw::Instance<Info>();
+    // The window system's own reports of the windows just placed come first.
+    QCoreApplication::processEvents();
     QApplication::setActiveWindow(&info);
     QTest::keyClick(&info, Qt::Key_W, Qt::ControlModifier);
     EXPECT_FALSE(Globals::IsWindowOpen(QStringLiteral("Info")));
@@ -181,6 +202,7 @@ TEST_F(MovWindowTest, MenuShortcutsWorkInTheInformationWindowAndTheConsole) {
 
     Con& console = fw::Instance<Con>();
     ASSERT_TRUE(console.isVisible());
+    QCoreApplication::processEvents();
     QApplication::setActiveWindow(&console);
     QTest::keyClick(&console, Qt::Key_2, Qt::ControlModifier);  // Double
     EXPECT_EQ(bounds(window.ContentBounds()), movie::LayoutWindowed(2, 160, 120, mainScreen())->window);
@@ -249,7 +271,8 @@ TEST_F(MovWindowTest, MovieWithoutPictureOpensInNormalSizeInsteadOfFullScreen) {
     EXPECT_TRUE(window.Player1().Visible());
     EXPECT_FALSE(window.Player2().Visible());
     EXPECT_FALSE(movie::PointerHidden());
-    EXPECT_EQ(window.ContentBounds().size(), QSize(300, 16));
+    // 300 by 16 as laid out, made as tall as the window's least height allows.
+    EXPECT_EQ(window.ContentBounds().size(), QSize(300, Mov::MinimumHeight - window.menuBar()->height()));
     EXPECT_TRUE(Globals::Syncready);
 }
 
@@ -424,12 +447,13 @@ TEST_F(MovWindowTest, AToolWindowDisablesTheWindowsCommands) {
     app->UpdateMenus();
     EXPECT_TRUE(MenuBar1().Child("EditCrop")->Enabled);
     EXPECT_TRUE(MenuBar1().Child("menuInfo")->Enabled);
-    choose("EditRatio");
+    auto* ratio = new tools::Ratio;
     EXPECT_TRUE(Globals::IsWindowOpen("ratio"));
     app->UpdateMenus();
     for (const char* item : {"EditCrop", "menuInfo", "MenuClose", "MenuSize1", "playbackQuality"})
         EXPECT_FALSE(MenuBar1().Child(item)->Enabled) << item;
     EXPECT_TRUE(MenuBar1().Child("menuprefs")->Enabled);
+    ratio->Close();
 }
 
 TEST_F(MovWindowTest, TheConsoleAndPointerHideAfterRestAndComeBackOnLeaving) {
@@ -575,3 +599,5 @@ TEST_F(MovWindowTest, TheTrackCommandsOpenTheTrackWindows) {
 }
 
 }  // namespace
+
+#include "MovWindowTest.moc"

@@ -182,6 +182,16 @@ TEST_F(StartupTest, DocumentOfAnotherTypeIsIgnoredEvenWhenItsNameOccursInTheFilt
     EXPECT_FALSE(Globals::IsWindowOpen("mov"));
 }
 
+TEST_F(StartupTest, ADocumentThatDoesNotExistShowsTheOpenFailure) {
+    openApp();
+    const QString missing = dir.filePath("gone.mov");  // named on the command line, say
+    app->OpenDocument(fw::FolderItem::FromNativePath(missing));
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("Sorry, couldn't open the file.\n\n\"%1\" does not exist.").arg(missing)});
+    EXPECT_FALSE(Globals::em);
+    EXPECT_FALSE(Globals::IsWindowOpen("mov"));
+}
+
 TEST_F(StartupTest, DocumentWhileAMovieIsShownIsRefused) {
     openApp();
     fw::Instance<Mov>().Show();

@@ -388,7 +388,8 @@ TEST_F(ConsoleTest, EachModeSizesAndPlacesTheConsoleOnTheMainScreen) {
     EXPECT_EQ(con.geometry().top(), 22);
     EXPECT_EQ(con.height(), 56);
     con.size(console::Mode::FullScreen);
-    EXPECT_EQ(con.geometry().top(), -6);
+    // Its top of -6 counts a menu bar this desktop does not have: it comes down to be seen whole.
+    EXPECT_EQ(con.frameGeometry().top(), s.AvailableTop);
     EXPECT_EQ(con.height(), 39);
     EXPECT_TRUE(con.BackColor());
     EXPECT_FALSE(con.MenuBarVisible());

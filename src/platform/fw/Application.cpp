@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFileOpenEvent>
+#include <QPointer>
 
 #include "platform/fw/Exceptions.h"
 #include "platform/fw/Fonts.h"
@@ -77,6 +78,28 @@ void Application::Quit(int exitCode) {
         QCoreApplication::exit(exitCode);
 }
 
+bool Application::CloseWindowsAndQuit() {
+    if (closingWindows_ || quitting_)
+        return true;
+    closingWindows_ = true;
+    // A failure while a window is asked keeps the program, and so the user's work.
+    bool agreed = false;
+    Guarded([&] {
+        QList<QPointer<Window>> windows;
+        for (int i = 0; i < WindowList::WindowCount(); ++i)
+            windows.append(WindowList::GetWindow(i));
+        // A window may close others while it closes (the movie window its console).
+        for (const QPointer<Window>& window : windows)
+            if (window && !window->TryClose())
+                return;
+        agreed = true;
+    });
+    closingWindows_ = false;
+    if (agreed)
+        Quit(0);
+    return agreed;
+}
+
 void Application::DeliverDocument(const FolderItem& file) {
     if (!opened_) {
         pendingDocuments_.append(file);
@@ -103,7 +126,7 @@ bool Application::ChooseMenuItem(const QString& itemName, fw::MenuBar* bar, Menu
         result = fw::ChooseMenuItem(*bar, itemName, front ? front : WindowList::FrontWindow(), this);
         const MenuItem* item = bar->Child(itemName);
         if (!result && item && item->Enabled && item->role == MenuItem::Role::Quit)
-            Quit(0);
+            CloseWindowsAndQuit();
     });
     return result.value_or(false);
 }

@@ -44,6 +44,12 @@ class Application : public MenuTarget {
     // caller goes on to its end; a second Quit is ignored.
     void Quit(int exitCode = 0);
     bool QuitRequested() const { return quitting_; }
+    // The user's quit (the Quit item): every window is asked to close, front first, as its close
+    // box would ask, and closed; one that refuses cancels the quit, and the windows closed before
+    // it stay closed. Then Quit(0). True when the program quits; true at once while it is
+    // already asking.
+    bool CloseWindowsAndQuit();
+    bool ClosingWindows() const { return closingWindows_; }
     int ExitCode() const { return exitCode_; }
 
     // A document for OpenDocument; kept until Open has finished.
@@ -54,8 +60,8 @@ class Application : public MenuTarget {
     fw::MenuBar* MenuBar() const { return menuBar_; }
     // The enabling pass for the bar (the application's when null).
     void UpdateMenus(fw::MenuBar* bar = nullptr);
-    // Carries out a menu command (see fw::ChooseMenuItem); the Quit item quits when nobody
-    // handles it. Returns the handler's result, false when none ran.
+    // Carries out a menu command (see fw::ChooseMenuItem); the Quit item quits through
+    // CloseWindowsAndQuit when nobody handles it. Returns the handler's result, false when none ran.
     // `front` stands in for the front window when given.
     bool ChooseMenuItem(const QString& itemName, fw::MenuBar* bar = nullptr, MenuTarget* front = nullptr);
 
@@ -75,6 +81,7 @@ class Application : public MenuTarget {
   private:
     bool opened_ = false;
     bool quitting_ = false;
+    bool closingWindows_ = false;
     int exitCode_ = 0;
     QList<FolderItem> pendingDocuments_;
     fw::MenuBar* menuBar_ = nullptr;

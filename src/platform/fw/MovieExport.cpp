@@ -9,8 +9,21 @@
 
 namespace fw {
 
+QString ExportExtension(av::ExportFormat format) {
+    switch (format) {
+        case av::ExportFormat::Mpeg4H264:
+            return QStringLiteral(".mp4");
+        case av::ExportFormat::Wave:
+            return QStringLiteral(".wav");
+        case av::ExportFormat::QuickTimeH264:
+        case av::ExportFormat::QuickTimeProRes:
+            break;
+    }
+    return QStringLiteral(".mov");
+}
+
 mov::Status ExportMovieToFile(const mov::Movie& movie, const std::string& target, int flags,
-                              bool showProgress) {
+                              bool showProgress, const ExportNaming& naming) {
     av::ExportSettings settings;
     if (flags & showUserSettingsDialog) {
         auto chosen = ShowExportSettings(av::naturalSize(movie), settings);
@@ -18,9 +31,14 @@ mov::Status ExportMovieToFile(const mov::Movie& movie, const std::string& target
             return mov::Status::error(mov::userCanceledErr, "The export was cancelled");
         settings = *chosen;
     }
+    if (naming.formatChosen && !naming.formatChosen(ExportExtension(settings.format)))
+        return mov::Status::error(mov::userCanceledErr, "The export was cancelled");
     if (!showProgress)
         return av::exportMovie(movie, target, settings);
-    ExportProgressWindow window(QString::fromStdString(std::filesystem::path(target).filename().string()));
+    const QString shown = naming.movieName.isEmpty()
+                              ? QString::fromStdString(std::filesystem::path(target).filename().string())
+                              : naming.movieName;
+    ExportProgressWindow window(shown);
     return av::exportMovie(movie, target, settings,
                            [&window](int64_t done, int64_t total) { return window.Update(done, total); });
 }

@@ -29,4 +29,17 @@ ScreenArea Screen(int index) {
             free.left(), free.top(), free.width(), free.height()};
 }
 
+QRect MovedInside(const QRect& rect, const QRect& area) {
+    QRect moved = rect;
+    if (moved.right() > area.right())
+        moved.moveRight(area.right());
+    if (moved.bottom() > area.bottom())
+        moved.moveBottom(area.bottom());
+    if (moved.left() < area.left())
+        moved.moveLeft(area.left());
+    if (moved.top() < area.top())
+        moved.moveTop(area.top());
+    return moved;
+}
+
 }  // namespace fw

@@ -1,6 +1,8 @@
 #pragma once
 // The screens: the first is the one with the menu bar (the primary screen).
 
+#include <QRect>
+
 namespace fw {
 
 struct ScreenArea {
@@ -12,5 +14,9 @@ struct ScreenArea {
 int ScreenCount();
 // An empty area outside 0 to ScreenCount() - 1.
 ScreenArea Screen(int index);
+
+// The rectangle moved the least so that it lies inside the area; one larger than the area keeps
+// its top-left corner inside it.
+QRect MovedInside(const QRect& rect, const QRect& area);
 
 }  // namespace fw

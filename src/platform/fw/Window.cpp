@@ -3,11 +3,14 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <utility>
 
 #include "platform/fw/Application.h"
 #include "platform/fw/MenuBarView.h"
+#include "platform/fw/Screens.h"
 
 namespace fw {
 namespace WindowList {
@@ -105,6 +108,18 @@ void Window::ShowModal() {
         setWindowModality(Qt::NonModal);
 }
 
+void Window::KeepInsideScreen() {
+    const QRect frame = frameGeometry();
+    const QScreen* shows = QGuiApplication::screenAt(frame.center());
+    if (!shows)
+        shows = screen();
+    if (!shows)
+        return;
+    const QRect inside = MovedInside(frame, shows->availableGeometry());
+    if (inside != frame)
+        move(pos() + (inside.topLeft() - frame.topLeft()));
+}
+
 void Window::SetMenuBar(fw::MenuBar* bar) {
     // The bar's own shortcuts take over; two actions on one key would cancel each other.
     qDeleteAll(applicationShortcuts_);
@@ -156,15 +171,18 @@ void Window::keyPressEvent(QKeyEvent* event) {
     QMainWindow::keyPressEvent(event);
 }
 
-void Window::closeEvent(QCloseEvent* event) {
+bool Window::TryClose() {
     if (closed_)
-        return;
-    if (CancelClose()) {
-        event->ignore();
-        return;
-    }
-    event->ignore();  // Close decides the window's end itself
+        return true;
+    if (CancelClose())
+        return false;
     Close();
+    return true;
+}
+
+void Window::closeEvent(QCloseEvent* event) {
+    event->ignore();  // Close decides the window's end itself
+    TryClose();
 }
 
 void Window::changeEvent(QEvent* event) {

@@ -30,8 +30,14 @@ class Window : public QMainWindow, public MenuTarget {
     // event loop. The close box comes here too, unless CancelClose refuses.
     void Close();
     bool IsClosed() const { return closed_; }
+    // Asks the window as its close box does (CancelClose) and closes it when it agrees; false
+    // when it stays open.
+    bool TryClose();
     // Shows the window modally and returns when it is hidden or closed.
     void ShowModal();
+    // Moves the window so that its frame, title bar included, lies inside the available area of
+    // the screen that shows it (the top-left corner inside when it is larger).
+    void KeepInsideScreen();
     // Redraws the window; the whole content is repainted, which erases the background.
     void Refresh() { update(); }
 

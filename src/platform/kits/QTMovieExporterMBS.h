@@ -4,12 +4,16 @@
 #include <QString>
 
 #include "platform/fw/FolderItem.h"
+#include "platform/fw/MovieExport.h"
 #include "platform/mov/Model.h"
 
 class QTMovieExporterMBS {
   public:
     // True shows the progress window, whose Stop ends the export with -2019.
     bool Progress = false;
+    // The movie's name in the progress window, and the question put once the format is chosen
+    // (see fw::ExportNaming).
+    fw::ExportNaming Naming;
 
     // Exports `mov` into `file`. The file type and creator are not used. `flags` 2 shows the
     // settings dialog first (Cancel gives -128); 4 offers export formats only. True on success.

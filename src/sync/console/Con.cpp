@@ -1,9 +1,11 @@
 #include "sync/console/Con.h"
 
 #include <QMouseEvent>
+#include <QWindow>
 #include <vector>
 
 #include "state/Globals.h"
+#include "state/WindowLookup.h"
 #include "platform/fw/Application.h"
 #include "platform/mov/TrackTime.h"
 
@@ -79,6 +81,16 @@ int Con::usedColumns() const {
 }
 
 void Con::Show() {
+    // A window manager keeps a window's transients above it, full screen included; without
+    // this the console would belong to no window and stay behind the full-screen movie. It
+    // reads this when the console is first shown, and ignores a window it does not know yet,
+    // so only a shown movie window counts.
+    fw::Window* movie = Globals::OpenWindow(QStringLiteral("mov"));
+    if (movie && movie->isVisible() && !isVisible()) {
+        movie->winId();
+        winId();
+        windowHandle()->setTransientParent(movie->windowHandle());
+    }
     show();
     raise();
 }
@@ -113,6 +125,10 @@ void Con::moveEvent(QMoveEvent* event) {
 
 void Con::mousePressEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
-    if (!Event_MouseDown(p.x(), p.y()))
+    const bool kept = Event_MouseDown(p.x(), p.y());
+    // The background stands in for the title bar the console does not have.
+    if (event->button() == Qt::LeftButton && windowHandle() && windowHandle()->startSystemMove())
+        return;
+    if (!kept)
         event->ignore();
 }

@@ -93,6 +93,7 @@ class Con : public fw::Window, public controls::ConsoleFadeFlags {
     void _CreateControls2();
     void makeColumnControl(int which, int column);
     void makeShared(int which);
+    void fitCaptions();
 
     void Constructor();
     int drawdur(bool shown);

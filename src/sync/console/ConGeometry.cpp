@@ -2,6 +2,7 @@
 // and its own window events.
 
 #include <QCursor>
+#include <algorithm>
 
 #include "state/Globals.h"
 #include "state/KvlGlobals.h"
@@ -33,9 +34,10 @@ void Con::size(int mode) {
     const console::Heights heights = console::HeightsFor(durationRow);
     const int width = console::ConsoleWidth(usedColumns());
     const int previousHeight = height();
-    // Centred on the main screen first; MoveToScreen then takes it to the movie's screen.
-    setGeometry(console::CentredLeft({0, 0, fw::Screen(0).AvailableWidth}, width), geometry().top(), width,
-                previousHeight);
+    // Centred on the main screen first; MoveToScreen then takes it to the movie's screen. The
+    // left is kept here: a window manager reports the move later, and geometry() lags till then.
+    const int left = console::CentredLeft({0, 0, fw::Screen(0).AvailableWidth}, width);
+    setGeometry(left, geometry().top(), width, previousHeight);
     canvas_->setGeometry(0, 0, width, previousHeight);
     Show();
     IsVisible = true;
@@ -45,7 +47,7 @@ void Con::size(int mode) {
         const int stateTop = statetop.value_or(geometry().top() + 1);
         const auto change = console::TopAndHeightFor(mode, geometry().top(), stateTop, heights);
         if (change.kind == console::TopAndHeight::Kind::Direct)
-            setGeometry(geometry().left(), change.top, width, change.height);
+            setGeometry(left, change.top, width, change.height);
         for (const console::ResizeStep& step : change.steps)
             KvlGlobals::SmoothResize(*this, width, step.height, step.anchor);
         applyLook(*look);
@@ -53,6 +55,9 @@ void Con::size(int mode) {
         fw::MsgBox(QStringLiteral("Error No.99: Change Programmer. - con,size"));
     }
     MoveToScreen(screen);
+    // Its places count from the top of a screen whose menu bar is 22 pixels high; where that
+    // puts it above the screen (-6 in full screen), it comes down to be seen whole.
+    KeepInsideScreen();
     Refresh();
 }
 
@@ -87,6 +92,7 @@ void Con::MoveToScreen(int screen) {
     const console::Position p =
         console::MovedToScreen(g.top(), g.width(), from, PlaceOf(from), screen, PlaceOf(screen), fullScreen);
     setGeometry(p.left, p.top, g.width(), g.height());
+    KeepInsideScreen();
 }
 
 bool Con::IsMouseInsideMyWindow() const {
@@ -127,8 +133,18 @@ void Con::Event_Moved() {
 
 void Con::placeRightAnchored() {
     const int w = width();
-    for (QWidget* control : {static_cast<QWidget*>(text1_[3]), static_cast<QWidget*>(popup1_),
-                             static_cast<QWidget*>(durbevels_[0])})
+    for (QWidget* control : {static_cast<QWidget*>(text1_[3]), static_cast<QWidget*>(popup1_)})
         control->move(console::RightAnchoredLeft(w, 938), control->y());
     durbevels_[1]->move(console::RightAnchoredLeft(w, 977), durbevels_[1]->y());
+    // "Relative" keeps its right edge at "Total"; what its text needs beyond the layout's width
+    // it takes from the free room left of it, where the used columns end, and a smaller size
+    // beyond that.
+    QPushButton& relative = *durbevels_[0];
+    const int right = console::RightAnchoredLeft(w, 938) + 40;
+    const int columnsEnd = console::ColumnLeft(std::max(usedColumns(), 1)) + 40;
+    const int room = right - columnsEnd - 2;
+    constexpr int ButtonPadding = 8;  // the frame and a little air on both sides
+    const int needs = console::FitText(relative, relative.text(), room, ButtonPadding).width();
+    const int width = std::clamp(needs, 40, std::max(room, 40));
+    relative.setGeometry(right - width, relative.y(), width, relative.height());
 }

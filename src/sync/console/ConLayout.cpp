@@ -3,6 +3,7 @@
 // the constructor hides those beyond the movie's tracks.
 
 #include <QFont>
+#include <algorithm>
 
 #include "platform/fw/Message.h"
 #include "sync/console/Con.h"
@@ -55,8 +56,10 @@ QLabel* Caption(QWidget* parent, const QString& text, QRect place, bool wraps, Q
 
 void Con::Layout() {
     setWindowTitle(QStringLiteral("+"));
-    // A floating window with a title bar and a minimise button, no close or maximise button.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
+    // A floating window without buttons: it has no close box, and a minimised tool window would
+    // have nowhere to come back from. Window managers that draw their own buttons on every title
+    // bar leave a window without one alone; it is moved by its background instead.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_ShowWithoutActivating);
     resize(console::LayoutWidth, 80);
     content_ = new QWidget(this);
@@ -71,6 +74,18 @@ void Con::CreateControls() {
     _CreateControls0();
     _CreateControls1();
     _CreateControls2();
+    fitCaptions();
+}
+
+void Con::fitCaptions() {
+    // The layout was drawn for smaller type than this system's: each caption gets the height
+    // of its line, and one that would run into its neighbour a smaller size.
+    for (QLabel* caption : text1_) {
+        const QSize needs = console::FitText(*caption, caption->text(), caption->width(), 0);
+        caption->resize(caption->width(), std::max(caption->height(), needs.height()));
+    }
+    const QSize needs = console::FitText(*text2_, text2_->text(), arrows2_->x() - 1 - text2_->x(), 0);
+    text2_->resize(std::max(text2_->width(), needs.width()), std::max(text2_->height(), needs.height()));
 }
 
 void Con::_CreateControls0() {

@@ -1,10 +1,21 @@
 #include "sync/console/ConsoleControls.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOption>
 
 namespace console {
+
+QSize FitText(QWidget& control, const QString& text, int room, int padding) {
+    QFont font = control.font();
+    const auto needed = [&] { return QFontMetrics(font).horizontalAdvance(text) + padding; };
+    for (int size = font.pointSize() - 1; needed() > room && size >= 6; --size)
+        font.setPointSize(size);
+    if (font != control.font())
+        control.setFont(font);
+    return {needed(), QFontMetrics(font).height()};
+}
 
 UpDownArrows::UpDownArrows(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);

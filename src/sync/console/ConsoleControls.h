@@ -11,6 +11,11 @@
 
 namespace console {
 
+// Fits a control's text into `room` pixels, `padding` included: the control keeps its own point
+// size where the text fits, else takes the largest smaller one that fits (not below 6 points).
+// Returns the width the text then needs, padding included, and the height of a line.
+QSize FitText(QWidget& control, const QString& text, int room, int padding);
+
 class UpDownArrows : public QWidget {
     Q_OBJECT
   public:

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 
 #include "platform/fw/Application.h"
+#include "platform/fw/Screens.h"
 #include "support/QtEnvironment.h"
 
 namespace {
@@ -167,6 +168,40 @@ TEST_F(WindowTest, ReturnAndEscapePressTheDialogButtonsWhileTheyAreShownAndEnabl
     window->press(Qt::Key_Escape);
     EXPECT_EQ(window->oks, 2);
     EXPECT_EQ(window->cancels, 1);
+}
+
+TEST(MovedInside, MovesTheLeastToLieInsideAndKeepsTheTopLeftOfWhatIsTooLarge) {
+    const QRect area(0, 20, 1280, 780);
+    const struct {
+        QRect rect, expected;
+    } cases[] = {
+        {{100, 100, 200, 100}, {100, 100, 200, 100}},  // inside: unchanged
+        {{485, -6, 310, 38}, {485, 20, 310, 38}},      // above the top
+        {{1200, 700, 200, 150}, {1080, 650, 200, 150}},
+        {{-30, 300, 64, 64}, {0, 300, 64, 64}},
+        {{-50, -50, 2000, 900}, {0, 20, 2000, 900}},  // larger: its top-left corner inside
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fw::MovedInside(c.rect, area), c.expected) << c.rect.x() << "," << c.rect.y();
+}
+
+TEST_F(WindowTest, QuitAsksEveryWindowFrontFirstAndOneThatRefusesStopsIt) {
+    fw::Application app;
+    std::vector<int> codes;
+    const fw::QuitHandler previous = fw::SetQuitHandler([&codes](int code) { codes.push_back(code); });
+    auto* behind = new MovieWindow;
+    auto* refusing = new RefusingWindow;
+    auto* front = new InfoWindow;
+    EXPECT_FALSE(app.CloseWindowsAndQuit());
+    EXPECT_TRUE(codes.empty());
+    EXPECT_TRUE(front->IsClosed());  // asked before the one that refused
+    EXPECT_FALSE(refusing->IsClosed());
+    EXPECT_FALSE(behind->IsClosed());  // never asked
+    refusing->Close();
+    EXPECT_TRUE(app.CloseWindowsAndQuit());
+    EXPECT_TRUE(behind->IsClosed());
+    EXPECT_EQ(codes, std::vector<int>{0});
+    fw::SetQuitHandler(previous);
 }
 
 }  // namespace

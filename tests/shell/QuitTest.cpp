@@ -1,0 +1,87 @@
+// Quitting asks what closing asks: the Quit item, its Ctrl+Q and the menu-bar window's close
+// box put the movie window's question, and Cancel keeps the program and the movie.
+
+#include <QAction>
+
+#include "movie/Mov.h"
+#include "shell/AppFixture.h"
+#include "shell/MenuBarWindow.h"
+#include "state/MenuBar1.h"
+#include "state/WindowLookup.h"
+
+namespace {
+
+class QuitTest : public AppFixture {
+  protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        openApp();
+    }
+    Mov& openChanged() {
+        app->OpenTheFile(fw::FolderItem::FromNativePath(Fixture("h264_aac_tc25.mov")));
+        EXPECT_TRUE(Globals::em);
+        Globals::Changes_MarkEdited();
+        return fw::Instance<Mov>();
+    }
+};
+
+// How the user quits.
+enum class Way { QuitItem, CtrlQ, MenuBarWindowCloseBox };
+
+void Quit(Way way, TestApp& app) {
+    switch (way) {
+        case Way::QuitItem:
+            app.ChooseMenuItem(QStringLiteral("menuquit"));
+            break;
+        case Way::CtrlQ: {
+            // The movie window's own shortcut, as the key in that window triggers it.
+            int triggered = 0;
+            for (QAction* action : fw::Instance<Mov>().actions())
+                if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_Q)) {
+                    action->trigger();
+                    ++triggered;
+                }
+            ASSERT_EQ(triggered, 1);
+            break;
+        }
+        case Way::MenuBarWindowCloseBox:
+            fw::Instance<MenuBarWindow>().close();
+            break;
+    }
+}
+
+TEST_F(QuitTest, QuittingAChangedMovieAsksAndCancelKeepsTheProgramAndTheMovie) {
+    Mov& window = openChanged();
+    for (Way way : {Way::QuitItem, Way::CtrlQ, Way::MenuBarWindowCloseBox}) {
+        SCOPED_TRACE(int(way));
+        messages.shown.clear();
+        messages.answers = {2};  // Cancel
+        Quit(way, *app);
+        ASSERT_EQ(messages.texts(), QStringList{"Do you want to save before closing?"});
+        EXPECT_EQ(messages.shown[0].buttons, (QStringList{"&Save", "&Don't Save", "Cancel"}));
+        EXPECT_TRUE(quits.codes.empty());
+        EXPECT_FALSE(app->QuitRequested());
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_TRUE(Globals::em);
+        EXPECT_TRUE(Globals::IsWindowOpen("con"));
+    }
+}
+
+TEST_F(QuitTest, DontSaveQuitsAndClosesTheMovie) {
+    openChanged();
+    messages.answers = {1};  // Don't Save
+    app->ChooseMenuItem(QStringLiteral("menuquit"));
+    EXPECT_EQ(messages.texts(), QStringList{"Do you want to save before closing?"});
+    EXPECT_EQ(quits.codes, std::vector<int>{0});
+    EXPECT_FALSE(Globals::em);
+}
+
+TEST_F(QuitTest, AnUnchangedMovieQuitsWithoutAQuestion) {
+    app->OpenTheFile(fw::FolderItem::FromNativePath(Fixture("h264_aac_tc25.mov")));
+    messages.shown.clear();
+    app->ChooseMenuItem(QStringLiteral("menuquit"));
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(quits.codes, std::vector<int>{0});
+}
+
+}  // namespace
