@@ -3,8 +3,6 @@
 
 #include "combine/CombineMovies.h"
 
-#include <QKeyEvent>
-
 #include "combine/Points.h"
 #include "combine/StepCount.h"
 #include "controls/PlacedLabel.h"
@@ -111,7 +109,7 @@ CombineMovies::CombineMovies()
     stepnext_ = new QPushButton(QStringLiteral("Next Step"), content_);
     stepnext_->setGeometry(480, 293, 100, 20);
     controls::SetLook(stepnext_, 12);
-    stepnext_->setDefault(true);
+    SetDialogButtons(stepnext_, abort_);
 
     connect(abort_, &QPushButton::clicked, this, [this] { WinClose(); });
     connect(stepnext_, &QPushButton::clicked, this, [this] { stepnext_Action(); });
@@ -125,19 +123,6 @@ CombineMovies::CombineMovies()
 
 void CombineMovies::WinClose() {
     Close();
-}
-
-void CombineMovies::keyPressEvent(QKeyEvent* event) {
-    // The default and the cancel button.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && stepnext_->isEnabled()) {
-        stepnext_->click();
-        return;
-    }
-    if (event->key() == Qt::Key_Escape && abort_->isEnabled()) {
-        abort_->click();
-        return;
-    }
-    fw::Window::keyPressEvent(event);
 }
 
 void CombineMovies::stepnext_Action() {

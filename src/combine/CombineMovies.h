@@ -53,9 +53,6 @@ class CombineMovies : public fw::Window {
     double MovieOUT(int row) const { return MovieOUTs_.at(size_t(row)); }
     const std::optional<fw::FolderItem>& Destination() const { return MovieFolderItem_.at(0); }
 
-  protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
   private:
     // The flow (CombineMovies.cpp).
     void stepnext_Action();

@@ -4,7 +4,6 @@
 #include "geometry/Crop.h"
 
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <cmath>
 
 #include "controls/Blink.h"
@@ -183,13 +182,4 @@ void Crop::CRButton_Action(int index) {
         WinClose();
     else
         KvlGlobals::Blink();
-}
-
-void Crop::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        crbutton_[1]->click();
-    else if (event->key() == Qt::Key_Escape)
-        crbutton_[0]->click();
-    else
-        fw::Window::keyPressEvent(event);
 }

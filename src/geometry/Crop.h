@@ -69,10 +69,6 @@ class Crop : public fw::Window {
     const QImage& Snip() const { return snip_; }
     void WinClose() { Close(); }
 
-  protected:
-    // Return and Enter press "Crop", Escape "Cancel", when no field takes them.
-    void keyPressEvent(QKeyEvent* event) override;
-
   private:
     void Layout();
     void CreateControls();

@@ -102,8 +102,9 @@ void Crop::_CreateControls0() {
     connect(crbutton_[0], &QPushButton::clicked, this, [this] { CRButton_Action(0); });
     crbutton_[1] = new QPushButton(QStringLiteral("Crop"), w);
     crbutton_[1]->setGeometry(568, 438, 80, 22);
-    crbutton_[1]->setDefault(true);
     connect(crbutton_[1], &QPushButton::clicked, this, [this] { CRButton_Action(1); });
+    // Return and Enter press "Crop", Escape "Cancel", when no field takes them.
+    SetDialogButtons(crbutton_[1], crbutton_[0]);
 
     previewPanel_ = new QStackedWidget(w);
     previewPanel_->setGeometry(QRect(PanelAt, QSize(320, 383)));

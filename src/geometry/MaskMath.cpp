@@ -5,26 +5,6 @@
 
 namespace geometry {
 
-std::optional<Box> VisibleBox(const mov::Bitmap& mask) {
-    Box box{mask.width, mask.height, 0, 0};
-    for (int32_t y = 0; y < mask.height; ++y) {
-        const uint8_t* row = mask.bits.data() + size_t(y) * size_t(mask.width);
-        const uint8_t* first = std::find(row, row + mask.width, uint8_t(1));
-        if (first == row + mask.width)
-            continue;
-        const uint8_t* last = std::find(std::make_reverse_iterator(row + mask.width),
-                                        std::make_reverse_iterator(row), uint8_t(1))
-                                  .base();
-        box.left = std::min(box.left, int32_t(first - row));
-        box.right = std::max(box.right, int32_t(last - row));
-        box.top = std::min(box.top, y);
-        box.bottom = y + 1;
-    }
-    if (box.right <= box.left)
-        return std::nullopt;
-    return box;
-}
-
 mov::Bitmap StretchMask(const mov::Bitmap& mask, int32_t width, int32_t height) {
     mov::Bitmap out(std::max(width, 0), std::max(height, 0));
     if (mask.width <= 0 || mask.height <= 0)

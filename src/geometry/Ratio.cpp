@@ -4,14 +4,13 @@
 
 #include "geometry/Ratio.h"
 
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <algorithm>
 #include <cmath>
 
 #include "controls/Blink.h"
+#include "controls/Canvas.h"
 #include "controls/NumericText.h"
-#include "geometry/LockCanvas.h"
 #include "geometry/VideoTracks.h"
 #include "platform/fw/Dialogs.h"
 #include "platform/fw/Message.h"
@@ -181,7 +180,7 @@ void Ratio::LockDraw(int side, bool on) {
     PicturePtr picture = on ? ::lock() : ::unlock();
     if (picture)
         picture->Transparent = true;
-    static_cast<geometry::LockCanvas*>(lock(side))->SetBackdrop(std::move(picture));
+    static_cast<controls::Canvas*>(lock(side))->SetBackdrop(std::move(picture));
     content_->setFocus();
 }
 
@@ -200,15 +199,6 @@ bool Ratio::Event_MouseDown() {
 void Ratio::mousePressEvent(QMouseEvent* event) {
     Event_MouseDown();
     event->ignore();
-}
-
-void Ratio::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        button_[1]->click();
-    else if (event->key() == Qt::Key_Escape)
-        button_[2]->click();
-    else
-        fw::Window::keyPressEvent(event);
 }
 
 void Ratio::button_Action(int index) {

@@ -48,8 +48,6 @@ class Ratio : public fw::Window {
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
-    // Return and Enter press "Ok", Escape "Cancel", when no field takes them.
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void Layout();

@@ -3,8 +3,8 @@
 
 #include <QFont>
 
+#include "controls/Canvas.h"
 #include "controls/NumericText.h"
-#include "geometry/LockCanvas.h"
 #include "geometry/Ratio.h"
 
 namespace {
@@ -93,11 +93,11 @@ void Ratio::_CreateControls0() {
     connect(newratiopopup_, &console::PopupMenu::Change, this, [this] { newratiopopup_Change(); });
 
     for (int side : {1, 2}) {
-        auto* canvas = new geometry::LockCanvas(w);
+        auto* canvas = new controls::Canvas(w);
         canvas->setGeometry(side == 1 ? 127 : 192, 90, 20, 20);
         canvas->setToolTip(side == 1 ? QStringLiteral("Lock Width Value")
                                      : QStringLiteral("LOCK Height Value"));
-        connect(canvas, &geometry::LockCanvas::MouseDown, this, [this, side] { lock_MouseDown(side); });
+        connect(canvas, &controls::Canvas::MouseDown, this, [this, side] { lock_MouseDown(side); });
         lock_[size_t(side)] = canvas;
     }
 
@@ -111,8 +111,9 @@ void Ratio::_CreateControls0() {
     connect(button_[2], &QPushButton::clicked, this, [this] { button_Action(2); });
     button_[1] = new QPushButton(QStringLiteral("Ok"), w);
     button_[1]->setGeometry(263, 143, 69, 20);
-    button_[1]->setDefault(true);
     connect(button_[1], &QPushButton::clicked, this, [this] { button_Action(1); });
+    // Return and Enter press "Ok", Escape "Cancel", when no field takes them.
+    SetDialogButtons(button_[1], button_[2]);
 }
 
 QLabel* Ratio::desc(int index) const {

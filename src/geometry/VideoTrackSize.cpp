@@ -19,7 +19,7 @@ CropMeasure MeasureCrop(mov::Movie& movie) {
     if (measure.track > 0)
         measure.mask = kits::GetTrackIndexMBS(movie, measure.track)->TrackClipMask();
     if (measure.mask) {
-        measure.visible = VisibleBox(*measure.mask);
+        measure.visible = mov::visibleBox(*measure.mask);
     } else {
         const mov::PixelSize size = mov::baseMovieSize(movie);
         measure.visible = Box{0, 0, size.width, size.height};

@@ -5,28 +5,6 @@
 
 namespace inserter {
 
-HelpCanvas::HelpCanvas(QWidget* parent) : QWidget(parent) {
-    setFocusPolicy(Qt::NoFocus);
-    setCursor(Qt::PointingHandCursor);
-}
-
-void HelpCanvas::SetBackdrop(const QImage& picture) {
-    backdrop_ = picture;
-    update();
-}
-
-void HelpCanvas::paintEvent(QPaintEvent*) {
-    if (backdrop_.isNull())
-        return;
-    QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), backdrop_);
-}
-
-void HelpCanvas::mousePressEvent(QMouseEvent* event) {
-    emit MouseDown();
-    event->ignore();  // the click is not claimed
-}
-
 LinkText::LinkText(const QString& text, QWidget* parent) : QLabel(text, parent) {
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -53,9 +31,7 @@ void LinkText::leaveEvent(QEvent*) {
     emit MouseExit();
 }
 
-ColourSwatch::ColourSwatch(QWidget* parent) : QWidget(parent) {
-    setFocusPolicy(Qt::NoFocus);
-}
+ColourSwatch::ColourSwatch(QWidget* parent) : controls::Canvas(parent) {}
 
 void ColourSwatch::SetFillColor(fw::Color colour) {
     fill_ = colour;
@@ -70,11 +46,6 @@ void ColourSwatch::paintEvent(QPaintEvent*) {
     painter.fillRect(QRect(0, 0, all.width(), 2), QColor(195, 195, 195));
     painter.fillRect(QRect(0, 0, 2, all.height()), QColor(195, 195, 195));
     painter.fillRect(all.adjusted(2, 2, -2, -2), fill_.ToQColor());
-}
-
-void ColourSwatch::mousePressEvent(QMouseEvent* event) {
-    emit MouseDown();
-    event->accept();
 }
 
 }  // namespace inserter

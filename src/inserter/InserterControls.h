@@ -1,31 +1,13 @@
 #pragma once
-// The inserter's control kinds that Qt has no exact match for: a canvas with a backdrop picture
-// that reports clicks, a text that reports clicks and the pointer entering and leaving it, and
-// the bevelled colour swatch.
+// The inserter's control kinds that Qt has no exact match for: a text that reports clicks and
+// the pointer entering and leaving it, and the bevelled colour swatch.
 
 #include <QLabel>
-#include <QWidget>
 
+#include "controls/Canvas.h"
 #include "platform/fw/Color.h"
 
 namespace inserter {
-
-class HelpCanvas : public QWidget {
-    Q_OBJECT
-  public:
-    explicit HelpCanvas(QWidget* parent = nullptr);
-    void SetBackdrop(const QImage& picture);
-
-  signals:
-    void MouseDown();
-
-  protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-
-  private:
-    QImage backdrop_;
-};
 
 class LinkText : public QLabel {
     Q_OBJECT
@@ -45,20 +27,16 @@ class LinkText : public QLabel {
 };
 
 // A filled rectangle with a border 2 pixels wide, light at the top and left, dark at the bottom
-// and right.
-class ColourSwatch : public QWidget {
+// and right; a canvas that reports a mouse-down.
+class ColourSwatch : public controls::Canvas {
     Q_OBJECT
   public:
     explicit ColourSwatch(QWidget* parent = nullptr);
     fw::Color FillColor() const { return fill_; }
     void SetFillColor(fw::Color colour);
 
-  signals:
-    void MouseDown();
-
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
 
   private:
     fw::Color fill_ = fw::Color::RGB(255, 255, 255);

@@ -178,7 +178,7 @@ void TCgen::TCM() {
             continue;
         TCMmaske_ = kits::GetTrackIndexMBS(movie, i)->TrackClipMask();
         if (TCMmaske_)
-            visible_ = inserter::MeasureMask(*TCMmaske_);
+            visible_ = mov::visibleBox(*TCMmaske_).value_or(mov::PixelBox{});
         return;
     }
 }

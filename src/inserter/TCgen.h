@@ -22,7 +22,6 @@
 #include "inserter/BoxGeometry.h"
 #include "inserter/InserterControls.h"
 #include "inserter/InserterSettings.h"
-#include "inserter/MaskMeasure.h"
 #include "platform/fw/Window.h"
 #include "platform/mov/ClipMask.h"
 #include "sync/console/ConsoleControls.h"
@@ -42,7 +41,7 @@ class TCgen : public fw::Window {
     Popup* ModeSelector() const { return modeSelector_; }
     QGroupBox* GenBox1() const { return genBox1_; }
     QFrame* Separator1() const { return separator1_; }
-    inserter::HelpCanvas* DetectHelp() const { return detectHelp_; }
+    controls::Canvas* DetectHelp() const { return detectHelp_; }
     QPushButton* DetectButton() const { return detectButton_; }
     QStackedWidget* GenPanel() const { return genPanel_; }
     Popup* TCstart() const { return tcStart_; }
@@ -73,7 +72,7 @@ class TCgen : public fw::Window {
     QCheckBox* PosOutside() const { return posOutside_; }
     console::UpDownArrows* PosArrow(int index) const { return At(posArrow_, index); }
     Field* PosEditField(int index) const { return At(posEditField_, index); }
-    inserter::HelpCanvas* PerformanceHelp() const { return performanceHelp_; }
+    controls::Canvas* PerformanceHelp() const { return performanceHelp_; }
     inserter::LinkText* PerformanceHelpText() const { return performanceHelpText_; }
     QPushButton* Button(int index) const { return At(button_, index); }
     QStackedWidget* PreviewPanel() const { return previewPanel_; }
@@ -91,7 +90,7 @@ class TCgen : public fw::Window {
     int32_t hpos() const { return settings_.hpos; }
     int32_t vpos() const { return settings_.vpos; }
     const std::optional<QImage>& snip() const { return snip_; }
-    inserter::MaskBox VisiblePicture() const { return visible_; }
+    mov::PixelBox VisiblePicture() const { return visible_; }
     const std::optional<mov::Bitmap>& TCMmaske() const { return TCMmaske_; }
     bool WindowReady() const { return WindowReady_; }
     // The previews built since the window opened.
@@ -199,7 +198,7 @@ class TCgen : public fw::Window {
     Popup* modeSelector_ = nullptr;
     QGroupBox *genBox1_ = nullptr, *genBox2_ = nullptr, *genBox3_ = nullptr;
     QFrame *separator1_ = nullptr, *separator2_ = nullptr;
-    inserter::HelpCanvas *detectHelp_ = nullptr, *performanceHelp_ = nullptr;
+    controls::Canvas *detectHelp_ = nullptr, *performanceHelp_ = nullptr;
     QPushButton* detectButton_ = nullptr;
     QStackedWidget *genPanel_ = nullptr, *previewPanel_ = nullptr;
     Popup *tcStart_ = nullptr, *ff354Start_ = nullptr, *ff16Start_ = nullptr, *fnStart_ = nullptr;
@@ -225,7 +224,7 @@ class TCgen : public fw::Window {
     int32_t boxwidth_ = 0, boxheight_ = 0;
     int32_t origwidth_ = 0, origheight_ = 0;
     std::optional<mov::Bitmap> TCMmaske_;
-    inserter::MaskBox visible_;  // TCMx, TCMy, TCMwidth, TCMheight
+    mov::PixelBox visible_;  // TCMx, TCMy and the far edges
     std::optional<QImage> snip_;
     QString snipPath_;  // the still as a PNG file in the temporary folder
     std::shared_ptr<mov::Movie> previewMovie_;

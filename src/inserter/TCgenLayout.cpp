@@ -43,6 +43,13 @@ QStringList StartItems() {
     return {QStringLiteral("Insert at Current Movie Position:"), QStringLiteral("Insert at Start of Movie:")};
 }
 
+// The two help canvases: the help picture, and the hand pointer of a thing to click.
+controls::Canvas* HelpCanvas(controls::Canvas* canvas) {
+    canvas->SetBackdrop(::helppic());
+    canvas->setCursor(Qt::PointingHandCursor);
+    return canvas;
+}
+
 }  // namespace
 
 void TCgen::Layout() {
@@ -128,10 +135,8 @@ void TCgen::_CreateControls0() {
     connect(modeSelector_, &Popup::Change, this, &TCgen::ModeSelector_Change);
     genBox1_ = m.make<QGroupBox>(content_, {20, 48, 280, 168}, "GenBox1");
     separator1_ = m.separator(genBox1_, {40, 160, 240, 4}, "Separator1", QFrame::HLine);
-    detectHelp_ = m.make<inserter::HelpCanvas>(genBox1_, {256, 175, 24, 24}, "DetectHelp");
-    if (const auto picture = ::helppic())
-        detectHelp_->SetBackdrop(picture->Composited());
-    connect(detectHelp_, &inserter::HelpCanvas::MouseDown, this, &TCgen::DetectHelp_MouseDown);
+    detectHelp_ = HelpCanvas(m.make<controls::Canvas>(genBox1_, {256, 175, 24, 24}, "DetectHelp"));
+    connect(detectHelp_, &controls::Canvas::MouseDown, this, &TCgen::DetectHelp_MouseDown);
     detectButton_ = m.make<QPushButton>(genBox1_, {40, 176, 204, 20}, "DetectButton");
     detectButton_->setText(QStringLiteral("Auto Detect\u2026"));
     detectButton_->setAutoDefault(false);
@@ -319,10 +324,8 @@ void TCgen::_CreateControls2() {
         connect(posEditField_[size_t(i)], &Field::Changed, this, [this, i] { PosEditField_Changed(i); });
     }
     PlainControls(genBox3_);
-    performanceHelp_ = m.make<inserter::HelpCanvas>(content_, {328, 575, 24, 24}, "PerformanceHelp");
-    if (const auto picture = ::helppic())
-        performanceHelp_->SetBackdrop(picture->Composited());
-    connect(performanceHelp_, &inserter::HelpCanvas::MouseDown, this, &TCgen::PerformanceHelp_MouseDown);
+    performanceHelp_ = HelpCanvas(m.make<controls::Canvas>(content_, {328, 575, 24, 24}, "PerformanceHelp"));
+    connect(performanceHelp_, &controls::Canvas::MouseDown, this, &TCgen::PerformanceHelp_MouseDown);
     performanceHelpText_ = new inserter::LinkText(
         QStringLiteral("How to achieve the Best Performance on Intel Macs."), content_);
     performanceHelpText_->setObjectName(QStringLiteral("PerformanceHelpText"));

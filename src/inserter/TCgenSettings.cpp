@@ -292,8 +292,8 @@ bool TCgen::OutsideAllowed() const {
 
 int32_t TCgen::CheckValidPos(int index, int32_t value) const {
     const inserter::Size box = CurrentBoxSize();
-    return index == 1 ? inserter::CheckValidPos(value, visible_.width, box.width, OutsideAllowed())
-                      : inserter::CheckValidPos(value, visible_.height, box.height, OutsideAllowed());
+    return index == 1 ? inserter::CheckValidPos(value, visible_.width(), box.width, OutsideAllowed())
+                      : inserter::CheckValidPos(value, visible_.height(), box.height, OutsideAllowed());
 }
 
 // Every change that can move the box's edges or the limits commits both positions again.
@@ -315,7 +315,7 @@ void TCgen::Presets_Change() {
     if (item < 0)
         return;
     const inserter::Size box = CurrentBoxSize();
-    const inserter::Point p = inserter::PresetPosition(item, {visible_.width, visible_.height}, box);
+    const inserter::Point p = inserter::PresetPosition(item, {visible_.width(), visible_.height()}, box);
     {
         // Committed like typed positions: checked, stored, and one preview for both.
         const PreviewBatch once(*this);

@@ -13,7 +13,7 @@
 #include "platform/kits/MBS.h"
 #include "platform/kits/MovieFiles.h"
 #include "platform/mov/MovieFile.h"
-#include "platform/mov/PictureMovie.h"
+#include "platform/mov/StillMovie.h"
 #include "platform/mov/TrackGeometry.h"
 #include "platform/mov/TrackTime.h"
 #include "state/CodecString.h"
@@ -37,8 +37,8 @@ bool OutsideAllowed(const BuildInputs& in) {
 // The box's corner in the visible picture, kept inside it unless outside positions are allowed.
 Point CheckedCorner(const BuildInputs& in) {
     const bool outside = OutsideAllowed(in);
-    return {CheckValidPos(in.settings.hpos, in.visible.width, in.box.width, outside),
-            CheckValidPos(in.settings.vpos, in.visible.height, in.box.height, outside)};
+    return {CheckValidPos(in.settings.hpos, in.visible.width(), in.box.width, outside),
+            CheckValidPos(in.settings.vpos, in.visible.height(), in.box.height, outside)};
 }
 
 bool Refused(const std::optional<QString>& refusal) {
@@ -150,7 +150,7 @@ bool CreateTextTrack(const BuildInputs& in) {
     ReportUnknownRate(s);
 
     Point corner = CheckedCorner(in);
-    corner = {corner.x + in.visible.x, corner.y + in.visible.y};
+    corner = {corner.x + in.visible.left, corner.y + in.visible.top};
     const Size maskSize = in.mask ? Size{in.mask->width, in.mask->height} : Size{};
     const TrackBoxes boxes =
         TextTrackBoxes(corner, in.box, BaseSize(*movie), in.mask ? &maskSize : nullptr, OutsideAllowed(in));
@@ -196,9 +196,11 @@ std::shared_ptr<mov::Movie> PreviewTextTrack(const BuildInputs& in, const QStrin
         Delete(textPath);
         return nullptr;
     }
-    auto preview = std::make_shared<mov::Movie>(mov::pictureMovie(still.filePath().toStdString(),
-                                                                  mov::fourcc("png "), uint32_t(still.size()),
-                                                                  stillSize.width, stillSize.height, 600));
+    const mov::StillSample picture{
+        mov::fourcc("png "),   stillSize.width, stillSize.height, still.filePath().toStdString(), false, 0,
+        uint32_t(still.size())};
+    auto preview =
+        std::make_shared<mov::Movie>(mov::stillMovie(picture, stillSize.width, stillSize.height, 600));
     preview->path = previewFile.Path().string();
     MoveTracksBeside(*preview, corner, 1);
     const kits::QTTrack source =

@@ -9,7 +9,6 @@
 
 #include "inserter/BoxGeometry.h"
 #include "inserter/InserterSettings.h"
-#include "inserter/MaskMeasure.h"
 #include "platform/fw/FolderItem.h"
 #include "platform/mov/ClipMask.h"
 #include "platform/mov/Model.h"
@@ -21,7 +20,7 @@ struct BuildInputs {
     bool outsideAllowed = false;
     Size box;                         // of the current settings
     std::optional<mov::Bitmap> mask;  // of the first video track
-    MaskBox visible;                  // where the visible picture lies in the track
+    mov::PixelBox visible;            // where the visible picture lies in the track
     double playerSeconds = 0;         // the movie window's position
 };
 

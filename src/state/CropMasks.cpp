@@ -1,15 +1,15 @@
 #include "state/CropMasks.h"
 
-#include "state/ChangeSnapshot.h"
-#include "state/Globals.h"
-#include "state/TrackKinds.h"
-#include "state/WindowHooks.h"
 #include "platform/fw/Application.h"
 #include "platform/fw/Dialogs.h"
 #include "platform/fw/Message.h"
 #include "platform/kits/MBS.h"
 #include "platform/mov/TrackGeometry.h"
 #include "platform/mov/TrackTime.h"
+#include "state/ChangeSnapshot.h"
+#include "state/Globals.h"
+#include "state/TrackKinds.h"
+#include "state/WindowHooks.h"
 
 namespace Globals {
 namespace {
@@ -31,11 +31,17 @@ std::shared_ptr<fw::Picture> CreateTrackMask(int32_t width, int32_t height, int3
     return mask;
 }
 
+bool IsDark(int red, int green, int blue) {
+    return red <= 126 && green <= 126 && blue <= 126;
+}
+
 mov::Bitmap MaskBitmap(const fw::Picture& mask) {
     mov::Bitmap bits(mask.Width(), mask.Height());
     for (int32_t y = 0; y < mask.Height(); ++y)
-        for (int32_t x = 0; x < mask.Width(); ++x)
-            bits.set(x, y, mask.Pixel(x, y) == fw::Color::RGB(0, 0, 0));
+        for (int32_t x = 0; x < mask.Width(); ++x) {
+            const fw::Color pixel = mask.Pixel(x, y);
+            bits.set(x, y, IsDark(pixel.Red, pixel.Green, pixel.Blue));
+        }
     return bits;
 }
 

@@ -13,7 +13,9 @@ namespace Globals {
 // bottom, white (hidden) elsewhere.
 std::shared_ptr<fw::Picture> CreateTrackMask(int32_t width, int32_t height, int32_t left, int32_t top,
                                              int32_t right, int32_t bottom);
-// The mask picture as the engine's bitmap: black pixels visible.
+// A mask pixel of these components is dark, and so visible: each at most 126.
+bool IsDark(int red, int green, int blue);
+// The mask picture as the engine's bitmap: dark pixels visible.
 mov::Bitmap MaskBitmap(const fw::Picture& mask);
 
 // Removes the clip masks of every video track of Globals.em, asking first when `ask`; false

@@ -1,7 +1,5 @@
 #include "tracks/ToolDialog.h"
 
-#include <QKeyEvent>
-
 #include "platform/fw/Application.h"
 #include "state/Globals.h"
 #include "tracks/TrackRows.h"
@@ -18,27 +16,9 @@ ToolDialog::ToolDialog(const QString& title, QSize contentSize) : content_(new Q
     setFixedSize(contentSize);
 }
 
-void ToolDialog::SetDialogButtons(QPushButton* defaultButton, QPushButton* cancelButton) {
-    default_ = defaultButton;
-    cancel_ = cancelButton;
-    if (default_)
-        default_->setDefault(true);
-}
-
 void ToolDialog::Present() {
     setWindowModality(Qt::ApplicationModal);
     Show();
-}
-
-void ToolDialog::keyPressEvent(QKeyEvent* event) {
-    const bool isDefault = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    QPushButton* button = isDefault ? default_ : event->key() == Qt::Key_Escape ? cancel_ : nullptr;
-    if (button && button->isVisible() && button->isEnabled()) {
-        button->click();
-        event->accept();
-        return;
-    }
-    fw::Window::keyPressEvent(event);
 }
 
 QLabel* MakeLabel(QWidget* parent, QRect where, const QString& text, int textSize, bool underlined) {

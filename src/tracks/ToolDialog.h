@@ -1,7 +1,6 @@
 #pragma once
 // What the three track windows share: a movable modal dialog of a fixed content size with a
-// close box and a minimise box, whose Return and Escape keys press its default and cancel
-// buttons while those are shown, and the small builders of their controls.
+// close box and a minimise box, and the small builders of their controls.
 
 #include <QLabel>
 #include <QListWidget>
@@ -18,19 +17,13 @@ class ToolDialog : public fw::Window {
     ToolDialog(const QString& title, QSize contentSize);
 
   protected:
-    // The buttons Return (and Enter) and Escape press; either may be null.
-    void SetDialogButtons(QPushButton* defaultButton, QPushButton* cancelButton);
     // Shows the window in front, modal to the application; returns at once.
     void Present();
 
     QWidget* Content() const { return content_; }
 
-    void keyPressEvent(QKeyEvent* event) override;
-
   private:
     QWidget* content_;
-    QPushButton* default_ = nullptr;
-    QPushButton* cancel_ = nullptr;
 };
 
 // Text sizes are in pixels: the layouts place every control to the pixel, so the text must fit

@@ -26,7 +26,7 @@ TEST_F(CropMaskTest, EveryVideoTrackGetsTheMaskOfTheKeptBox) {
     EXPECT_TRUE(CreateCrop(movie(), 160, 120, {10, 20, 30, 40}));
     const auto mask = clipOf(1);
     ASSERT_TRUE(mask);
-    EXPECT_EQ(VisibleBox(*mask), (Box{30, 10, 120, 100}));
+    EXPECT_EQ(mov::visibleBox(*mask), (Box{30, 10, 120, 100}));
     EXPECT_FALSE(clipOf(2));  // the sound track
     EXPECT_TRUE(messages.shown.empty());
     // The crop keeps the movie's base size: the picture's frame stays, the cut-off part is blank.
@@ -41,7 +41,7 @@ TEST_F(CropMaskTest, ZeroAmountsStillGiveAMaskThatHidesNothing) {
     EXPECT_TRUE(CreateCrop(movie(), 160, 120, {0, 0, 0, 0}));
     const auto mask = clipOf(1);
     ASSERT_TRUE(mask);
-    EXPECT_EQ(VisibleBox(*mask), (Box{0, 0, 160, 120}));
+    EXPECT_EQ(mov::visibleBox(*mask), (Box{0, 0, 160, 120}));
 }
 
 TEST_F(CropMaskTest, ThePictureShowsTheCroppedAreaBlank) {
@@ -104,7 +104,7 @@ TEST_F(CropMaskTest, ATrackOfAnotherSizeGetsTheMaskStretchedToIt) {
     EXPECT_TRUE(CreateCrop(movie(), 160, 120, {10, 20, 30, 40}));
     const auto mask = clipOf(1);
     ASSERT_TRUE(mask);
-    EXPECT_EQ(VisibleBox(*mask), (Box{60, 20, 240, 200}));
+    EXPECT_EQ(mov::visibleBox(*mask), (Box{60, 20, 240, 200}));
 }
 
 // ffprobe's display shape of the video stream: "width height sar dar".

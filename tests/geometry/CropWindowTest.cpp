@@ -150,7 +150,7 @@ TEST_F(CropWindowTest, CropMasksTheMovieAndCloses) {
     EXPECT_TRUE(window.IsClosed());
     const auto mask = clipOf(1);
     ASSERT_TRUE(mask);
-    EXPECT_EQ(geometry::VisibleBox(*mask), (geometry::Box{30, 10, 120, 100}));
+    EXPECT_EQ(mov::visibleBox(*mask), (geometry::Box{30, 10, 120, 100}));
     EXPECT_TRUE(Globals::Changes_Made());
 }
 

@@ -13,32 +13,11 @@ mov::Bitmap WithBox(int32_t width, int32_t height, Box box) {
     return mask;
 }
 
-TEST(VisibleBox, MeasuresTheVisibleArea) {
-    // Dark from column 8 to 711 and row 0 to 575 on a 720 x 576 track: 704 x 576.
-    const auto box = VisibleBox(WithBox(720, 576, {8, 0, 712, 576}));
-    ASSERT_TRUE(box);
-    EXPECT_EQ(*box, (Box{8, 0, 712, 576}));
-    EXPECT_EQ(box->width(), 704);
-    EXPECT_EQ(box->height(), 576);
-}
-
-TEST(VisibleBox, ScatteredPixelsGiveTheirBoundingBox) {
-    mov::Bitmap mask(10, 10);
-    mask.set(7, 1, true);
-    mask.set(2, 8, true);
-    EXPECT_EQ(VisibleBox(mask), (Box{2, 1, 8, 9}));
-}
-
-TEST(VisibleBox, NothingWhenNoPixelIsVisible) {
-    EXPECT_FALSE(VisibleBox(mov::Bitmap(720, 576)));
-    EXPECT_FALSE(VisibleBox(mov::Bitmap()));
-}
-
 TEST(StretchMask, KeepsTheBoxInProportion) {
     const mov::Bitmap stretched = StretchMask(WithBox(720, 576, {8, 0, 712, 576}), 785, 576);
     EXPECT_EQ(stretched.width, 785);
     EXPECT_EQ(stretched.height, 576);
-    const auto box = VisibleBox(stretched);
+    const auto box = mov::visibleBox(stretched);
     ASSERT_TRUE(box);
     EXPECT_NEAR(box->left, 9, 1);
     EXPECT_NEAR(box->width(), 768, 1);

@@ -43,7 +43,7 @@ TEST_F(VideoTrackSizeTest, WithAMaskTheVisiblePartTakesTheTypedSize) {
     ASSERT_TRUE(mask);
     EXPECT_EQ(mask->width, 320);
     EXPECT_EQ(mask->height, 240);
-    const auto visible = VisibleBox(*mask);
+    const auto visible = mov::visibleBox(*mask);
     ASSERT_TRUE(visible);
     EXPECT_EQ(*visible, (Box{60, 20, 240, 200}));
 }

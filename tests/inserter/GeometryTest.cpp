@@ -1,10 +1,9 @@
-// Box sizes, positions and their checks, the text track's boxes, mask measuring and the
-// placing of the inserter's windows.
+// Box sizes, positions and their checks, the text track's boxes and the placing of the
+// inserter's windows.
 
 #include <gtest/gtest.h>
 
 #include "inserter/BoxGeometry.h"
-#include "inserter/MaskMeasure.h"
 #include "inserter/PreviewGeometry.h"
 
 namespace inserter {
@@ -76,26 +75,6 @@ TEST(InserterTrackBoxes, InsideThePictureTheTrackKeepsItsSize) {
     const TrackBoxes b = TextTrackBoxes({0, 100}, {174, 31}, {160, 120}, nullptr, false);
     EXPECT_EQ(b.track, (Size{160, 120}));
     EXPECT_EQ(b.text, (Size{160, 20}));
-}
-
-mov::Bitmap Visible(int32_t w, int32_t h, int32_t left, int32_t top, int32_t right, int32_t bottom) {
-    mov::Bitmap m(w, h);
-    for (int32_t y = top; y < bottom; ++y)
-        for (int32_t x = left; x < right; ++x)
-            m.set(x, y, true);
-    return m;
-}
-
-TEST(InserterMask, TheVisibleBoxOfTheMask) {
-    EXPECT_EQ(MeasureMask(Visible(720, 576, 16, 8, 720, 576)), (MaskBox{16, 8, 704, 568}));
-    EXPECT_EQ(MeasureMask(Visible(720, 576, 8, 0, 712, 576)), (MaskBox{8, 0, 704, 576}));
-    EXPECT_EQ(MeasureMask(mov::Bitmap(64, 48)), MaskBox{});
-    mov::Bitmap ring(10, 10);  // not a rectangle: the leftmost column and the topmost row
-    ring.set(2, 7, true);
-    ring.set(6, 3, true);
-    EXPECT_EQ(MeasureMask(ring), (MaskBox{2, 3, 5, 5}));
-    EXPECT_TRUE(IsDark(126, 126, 126));
-    EXPECT_FALSE(IsDark(127, 0, 0));
 }
 
 TEST(InserterPreview, PlayerFitsTheMoviesShape) {

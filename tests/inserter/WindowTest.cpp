@@ -356,7 +356,7 @@ TEST_F(InserterWindowTest, ACroppedMovieKeepsTheBoxInItsVisiblePicture) {
     pref("TCInserterPosOutside", true);
     pref("TCInserterBoxHorizontalPosition", 500);
     TCgen& w = inserter();
-    EXPECT_EQ(w.VisiblePicture(), (inserter::MaskBox{16, 8, 128, 104}));
+    EXPECT_EQ(w.VisiblePicture(), (mov::PixelBox{16, 8, 144, 112}));
     EXPECT_EQ(w.hpos(), 128 - 72);  // "outside" does not hold in a cropped movie
     commit(w.PosEditField(0), QStringLiteral("4"));
     const size_t tracks = trackCount();

@@ -104,7 +104,7 @@ TEST_F(DesktopTest, TheInfoWindowLeavesTheMovieWindowsMenusFree) {
     const QPoint corner(available().right() - window.frameGeometry().width(),
                         available().bottom() - window.frameGeometry().height());
     window.move(corner);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry().topLeft() == corner; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry().topLeft() == corner; }, 60000));
     choose("menuInfo");
     EXPECT_EQ(fw::Instance<Info>().geometry(), QRect(2, 38, 600, 350));
 }

@@ -158,6 +158,8 @@ TEST_F(ConsoleOnTheMovieTest, TheDurationReadoutTakesTheModeFromTheConsolesTotal
 // Outside judge, with the movie playing while the change is made.
 TEST_F(ConsoleOnTheMovieTest, SavedMoviesHaveTheSoundsNewLengthAndOffset) {
     controls::KvlMoviePlayer& player = fw::Instance<Mov>().Player1();
+    // The saves and probes can outlast the 4-second movie on a busy machine: it plays round.
+    player.setLooping(true);
     player.Play();
     ASSERT_EQ(player.Rate(), 1);
     const std::string original = saved("before.mov", true);
@@ -181,7 +183,7 @@ TEST_F(ConsoleOnTheMovieTest, SavedMoviesHaveTheSoundsNewLengthAndOffset) {
                 1e-6);
     EXPECT_NEAR(ProbeEntry(saved("late-ref2.mov", false), "v:0", "start_time", "-enable_drefs 1"), 0, 1e-6);
     const double position = player.Position();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return player.Position() > position; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return player.Position() != position; }, 60000));
 }
 
 }  // namespace

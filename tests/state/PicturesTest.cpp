@@ -2,9 +2,9 @@
 
 #include <QFile>
 
-#include "state/StateFixture.h"
 #include "state/BundlePictures.h"
 #include "state/CropMasks.h"
+#include "state/StateFixture.h"
 
 namespace {
 
@@ -68,6 +68,15 @@ TEST(CropMaskTest, BlackExactlyInsideTheRectangle) {
     EXPECT_EQ(black, 9);
     const mov::Bitmap bits = Globals::MaskBitmap(*Globals::CreateTrackMask(4, 3, 0, 0, 4, 3));
     EXPECT_EQ(std::ranges::count(bits.bits, 1), 12);  // nothing hidden
+}
+
+TEST(CropMaskTest, DarkPixelsAreTheVisibleOnes) {
+    EXPECT_TRUE(Globals::IsDark(126, 126, 126));
+    EXPECT_FALSE(Globals::IsDark(127, 0, 0));
+    fw::Picture mask(2, 1);
+    mask.SetPixel(0, 0, fw::Color::RGB(126, 126, 126));
+    mask.SetPixel(1, 0, fw::Color::RGB(0, 127, 0));
+    EXPECT_EQ(Globals::MaskBitmap(mask).bits, (std::vector<uint8_t>{1, 0}));
 }
 
 }  // namespace

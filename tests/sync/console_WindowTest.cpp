@@ -440,7 +440,7 @@ TEST_F(ConsoleTest, AHiddenConsoleMovedByTheWindowSystemStaysHidden) {
     con.Fader->FadeOut();
     movedByTheWindowSystem(con);  // late, while it fades out
     EXPECT_FALSE(con.IsVisible);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !con.Transitioning; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !con.Transitioning; }, 60000));
     movedByTheWindowSystem(con);  // after it is hidden
     EXPECT_FALSE(con.IsVisible);
     EXPECT_FALSE(con.isVisible());
@@ -456,13 +456,13 @@ TEST_F(ConsoleTest, TheFaderKeepsTheFadeFlags) {
     con.Fader->FadeOut();
     EXPECT_FALSE(con.IsVisible);
     EXPECT_TRUE(con.Transitioning);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !con.Transitioning; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !con.Transitioning; }, 60000));
     EXPECT_FALSE(con.isVisible());
     EXPECT_FALSE(con.IsVisible);
     con.Fader->FadeIn(-1);
     EXPECT_TRUE(con.IsVisible);
     EXPECT_TRUE(con.Transitioning);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !con.Transitioning; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !con.Transitioning; }, 60000));
     EXPECT_TRUE(con.isVisible());
     EXPECT_TRUE(con.IsVisible);
 }

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <utility>
 
@@ -148,6 +149,26 @@ void Window::RunApplicationShortcut(const QString& itemName) {
         if (Window* owner = TheShortcutOwner()(*this))
             target = owner;
     app->ChooseMenuItem(itemName, nullptr, target);
+}
+
+void Window::SetDialogButtons(QPushButton* defaultButton, QPushButton* cancelButton) {
+    defaultButton_ = defaultButton;
+    cancelButton_ = cancelButton;
+    if (defaultButton)
+        defaultButton->setDefault(true);
+}
+
+void Window::keyPressEvent(QKeyEvent* event) {
+    const bool isDefault = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    QPushButton* button = isDefault                        ? defaultButton_.data()
+                          : event->key() == Qt::Key_Escape ? cancelButton_.data()
+                                                           : nullptr;
+    if (button && button->isVisible() && button->isEnabled()) {
+        button->click();
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 bool Window::TryClose() {

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
+#include <QPushButton>
 #include <functional>
 
 #include "platform/fw/Menu.h"
@@ -50,9 +51,14 @@ class Window : public QMainWindow, public MenuTarget {
     // The close box: return true to keep the window open.
     virtual bool CancelClose() { return false; }
 
+    // The buttons that Return (and Enter) and Escape press while they are shown and enabled, when
+    // no control takes the key; either may be null. The first becomes the default button.
+    void SetDialogButtons(QPushButton* defaultButton, QPushButton* cancelButton);
+
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void RunApplicationShortcut(const QString& itemName);
@@ -61,6 +67,7 @@ class Window : public QMainWindow, public MenuTarget {
     QList<QAction*> applicationShortcuts_;
     fw::MenuBar* menuBar_ = nullptr;
     MenuBarView* menuBarView_ = nullptr;
+    QPointer<QPushButton> defaultButton_, cancelButton_;
 };
 
 // The window whose menu commands the shortcuts of a window without a menu bar carry out when that

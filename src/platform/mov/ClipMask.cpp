@@ -183,4 +183,25 @@ Status trackMatte(const Track& track, std::optional<Matte>& matte) {
     return Status::error(invalidMedia, "The track's matte is damaged.");
 }
 
+std::optional<PixelBox> visibleBox(const Bitmap& mask) {
+    const auto visible = [](uint8_t bit) { return bit != 0; };
+    PixelBox box{mask.width, mask.height, 0, 0};
+    for (int32_t y = 0; y < mask.height; ++y) {
+        const uint8_t* row = mask.bits.data() + size_t(y) * size_t(mask.width);
+        const uint8_t* first = std::find_if(row, row + mask.width, visible);
+        if (first == row + mask.width)
+            continue;
+        const uint8_t* last = std::find_if(std::make_reverse_iterator(row + mask.width),
+                                           std::make_reverse_iterator(row), visible)
+                                  .base();
+        box.left = std::min(box.left, int32_t(first - row));
+        box.right = std::max(box.right, int32_t(last - row));
+        box.top = std::min(box.top, y);
+        box.bottom = y + 1;
+    }
+    if (box.right <= box.left)
+        return std::nullopt;
+    return box;
+}
+
 }  // namespace mov

@@ -23,6 +23,17 @@ struct Bitmap {
     bool operator==(const Bitmap&) const = default;
 };
 
+// A box of pixels: columns left up to right and rows top up to bottom, the far edges excluded.
+struct PixelBox {
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    int32_t width() const { return right - left; }
+    int32_t height() const { return bottom - top; }
+    bool operator==(const PixelBox&) const = default;
+};
+
+// The smallest box that holds every visible pixel of the mask; nothing when none is visible.
+std::optional<PixelBox> visibleBox(const Bitmap& mask);
+
 // The region drawn into a bitmap of the given size (pixels outside it are dropped).
 // invalidMedia when the region data is damaged.
 Status regionToBitmap(const ClipRegion& region, int32_t width, int32_t height, Bitmap& out);

@@ -12,8 +12,9 @@ namespace {
 
 constexpr uint32_t timeScale = 600;
 
-// The image description of 24-bit 'raw ': the 78 bytes after size and format.
-SampleDescription rawDescription(int32_t width, int32_t height) {
+// An image description of one frame of 24-bit colour at 72 dpi: the 78 bytes after size and
+// format. Both kinds of still are lossless.
+SampleDescription imageDescription(FourCC format, int32_t width, int32_t height) {
     ByteWriter w;
     w.zeros(6);
     w.u16(1);    // data reference index
@@ -30,50 +31,52 @@ SampleDescription rawDescription(int32_t width, int32_t height) {
     w.zeros(32);  // compressor name
     w.u16(24);
     w.u16(0xFFFF);  // no colour table
-    return SampleDescription{fourcc("raw "), w.take()};
+    return SampleDescription{format, w.take()};
 }
 
-Movie stillMovie(const std::string& path, uint64_t dataStart, uint32_t dataSize, int32_t pictureWidth,
-                 int32_t pictureHeight, int32_t trackWidth, int32_t trackHeight) {
+}  // namespace
+
+Movie stillMovie(const StillSample& sample, int32_t trackWidth, int32_t trackHeight, uint32_t duration) {
     Movie movie;
-    movie.path = path;
+    if (sample.inMovieFile)
+        movie.path = sample.file;
     movie.header.timeScale = timeScale;
+    movie.header.duration = duration;
     movie.header.nextTrackId = 2;
-    movie.header.duration = 1;
 
     Track t;
     t.header.trackId = 1;
+    t.header.duration = duration;
     t.header.width = trackWidth << 16;
     t.header.height = trackHeight << 16;
-    t.header.duration = 1;
-    t.edits.push_back(Edit{1, 0, 0x10000});
+    t.edits.push_back(Edit{duration, 0, 0x10000});
     t.hasEditList = true;
 
     Media& m = t.media;
     m.timeScale = timeScale;
-    m.duration = 1;
+    m.duration = duration;
     m.handler.componentType = fourcc("mhlr");
     m.handler.subtype = fourcc("vide");
     m.dataHandler.componentType = fourcc("dhlr");
     m.dataHandler.subtype = fourcc("alis");
     m.infoHeader.type = fourcc("vmhd");
     m.infoHeader.versionFlags = 1;
-    DataReference self;
-    self.resolvedPath = path;
-    m.dataReferences.push_back(self);
+    m.infoHeader.graphicsMode = 0x40;  // dither copy, as a new video track gets
+    DataReference data;
+    data.flags = sample.inMovieFile ? uint32_t(DataReference::SelfReference) : 0u;
+    data.resolvedPath = sample.file;
+    m.dataReferences.push_back(data);
 
     SampleTable& s = m.samples;
-    s.descriptions.push_back(rawDescription(pictureWidth, pictureHeight));
-    s.timeToSample.push_back({1, 1});
+    s.descriptions.push_back(imageDescription(sample.format, sample.width, sample.height));
+    s.timeToSample.push_back({1, duration});
     s.sampleCount = 1;
-    s.constantSampleSize = dataSize;
-    s.chunkOffsets.push_back(dataStart);
+    s.constantSampleSize = sample.size;
+    s.chunkOffsets.push_back(sample.offset);
     s.sampleToChunk.push_back({1, 1, 1});
     movie.tracks.push_back(std::move(t));
     return movie;
 }
-
-}  // namespace
 
 Status writeStillMovie(const std::string& path, const StillPicture& picture, int32_t trackWidth,
                        int32_t trackHeight, Movie& movie) {
@@ -89,8 +92,9 @@ Status writeStillMovie(const std::string& path, const StillPicture& picture, int
     head.bytes(fileStart(Movie{}));
     head.u32(uint32_t(8 + dataSize));
     head.u32(fourcc("mdat"));
-    Movie built = stillMovie(path, head.size(), uint32_t(dataSize), picture.width, picture.height, trackWidth,
-                             trackHeight);
+    Movie built = stillMovie(
+        {fourcc("raw "), picture.width, picture.height, path, true, head.size(), uint32_t(dataSize)},
+        trackWidth, trackHeight, 1);
     const Bytes moov = writeMovieAtom(built);
 
     // The picture in one piece: the file is unbuffered.

@@ -1,6 +1,6 @@
 #pragma once
-// A movie file that holds one picture: one video track with one uncompressed frame, for
-// showing a still (a preview) in a movie player.
+// Movies that show one still picture: one video track whose only sample is the picture, either
+// uncompressed in a movie file of its own or the bytes of a picture file (PNG, JPEG) by reference.
 
 #include <cstdint>
 #include <string>
@@ -9,6 +9,21 @@
 #include "platform/mov/Status.h"
 
 namespace mov {
+
+// The one sample: a `width` x `height` picture of codec `format`, `size` bytes at `offset` of
+// `file`, which is the movie's own file when `inMovieFile`.
+struct StillSample {
+    FourCC format = 0;
+    int32_t width = 0, height = 0;
+    std::string file;
+    bool inMovieFile = false;
+    uint64_t offset = 0;
+    uint32_t size = 0;
+};
+
+// The movie showing the sample for `duration` units of time scale 600 from time 0, its track
+// `trackWidth` x `trackHeight` pixels. The movie's path is the sample's file when it lies there.
+Movie stillMovie(const StillSample& sample, int32_t trackWidth, int32_t trackHeight, uint32_t duration);
 
 struct StillPicture {
     int32_t width = 0, height = 0;  // pixels, 1 to 65535 each

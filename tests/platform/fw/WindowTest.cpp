@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -18,6 +20,24 @@ class InfoWindow : public fw::Window {};
 class RefusingWindow : public fw::Window {
   protected:
     bool CancelClose() override { return true; }
+};
+
+class DialogWindow : public fw::Window {
+  public:
+    DialogWindow() {
+        setCentralWidget(new QWidget(this));
+        ok = new QPushButton(QStringLiteral("Ok"), centralWidget());
+        cancel = new QPushButton(QStringLiteral("Cancel"), centralWidget());
+        QObject::connect(ok, &QPushButton::clicked, [this] { ++oks; });
+        QObject::connect(cancel, &QPushButton::clicked, [this] { ++cancels; });
+        SetDialogButtons(ok, cancel);
+    }
+    void press(int key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(this, &event);
+    }
+    QPushButton *ok, *cancel;
+    int oks = 0, cancels = 0;
 };
 
 class WindowTest : public ::testing::Test {
@@ -130,6 +150,24 @@ TEST_F(WindowTest, MenuBarInAWindowDispatchesAndShowsEnabling) {
         if (shortcut->shortcut() == QKeySequence("Ctrl+W"))
             shortcut->trigger();
     EXPECT_EQ(windowClose, 2);
+}
+
+TEST_F(WindowTest, ReturnAndEscapePressTheDialogButtonsWhileTheyAreShownAndEnabled) {
+    auto* window = new DialogWindow;
+    window->Show();
+    EXPECT_TRUE(window->ok->isDefault());
+    window->press(Qt::Key_Return);
+    window->press(Qt::Key_Enter);
+    window->press(Qt::Key_Escape);
+    window->press(Qt::Key_Space);
+    EXPECT_EQ(window->oks, 2);
+    EXPECT_EQ(window->cancels, 1);
+    window->ok->setEnabled(false);
+    window->cancel->hide();
+    window->press(Qt::Key_Return);
+    window->press(Qt::Key_Escape);
+    EXPECT_EQ(window->oks, 2);
+    EXPECT_EQ(window->cancels, 1);
 }
 
 TEST(MovedInside, MovesTheLeastToLieInsideAndKeepsTheTopLeftOfWhatIsTooLarge) {

@@ -98,6 +98,43 @@ TEST(EditClipMask, ATrackTooLargeForAMaskIsAnErrorWithoutAllocatingIt) {
     EXPECT_TRUE(regionToBitmap(r, 3840, 2160, b).ok());
 }
 
+TEST(VisibleBox, MeasuresTheVisibleArea) {
+    struct Case {
+        PixelBox dark;  // on a 720 x 576 mask
+    } cases[] = {
+        {{8, 0, 712, 576}},   // 704 x 576
+        {{16, 8, 720, 576}},  // cropped on the left and at the top
+        {{0, 0, 720, 576}},   // nothing hidden
+    };
+    for (const Case& c : cases) {
+        const auto box =
+            visibleBox(rectangleMask(720, 576, c.dark.left, c.dark.top, c.dark.right, c.dark.bottom));
+        ASSERT_TRUE(box);
+        EXPECT_EQ(*box, c.dark);
+    }
+    const auto box = visibleBox(rectangleMask(720, 576, 8, 0, 712, 576));
+    EXPECT_EQ(box->width(), 704);
+    EXPECT_EQ(box->height(), 576);
+}
+
+// Not a rectangle: the leftmost column and the topmost row, which need not be the same pixel's.
+TEST(VisibleBox, ScatteredPixelsGiveTheirBoundingBox) {
+    Bitmap mask(10, 10);
+    mask.set(7, 1, true);
+    mask.set(2, 8, true);
+    EXPECT_EQ(visibleBox(mask), (PixelBox{2, 1, 8, 9}));
+    Bitmap ring(10, 10);
+    ring.set(2, 7, true);
+    ring.set(6, 3, true);
+    EXPECT_EQ(visibleBox(ring), (PixelBox{2, 3, 7, 8}));
+}
+
+TEST(VisibleBox, NothingWhenNoPixelIsVisible) {
+    EXPECT_FALSE(visibleBox(Bitmap(720, 576)));
+    EXPECT_FALSE(visibleBox(Bitmap(64, 48)));
+    EXPECT_FALSE(visibleBox(Bitmap()));
+}
+
 TEST(EditGeometry, MatrixDimensionsLayerAndApertureDimensions) {
     Movie movie = movieWith(videoTrack(1, 10, 24, 600));
     translateTrackMatrix(movie.tracks[0], 40 << 16, 0);

@@ -66,6 +66,46 @@ TEST(StillMovie, RefusesPicturesWithoutSizeAndLeavesNothing) {
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
+// The inserter's preview: the bytes of a picture file as the one sample, by reference.
+TEST(StillMovie, APictureFileByReferenceThatFfmpegDecodes) {
+    ScratchFolder folder;
+    const std::string picture = folder.file("still.png");
+    bool ok = false;
+    runCommand("ffmpeg -v error -f lavfi -i color=c=red:s=5x3,format=rgb24 -frames:v 1 " + quoted(picture),
+               &ok);
+    ASSERT_TRUE(ok);
+    const auto size = uint32_t(std::filesystem::file_size(picture));
+    const mov::Movie built =
+        mov::stillMovie({mov::fourcc("png "), 5, 3, picture, false, 0, size}, 10, 6, 600);
+    EXPECT_TRUE(built.path.empty());
+    const std::string path = folder.file("preview.mov");
+    ASSERT_TRUE(mov::saveReferenceMovie(built, path));
+
+    mov::Movie movie = openMovie(path);
+    ASSERT_EQ(movie.tracks.size(), 1u);
+    const mov::Media& media = movie.tracks[0].media;
+    EXPECT_EQ(mov::trackDimensions(movie.tracks[0]), (mov::Dimensions{10 << 16, 6 << 16}));
+    EXPECT_EQ(movie.header.duration, 600u);
+    ASSERT_EQ(media.dataReferences.size(), 1u);
+    EXPECT_FALSE(media.dataReferences[0].isSelf());
+    EXPECT_EQ(media.dataReferences[0].resolvedPath, picture);
+    EXPECT_EQ(media.samples.descriptions[0].format, mov::fourcc("png "));
+    EXPECT_EQ(media.samples.constantSampleSize, size);
+    EXPECT_EQ(runCommand("ffprobe -v error -enable_drefs 1 -select_streams v:0 -show_entries "
+                         "stream=codec_name,width,height -of csv=p=0 " +
+                         quoted(path)),
+              "png,5,3\n");
+    const auto decoded = [](const std::string& options, const std::string& file) {
+        bool done = false;
+        const std::string md5 = runCommand(
+            "ffmpeg -v error " + options + " -i " + quoted(file) + " -f rawvideo -pix_fmt rgb24 -f md5 -",
+            &done);
+        return done ? md5 : std::string();
+    };
+    EXPECT_FALSE(decoded("", picture).empty());
+    EXPECT_EQ(decoded("-enable_drefs 1", path), decoded("", picture));
+}
+
 TEST(PixelAspect, FollowsTheTrackDimensions) {
     mov::Movie movie = openMovie(fixture("h264_aac_tc25.mov"));  // 160 x 120 with 'pasp' 1:1
     mov::Track& video = movie.tracks[0];

@@ -1,29 +1,29 @@
-#include "geometry/LockCanvas.h"
+#include "controls/Canvas.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace geometry {
+namespace controls {
 
-LockCanvas::LockCanvas(QWidget* parent) : QWidget(parent) {
+Canvas::Canvas(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
 }
 
-void LockCanvas::SetBackdrop(std::shared_ptr<fw::Picture> picture) {
+void Canvas::SetBackdrop(std::shared_ptr<fw::Picture> picture) {
     backdrop_ = std::move(picture);
     update();
 }
 
-void LockCanvas::paintEvent(QPaintEvent*) {
+void Canvas::paintEvent(QPaintEvent*) {
     if (!backdrop_)
         return;
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), backdrop_->Composited());
 }
 
-void LockCanvas::mousePressEvent(QMouseEvent* event) {
+void Canvas::mousePressEvent(QMouseEvent* event) {
     event->accept();
     emit MouseDown();
 }
 
-}  // namespace geometry
+}  // namespace controls

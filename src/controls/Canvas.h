@@ -1,18 +1,20 @@
 #pragma once
-// The lock buttons of the "Change Ratio" window: a canvas that shows its backdrop picture
-// (white drawn as transparent) and reports a mouse-down.
+// The framework's drawing canvas: it shows its backdrop picture (with the picture's mask and
+// transparency), takes no keyboard focus and reports a mouse-down. The press is taken here, so
+// it reaches neither the window's own mouse-down nor a mouse-up of the canvas. A canvas that
+// draws itself overrides paintEvent.
 
 #include <QWidget>
 #include <memory>
 
 #include "platform/fw/Picture.h"
 
-namespace geometry {
+namespace controls {
 
-class LockCanvas : public QWidget {
+class Canvas : public QWidget {
     Q_OBJECT
   public:
-    explicit LockCanvas(QWidget* parent = nullptr);
+    explicit Canvas(QWidget* parent = nullptr);
     void SetBackdrop(std::shared_ptr<fw::Picture> picture);
     const fw::Picture* Backdrop() const { return backdrop_.get(); }
 
@@ -27,4 +29,4 @@ class LockCanvas : public QWidget {
     std::shared_ptr<fw::Picture> backdrop_;
 };
 
-}  // namespace geometry
+}  // namespace controls
