@@ -18,6 +18,7 @@ extern "C" {
 #include <libavutil/log.h>
 }
 
+#include "FileHolds.h"
 #include "platform/av/ImportDescriptions.h"
 #include "platform/av/ImportRewrite.h"
 #include "platform/av/Importer.h"
@@ -27,13 +28,6 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path folder;  // this process's own, so that parallel jobs do not meet
-
-bool holds(const fs::path& path, const uint8_t* data, size_t size) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<char> contents(size + 1);
-    in.read(contents.data(), std::streamsize(contents.size()));
-    return size_t(in.gcount()) == size && std::memcmp(data, contents.data(), size) == 0;
-}
 
 // The bytes as the packets of one stream: cut where the last byte says (whole when it says 0),
 // each packet padded as libavformat pads them. Parameters from the stream's extradata come first
@@ -107,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     mov::Movie movie;
     av::importMovieFile(input.string(), temporary.string(), movie);
-    if (!holds(input, data, size))
+    if (!fuzzing::FileHolds(input, data, size))
         std::abort();  // the user's file was changed
     fs::remove_all(temporary, ec);
     return 0;

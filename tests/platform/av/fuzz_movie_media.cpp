@@ -12,6 +12,7 @@ extern "C" {
 #include <libavutil/log.h>
 }
 
+#include "FileHolds.h"
 #include "UserPath.h"
 #include "platform/av/SoundErrors.h"
 
@@ -20,13 +21,6 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path folder;  // this process's own, so that parallel jobs do not meet
-
-bool holds(const fs::path& path, const uint8_t* data, size_t size) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<char> contents(size + 1);
-    in.read(contents.data(), std::streamsize(contents.size()));
-    return size_t(in.gcount()) == size && std::memcmp(data, contents.data(), size) == 0;
-}
 
 }  // namespace
 
@@ -51,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     mov::Movie movie;
     if (mov::openMovieFile(input.string(), movie))
         avtest::useAsAUserWould(movie, folder);
-    if (!holds(input, data, size))
+    if (!fuzzing::FileHolds(input, data, size))
         std::abort();  // the user's file was changed
     return 0;
 }
