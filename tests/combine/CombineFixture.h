@@ -10,6 +10,7 @@
 #include <deque>
 #include <functional>
 
+#include "support/FileBytes.h"
 #include "combine/CombineMovies.h"
 #include "combine/CombineMoviesPreview.h"
 #include "movie/SaveAsDialog.h"
@@ -50,15 +51,8 @@ class CombineFixture : public StateFixture {
     }
     QString source(const char* name) const { return dir.filePath(QStringLiteral("sources/") + QLatin1String(name)); }
     QString out(const char* name) const { return dir.filePath(QStringLiteral("out/") + QLatin1String(name)); }
-    static void writeFile(const QString& path, const QByteArray& bytes) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-    static QByteArray readFile(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    static void writeFile(const QString& path, const QByteArray& bytes) { ASSERT_TRUE(WriteFileBytes(path, bytes)); }
+    static QByteArray readFile(const QString& path) { return FileBytes(path); }
 
     // Runs `action` on the IN/OUT point window once it shows; the deadline is generous.
     static void WhenPreviewShows(std::function<void(CombineMoviesPreview&)> action) {

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "support/FileBytes.h"
 #include "state/StateFixture.h"
 #include "state/MovieOpening.h"
 #include "movie/MovieSaving.h"
@@ -60,15 +61,8 @@ class SaveFixture : public StateFixture {
         Globals::THEopenFile = file;
         Globals::emMovieName = name;
     }
-    static void writeText(const QString& path, const QByteArray& text) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text);
-    }
-    static QByteArray readAll(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    static void writeText(const QString& path, const QByteArray& text) { ASSERT_TRUE(WriteFileBytes(path, text)); }
+    static QByteArray readAll(const QString& path) { return FileBytes(path); }
     // The temporary files of saves left in a folder.
     static QStringList leftovers(const QString& folder) {
         return QDir(folder).entryList({QStringLiteral("korveltemp*"), QStringLiteral(".korveltemp*")},

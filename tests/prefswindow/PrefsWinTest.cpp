@@ -9,6 +9,7 @@
 #include "prefs/PrefRanges.h"
 #include "prefswindow/PrefsWin.h"
 #include "state/StateFixture.h"
+#include "support/FileBytes.h"
 
 namespace {
 
@@ -36,10 +37,7 @@ class PrefsWinTest : public StateFixture {
         field->selectAll();
         QTest::keyClicks(field, typed);
     }
-    QString prefsFile() const {
-        QFile file(KvlPrefsManager::PrefsFilePath());
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }
+    QString prefsFile() const { return QString::fromUtf8(FileBytes(KvlPrefsManager::PrefsFilePath())); }
 };
 
 TEST_F(PrefsWinTest, WithTheDefaultsEveryControlShowsItsDefault) {
