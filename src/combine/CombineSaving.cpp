@@ -41,21 +41,14 @@ std::vector<std::filesystem::path> CombineMovies::ProtectedFiles() const {
 
 bool CombineMovies::CombineMovie() {
     std::vector<combine::Segment> segments;
-    for (size_t i = 1; i <= size_t(HowMany_); ++i)
+    QStringList names;
+    for (size_t i = 1; i <= size_t(HowMany_); ++i) {
         segments.push_back({MovieEditableMovie_[i].get(), {MovieINs_[i], MovieOUTs_[i]}});
-    auto joined = std::make_shared<mov::Movie>();
-    size_t failed = 0;
-    const mov::Status status = combine::JoinSegments(segments, *joined, failed);
-    if (!status) {
-        fw::MsgBox(QStringLiteral("Couldn't combine the movies.") + fw::EndOfLine + fw::EndOfLine +
-                   QStringLiteral("Movie %1 (\"%2\"): ").arg(failed + 1).arg(MovieName_[failed + 1]) +
-                   QString::fromStdString(status.message) + fw::EndOfLine + QStringLiteral("Error: ") +
-                   QString::number(status.code));
-        return false;
+        names.push_back(MovieName_[i]);
     }
-    if (joined->tracks.empty()) {
-        fw::MsgBox(QStringLiteral("Couldn't combine the movies.") + fw::EndOfLine + fw::EndOfLine +
-                   QStringLiteral("Every movie's IN point is its OUT point, so there is nothing to combine."));
+    auto joined = std::make_shared<mov::Movie>();
+    if (const std::optional<QString> failure = combine::CombineSegments(segments, names, *joined)) {
+        fw::MsgBox(*failure);
         return false;
     }
     MovieEditableMovie_[0] = joined;

@@ -11,14 +11,6 @@
 #include "state/MediaTypes.h"
 #include "state/MovieOpening.h"
 
-namespace {
-
-QString CouldNotOpen() {
-    return QStringLiteral("Couldn't open the selected file.");
-}
-
-}  // namespace
-
 void CombineMovies::s2choose_Action(int32_t row) {
     const fw::OpenDialogRequest request{MediaTypes::All(), QStringLiteral("Select a File"), std::nullopt,
                                         combine::ChoosePrompt(row)};
@@ -26,7 +18,7 @@ void CombineMovies::s2choose_Action(int32_t row) {
     if (!file)
         return;
     if (!file->Exists()) {
-        fw::MsgBox(CouldNotOpen());
+        fw::MsgBox(combine::MissingFileText());
         return;
     }
     const fw::FolderItem chosen = *file;
@@ -37,8 +29,7 @@ void CombineMovies::s2choose_Action(int32_t row) {
         movie = Globals::OpenEditableMovie(*file);
     }
     if (!movie) {
-        fw::MsgBox(CouldNotOpen() + fw::EndOfLine + fw::EndOfLine +
-                   QStringLiteral("The selected file may be not a movie file."));
+        fw::MsgBox(combine::NotAMovieText());
         return;
     }
     if (const std::optional<QString> refusal = combine::SourceRefusal(*movie)) {
@@ -62,13 +53,10 @@ bool CombineMovies::finishstep2() {
         }
         fw::YieldToOtherThreads();
     }
-    for (int32_t row = 2; row <= HowMany_; ++row) {
-        if (!combine::SameCharacteristics(MovieCodecs_[size_t(row)], MovieCodecs_[1])) {
-            const QStringList all(MovieCodecs_.begin() + 1, MovieCodecs_.end());
-            fw::MsgBox(combine::MismatchText(all));
-            return false;
-        }
-        fw::YieldToOtherThreads();
+    if (const std::optional<QString> refusal =
+            combine::MismatchRefusal(QStringList(MovieCodecs_.begin() + 1, MovieCodecs_.end()))) {
+        fw::MsgBox(*refusal);
+        return false;
     }
     MarkFinished(2);
     return true;

@@ -29,6 +29,15 @@ QString ChoosePrompt(int32_t row) {
     return QStringLiteral("Select the %1%2 movie to combine.").arg(row).arg(OrdinalSuffix(row));
 }
 
+QString MissingFileText() {
+    return QStringLiteral("Couldn't open the selected file.");
+}
+
+QString NotAMovieText() {
+    return MissingFileText() + fw::EndOfLine + fw::EndOfLine +
+           QStringLiteral("The selected file may be not a movie file.");
+}
+
 std::optional<QString> SourceRefusal(const mov::Movie& movie) {
     const size_t tracks = mov::trackCount(movie);
     if (tracks < 1)
@@ -76,6 +85,13 @@ QString MismatchText(const QStringList& characteristics) {
         text += QStringLiteral("Characteristics for Movie %1:").arg(i + 1) + QChar(13) + characteristics[i] +
                 QChar(13) + QChar(13);
     return text;
+}
+
+std::optional<QString> MismatchRefusal(const QStringList& characteristics) {
+    for (qsizetype i = 1; i < characteristics.size(); ++i)
+        if (!SameCharacteristics(characteristics[i], characteristics[0]))
+            return MismatchText(characteristics);
+    return std::nullopt;
 }
 
 }  // namespace combine

@@ -15,6 +15,10 @@ QString ChoosePrompt(int32_t row);
 // "st", "nd", "rd" or "th" for a positive number.
 QString OrdinalSuffix(int32_t number);
 
+// The refusals of a chosen file that does not exist, and of one that opens as no movie.
+QString MissingFileText();
+QString NotAMovieText();
+
 // Why the movie cannot be combined (no tracks, more than 21, more than one video track), in the
 // order the checks run; nothing when it can.
 std::optional<QString> SourceRefusal(const mov::Movie& movie);
@@ -30,5 +34,8 @@ bool SameCharacteristics(const QString& a, const QString& b);
 QString MissingMoviesText(int32_t howMany);
 // The refusal of step 2 when the movies differ, with every movie's characteristics.
 QString MismatchText(const QStringList& characteristics);
+// That refusal when some movie's characteristics differ from the first's; nothing when all are
+// the same.
+std::optional<QString> MismatchRefusal(const QStringList& characteristics);
 
 }  // namespace combine

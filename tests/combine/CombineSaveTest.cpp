@@ -3,6 +3,7 @@
 // destinations that are refused or replaced.
 
 #include <QDir>
+#include <cmath>
 #include <QFile>
 
 #include "CombineFixture.h"
@@ -11,6 +12,7 @@
 #include "combine/Destination.h"
 #include "combine/Segments.h"
 #include "state/MovieOpening.h"
+#include "platform/mov/TrackTime.h"
 #include "sync/Probe.h"
 
 namespace combine {
@@ -104,6 +106,47 @@ TEST_F(CombineSaveTest, SelfContainedMoviePlaysEachRangeExactly) {
     for (const mov::Movie& source : sources)
         fs::remove(source.path);
     EXPECT_EQ(joinjudge::DecodedNumbers(file), kExpectedFrames);
+}
+
+// Cuts at the three frame rates, with the points where the IN/OUT point window steps to (the
+// first millisecond of a frame): ffmpeg decodes exactly the chosen frames of the source, and
+// neither GStreamer (which can judge the cuts from the start) nor the engine's picture shows
+// anything of the frame after OUT.
+TEST_F(CombineSaveTest, CutsHoldExactlyTheChosenFrames) {
+    const struct {
+        const char* file;
+        double fps;
+    } rates[] = {{"cut_25.mov", 25}, {"cut_2997.mov", 30000 / 1001.0}, {"cut_23976.mov", 24000 / 1001.0}};
+    const struct {
+        int first, last;
+    } cuts[] = {{7, 12}, {7, 7}, {11, 11}, {0, 12}, {0, 0}};
+    for (const auto& rate : rates) {
+        const std::string file = movtest::fixture(rate.file);
+        const std::vector<std::string> frames = joinjudge::FrameHashes(file);
+        mov::Movie source = *Globals::OpenEditableMovie(fw::FolderItem::FromNativePath(QString::fromStdString(file)));
+        const auto stepped = [&](int frame) { return std::ceil(frame * 1000 / rate.fps) / 1000; };
+        for (const auto& cut : cuts) {
+            const std::string name = std::string(rate.file) + " " + std::to_string(cut.first) + "-" + std::to_string(cut.last);
+            mov::Movie joined;
+            size_t failed = 0;
+            ASSERT_TRUE(JoinSegments({{&source, {stepped(cut.first), stepped(cut.last + 1)}}}, joined, failed));
+            const fw::FolderItem target = Out("Cut.mov");
+            ASSERT_TRUE(SaveCombinedMovie(joined, ResultKind::SelfContained, target, {fs::path(file)}));
+            const std::string result = target.Path().string();
+            const std::vector<std::string> want(frames.begin() + cut.first, frames.begin() + cut.last + 1);
+            EXPECT_EQ(joinjudge::FrameHashes(result), want) << name;
+            const mov::Movie read = movtest::openMovie(result);
+            if (cut.first == 0) {
+                ASSERT_TRUE(joinjudge::GstCanJudge(read)) << name;
+                EXPECT_EQ(joinjudge::GstDecodedNumbers(result), joinjudge::Ranges({{0, cut.last}})) << name;
+            }
+            const double end = mov::movieDurationSeconds(read);
+            EXPECT_NEAR(end, (cut.last + 1 - cut.first) / rate.fps, 1e-9) << name;
+            EXPECT_EQ(joinjudge::PictureNumber(read, 0), cut.first) << name;
+            EXPECT_EQ(joinjudge::PictureNumber(read, end - 0.0001), cut.last) << name;
+        }
+    }
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(CombineSaveTest, ASourceAsDestinationIsRefusedAndKeepsItsBytes) {

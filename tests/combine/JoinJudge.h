@@ -1,11 +1,12 @@
 #pragma once
-// The judges of a combined movie: the frame numbers ffmpeg decodes from it, the engine's picture
-// at a time, and the durations ffprobe and GStreamer read.
+// The judges of a combined movie: the frame numbers and pictures ffmpeg and GStreamer decode from
+// it, the engine's picture at a time, and the durations ffprobe and GStreamer read.
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,54 @@ inline std::vector<int> DecodedNumbers(const std::string& file, const std::strin
                                                     movtest::quoted(file) + " -map 0:v:0 -f rawvideo -pix_fmt gray " +
                                                     movtest::quoted(raw) + " 2>&1",
                                                 &ok);
+    EXPECT_TRUE(ok) << log;
+    const mov::Bytes bytes = movtest::readWholeFile(raw);
+    std::vector<int> numbers;
+    for (size_t at = 0; at + 160 * 120 <= bytes.size(); at += 160 * 120)
+        numbers.push_back(FrameNumber(bytes.data() + at, 160, 120));
+    return numbers;
+}
+
+// The MD5 of every picture ffmpeg decodes from the file's video, in showing order; `options`
+// before the input.
+inline std::vector<std::string> FrameHashes(const std::string& file, const std::string& options = "") {
+    bool ok = false;
+    const std::string out = movtest::runCommand("ffmpeg -v error -nostdin " + options + " -i " + movtest::quoted(file) +
+                                                    " -map 0:v:0 -fps_mode passthrough -f framemd5 - 2>&1",
+                                                &ok);
+    EXPECT_TRUE(ok) << out;
+    std::vector<std::string> hashes;
+    const std::regex line("^\\s*0,.*, *([0-9a-f]{32})$");
+    std::stringstream lines(out);
+    std::smatch m;
+    for (std::string text; std::getline(lines, text);)
+        if (std::regex_match(text, m, line))
+            hashes.push_back(m[1]);
+    return hashes;
+}
+
+// Whether GStreamer's decode can judge the movie: its QuickTime demuxer (1.22) stops at an edit
+// whose media runs past the movie's end, which an edit into a whole source's media often does.
+inline bool GstCanJudge(const mov::Movie& movie) {
+    const double end = double(movie.header.duration) / movie.header.timeScale;
+    for (const mov::Track& track : movie.tracks)
+        for (const mov::Edit& edit : track.edits)
+            if (!edit.empty() &&
+                (double(edit.mediaTime) / track.media.timeScale + double(edit.duration) / movie.header.timeScale) >
+                    end + 1e-9)
+                return false;
+    return true;
+}
+
+// Every frame GStreamer's decode of the file's video hands on, by its number.
+inline std::vector<int> GstDecodedNumbers(const std::string& file) {
+    const std::string raw = file + ".gst.gray";
+    bool ok = false;
+    const std::string log = movtest::runCommand(
+        "gst-launch-1.0 -q filesrc location=" + movtest::quoted(file) +
+            " ! qtdemux ! decodebin ! videoconvert ! video/x-raw,format=GRAY8 ! filesink location=" +
+            movtest::quoted(raw) + " 2>&1",
+        &ok);
     EXPECT_TRUE(ok) << log;
     const mov::Bytes bytes = movtest::readWholeFile(raw);
     std::vector<int> numbers;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "combine/Segments.h"
 #include "platform/mov/FileTools.h"
 #include "platform/mov/TrackTime.h"
@@ -35,20 +37,59 @@ const mov::Track& TrackOf(const mov::Movie& movie, const char (&type)[5]) {
     throw std::runtime_error("no such track");
 }
 
-TEST(Segments, UnitsAreHeldInsideTheMovie) {
+// Each point becomes the frame boundary nearest to it, held inside the movie; the times are
+// exact fractions of a second (units over scale), compared here as frames of 1/25 s.
+TEST(Segments, PointsBecomeTheNearestFrameBoundaries) {
     const mov::Movie a = movtest::openMovie(movtest::fixture("join_a.mov"));
     ASSERT_EQ(a.header.timeScale, 1000u);
     const struct {
         InOut points;
-        int64_t start, length;
+        int64_t in, out;  // frames
     } cases[] = {
-        {{0.52, 2.36}, 520, 1840}, {{-1, 2}, 0, 2000}, {{3, 9}, 3000, 1000},
-        {{2, 1}, 2000, 0},         {{5, 6}, 4000, 0},  {{1.0004, 1.0006}, 1000, 1},
+        {{0.52, 2.36}, 13, 59}, {{-1, 2}, 0, 50},    {{3, 9}, 75, 100},
+        {{2, 1}, 50, 50},       {{5, 6}, 100, 100},  {{1.0004, 1.0006}, 25, 25},
+        {{0.539, 0.541}, 13, 14}, {{0.06, 0.0601}, 1, 2},
     };
     for (const auto& c : cases) {
-        const SegmentUnits units = UnitsOf(a, c.points);
-        EXPECT_EQ(units.start, c.start) << c.points.in;
-        EXPECT_EQ(units.length, c.length) << c.points.in;
+        const SegmentTimes times = FrameTimes(a, c.points);
+        EXPECT_EQ(times.in * 25, c.in * times.timeScale) << c.points.in;
+        EXPECT_EQ(times.out * 25, c.out * times.timeScale) << c.points.out;
+    }
+    // Without a video track the points stay in the movie's units.
+    const mov::Movie sound = movtest::openMovie(movtest::fixture("sound_only.mov"));
+    const SegmentTimes times = FrameTimes(sound, {1.0004, 1.0006});
+    EXPECT_EQ(times.timeScale, sound.header.timeScale);
+    EXPECT_EQ(times.in, std::llround(1.0004 * sound.header.timeScale));
+    EXPECT_EQ(times.out, std::llround(1.0006 * sound.header.timeScale));
+}
+
+// A movie counted in milliseconds cannot hold frames of 1001/30000 s or 1001/24000 s: the
+// joined movie takes a scale that does, and its edits show exactly the frames the points
+// stepped to (the IN/OUT point window gives the first millisecond of a frame).
+TEST(Segments, CutsAtFractionalRatesAreExact) {
+    const struct {
+        const char *file, *second;
+        uint32_t rate;  // frames per 1001 s
+        uint32_t scale;
+    } cases[] = {{"cut_2997.mov", "cut_2997.mp4", 30000, 30000}, {"cut_23976.mov", "cut_23976.mp4", 24000, 24000}};
+    for (const auto& c : cases) {
+        const mov::Movie source = movtest::openMovie(movtest::fixture(c.file));
+        const mov::Movie second = movtest::openMovie(movtest::fixture(c.second));
+        ASSERT_EQ(source.header.timeScale, 1000u) << c.file;
+        const auto stepped = [&](int frame) { return std::ceil(frame * 1001.0 * 1000 / c.rate) / 1000; };
+        for (const InOut& points : {InOut{stepped(7), stepped(13)}, InOut{7 * 1001.0 / c.rate, 13 * 1001.0 / c.rate}}) {
+            mov::Movie joined;
+            size_t failed = 0;
+            ASSERT_TRUE(JoinSegments({{&source, points}, {&second, {stepped(30), stepped(31)}}}, joined, failed));
+            EXPECT_EQ(joined.header.timeScale, c.scale) << c.file;
+            const mov::Track& video = TrackOf(joined, "vide");
+            const int64_t frame = 1001 * int64_t(video.media.timeScale) / c.rate;
+            const int64_t unit = 1001 * int64_t(c.scale) / c.rate;
+            const std::vector<mov::Edit> want = {{uint64_t(6 * unit), 7 * frame, 0x10000},
+                                                 {uint64_t(unit), (int64_t(TrackOf(source, "vide").media.samples.sampleCount) + 30) * frame, 0x10000}};
+            EXPECT_EQ(mov::effectiveEdits(joined, video), want) << c.file << " " << points.in;
+            EXPECT_EQ(joined.header.duration, uint64_t(7 * unit)) << c.file;
+        }
     }
 }
 

@@ -7,12 +7,14 @@
 //   movtool frame FILE SECONDS OUT.png
 //   movtool audio FILE FROM TO OUT.wav
 //   movtool export IN OUT --format F [--size half|WxH] [--quality Q]
+//   movtool combine OUT SRC[@IN,OUT]... --reference|--self-contained
 
 #include <cstdio>
 #include <iostream>
 #include <string>
 
 #include "AudioCommand.h"
+#include "CombineCommand.h"
 #include "EditCommands.h"
 #include "ExportCommand.h"
 #include "FrameCommand.h"
@@ -34,7 +36,10 @@ int usage() {
            "       movtool frame FILE SECONDS OUT.png\n"
            "       movtool audio FILE FROM TO OUT.wav   (seconds; 48 kHz stereo float)\n"
            "       movtool export IN OUT --format mov-h264|mp4-h264|mov-prores|wav\n"
-           "                      [--size original|half|WxH] [--quality low|medium|high|best]\n";
+           "                      [--size original|half|WxH] [--quality low|medium|high|best]\n"
+           "       movtool combine OUT SRC[@IN,OUT]... --reference|--self-contained\n"
+           "                       (IN and OUT in seconds, each taken as the nearest frame boundary;\n"
+           "                        the whole movie without them)\n";
     return 2;
 }
 
@@ -83,6 +88,10 @@ int main(int argc, char** argv) {
         return frameCommand(argv[2], argv[3], argv[4]);
     if (command == "audio" && argc == 6)
         return audioCommand(argv[2], argv[3], argv[4], argv[5]);
+    if (command == "combine") {
+        const int r = combineCommand(argc, argv);
+        return r == 2 ? usage() : r;
+    }
     if (command == "export") {
         const int r = exportCommand(argc, argv);
         return r == 2 ? usage() : r;
