@@ -128,17 +128,22 @@ mov::Status JoinSegments(const std::vector<Segment>& segments, mov::Movie& joine
 
     for (size_t i = 0; i < segments.size(); ++i) {
         failed = i;
-        mov::Movie source = *segments[i].movie;
-        mov::setMovieTimeScale(source, scale);
+        const mov::Movie* source = segments[i].movie;
+        std::optional<mov::Movie> rescaled;
+        if (source->header.timeScale != scale) {
+            rescaled = *source;
+            mov::setMovieTimeScale(*rescaled, scale);
+            source = &*rescaled;
+        }
         const auto units = [&](int64_t time) {
             return std::min<uint64_t>(mov::rescaleTime(uint64_t(time), times[i].timeScale, scale),
-                                      source.header.duration);
+                                      source->header.duration);
         };
         const uint64_t in = units(times[i].in), out = units(times[i].out);
         if (out <= in)
             continue;
         const double start = double(in) / scale;
-        if (mov::Status status = mov::insertMovie(result, source, start, double(out) / scale - start); !status)
+        if (mov::Status status = mov::insertMovie(result, *source, start, double(out) / scale - start); !status)
             return status;
     }
     joined = std::move(result);
