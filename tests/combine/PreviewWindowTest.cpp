@@ -149,4 +149,36 @@ TEST_F(PreviewTest, TheTimeDisplayFollowsThePlayer) {
     });
 }
 
+// Stepping frame by frame where a frame lasts 1001/30000 or 1001/24000 s, which the movie's
+// milliseconds cannot hold: the points stepped to join exactly the frames stepped over.
+TEST_F(PreviewTest, SteppedPointsJoinExactlyTheFramesSteppedOver) {
+    const struct {
+        const char* name;
+        int64_t rate;  // frames per 1001 s
+    } cases[] = {{"cut_2997.mov", 30000}, {"cut_23976.mov", 24000}};
+    for (const auto& c : cases) {
+        const mov::Movie m = *Globals::OpenEditableMovie(fw::FolderItem::FromNativePath(Fixture(c.name)));
+        const combine::InOut got = run(m, {0, combine::DurationSeconds(m)}, [&](CombineMoviesPreview& p) {
+            for (int i = 0; i < 7; ++i)
+                key(p, Qt::Key_Right);
+            p.GUI_SetIN()->click();
+            for (int i = 0; i < 6; ++i)
+                key(p, Qt::Key_Right);
+            p.GUI_SetOUT()->click();
+            p.Button(1)->click();
+        });
+        mov::Movie joined;
+        size_t failed = 0;
+        ASSERT_TRUE(combine::JoinSegments({{&m, got}}, joined, failed)) << c.name;
+        ASSERT_EQ(joined.tracks.size(), 1u) << c.name;
+        const mov::Track& video = joined.tracks[0];
+        ASSERT_EQ(joined.header.timeScale * 1001 % c.rate, 0) << c.name << " " << joined.header.timeScale;
+        const int64_t frame = joined.header.timeScale * 1001 / c.rate;
+        const int64_t mediaFrame = video.media.timeScale * 1001 / c.rate;
+        const std::vector<mov::Edit> want = {{uint64_t(6 * frame), 7 * mediaFrame, 0x10000}};
+        EXPECT_EQ(video.edits, want) << c.name;
+        EXPECT_EQ(joined.header.duration, uint64_t(6 * frame)) << c.name;
+    }
+}
+
 }  // namespace
