@@ -41,23 +41,29 @@ const mov::Track* VideoTrack(const mov::Movie& movie) {
     return nullptr;
 }
 
-// Every time, in units of `scale` (a multiple of the movie's and the media's time scales), at
-// which the track's edits start or stop showing a frame.
+// Every time up to the movie's end, in units of `scale` (a multiple of the movie's and the media's
+// time scales), at which the track's edits start or stop showing a frame.
 std::vector<int64_t> FrameBoundaries(const mov::Movie& movie, const mov::Track& track, uint32_t scale) {
     const int64_t unitsPerMovieUnit = scale / movie.header.timeScale;
+    const int64_t movieEnd = int64_t(movie.header.duration);
+    const auto inScale = [&](int64_t movieTime) {
+        return std::clamp<int64_t>(movieTime, 0, movieEnd) * unitsPerMovieUnit;
+    };
     const mov::EditMap map(track, movie.header.timeScale);
     const mov::PresentationIndex shown(track.media.samples);
     std::vector<int64_t> times;
-    for (size_t i = 0; i < map.segments().size(); ++i) {
+    for (size_t i = 0; i < map.segments().size() && map.segments()[i].movieStart < movieEnd; ++i) {
         const mov::EditSegment& segment = map.segments()[i];
-        const int64_t start = segment.movieStart * unitsPerMovieUnit;
+        const int64_t start = inScale(segment.movieStart), stop = inScale(segment.movieEnd());
         times.push_back(start);
-        times.push_back(segment.movieEnd() * unitsPerMovieUnit);
+        times.push_back(stop);
         if (segment.empty())
             continue;
         const auto movieTimeOf = [&](int64_t mediaTime) {
-            return start + int64_t(mov::mulDivRound(uint64_t(mediaTime - segment.mediaTime), uint64_t(scale) << 16,
-                                                    uint64_t(track.media.timeScale) * uint32_t(segment.rate)));
+            const uint64_t elapsed =
+                mov::mulDivRound(uint64_t(mediaTime - segment.mediaTime), uint64_t(scale) << 16,
+                                 uint64_t(track.media.timeScale) * uint32_t(segment.rate));
+            return elapsed < uint64_t(stop - start) ? start + int64_t(elapsed) : stop;
         };
         const int64_t mediaEnd = map.mediaEndOf(i);
         for (std::optional<size_t> at = shown.firstAfter(segment.mediaTime);
@@ -67,6 +73,13 @@ std::vector<int64_t> FrameBoundaries(const mov::Movie& movie, const mov::Track& 
             times.push_back(movieTimeOf(shown.end()));
     }
     return times;
+}
+
+SegmentTimes FrameTimesInMovieUnits(const InOut& held, uint32_t movieScale, int64_t end) {
+    const auto units = [&](double seconds) {
+        return std::min<int64_t>(std::llround(seconds * movieScale), end);
+    };
+    return {units(held.in), units(held.out), movieScale};
 }
 
 }  // namespace
@@ -80,17 +93,18 @@ SegmentTimes FrameTimes(const mov::Movie& movie, const InOut& points) {
     const uint32_t movieScale = std::max<uint32_t>(movie.header.timeScale, 1);
     const int64_t end = int64_t(movie.header.duration);
     const mov::Track* video = VideoTrack(movie);
-    const std::optional<uint32_t> fine = video ? CommonScale(movieScale, video->media.timeScale) : std::nullopt;
-    if (!fine) {
-        const auto units = [&](double seconds) { return std::min<int64_t>(std::llround(seconds * movieScale), end); };
-        return {units(held.in), units(held.out), movieScale};
-    }
+    const std::optional<uint32_t> fine =
+        video ? CommonScale(movieScale, video->media.timeScale) : std::nullopt;
+    if (!fine)
+        return FrameTimesInMovieUnits(held, movieScale, end);
     const uint32_t scale = *fine;
+    // A damaged movie's duration may be too long to count in the finer units.
+    if (end > std::numeric_limits<int64_t>::max() / int64_t(scale / movieScale))
+        return FrameTimesInMovieUnits(held, movieScale, end);
     const int64_t movieEnd = end * (scale / movieScale);
     std::vector<int64_t> times = FrameBoundaries(movie, *video, scale);
     times.push_back(0);
     times.push_back(movieEnd);
-    std::erase_if(times, [movieEnd](int64_t t) { return t < 0 || t > movieEnd; });
     std::sort(times.begin(), times.end());
     times.erase(std::unique(times.begin(), times.end()), times.end());
     // Of two boundaries equally near, the earlier.
@@ -120,8 +134,9 @@ mov::Status JoinSegments(const std::vector<Segment>& segments, mov::Movie& joine
         result.header.timeScale = std::max<uint32_t>(segments.front().movie->header.timeScale, 1);
     // A scale that counts every source's movie time and every point whole, as far as one fits.
     for (size_t i = 0; i < segments.size(); ++i)
-        for (const uint32_t needed : {segments[i].movie->header.timeScale, ScaleHolding(times[i].in, times[i].timeScale),
-                                      ScaleHolding(times[i].out, times[i].timeScale)})
+        for (const uint32_t needed :
+             {segments[i].movie->header.timeScale, ScaleHolding(times[i].in, times[i].timeScale),
+              ScaleHolding(times[i].out, times[i].timeScale)})
             if (const std::optional<uint32_t> common = CommonScale(result.header.timeScale, needed))
                 result.header.timeScale = *common;
     const uint32_t scale = result.header.timeScale;
@@ -143,7 +158,8 @@ mov::Status JoinSegments(const std::vector<Segment>& segments, mov::Movie& joine
         if (out <= in)
             continue;
         const double start = double(in) / scale;
-        if (mov::Status status = mov::insertMovie(result, *source, start, double(out) / scale - start); !status)
+        if (mov::Status status = mov::insertMovie(result, *source, start, double(out) / scale - start);
+            !status)
             return status;
     }
     joined = std::move(result);
@@ -157,11 +173,14 @@ std::optional<QString> CombineSegments(const std::vector<Segment>& segments, con
     size_t failed = 0;
     if (const mov::Status status = JoinSegments(segments, result, failed); !status)
         return failure +
-               QStringLiteral("Movie %1 (\"%2\"): ").arg(failed + 1).arg(failed < size_t(names.size()) ? names[qsizetype(failed)] : QString()) +
+               QStringLiteral("Movie %1 (\"%2\"): ")
+                   .arg(failed + 1)
+                   .arg(failed < size_t(names.size()) ? names[qsizetype(failed)] : QString()) +
                QString::fromStdString(status.message) + fw::EndOfLine + QStringLiteral("Error: ") +
                QString::number(status.code);
     if (result.tracks.empty())
-        return failure + QStringLiteral("Every movie's IN point is its OUT point, so there is nothing to combine.");
+        return failure +
+               QStringLiteral("Every movie's IN point is its OUT point, so there is nothing to combine.");
     joined = std::move(result);
     return std::nullopt;
 }

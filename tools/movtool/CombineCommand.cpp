@@ -70,7 +70,8 @@ int combineCommand(int argc, char** argv) {
         }
         sources.push_back(*parsed);
     }
-    if (const combine::CountCheck count = combine::CheckMovieCount(QString::number(sources.size())); !count.count)
+    if (const combine::CountCheck count = combine::CheckMovieCount(QString::number(sources.size()));
+        !count.count)
         return refuse(count.message);
 
     // Step 2: each movie opened and checked as the assistant does, then all compared.
@@ -101,8 +102,8 @@ int combineCommand(int argc, char** argv) {
     // Step 5: the segments joined and the result saved.
     std::vector<combine::Segment> segments;
     for (size_t i = 0; i < sources.size(); ++i)
-        segments.push_back(
-            {movies[i].get(), sources[i].points.value_or(combine::InOut{0, combine::DurationSeconds(*movies[i])})});
+        segments.push_back({movies[i].get(), sources[i].points.value_or(
+                                                 combine::InOut{0, combine::DurationSeconds(*movies[i])})});
     mov::Movie joined;
     if (const std::optional<QString> failure = combine::CombineSegments(segments, names, joined))
         return refuse(*failure);
