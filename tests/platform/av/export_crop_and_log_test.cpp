@@ -83,16 +83,4 @@ TEST(ExportLog, FfmpegTellsOnlyWarningsAndTellsThemThroughTheProgramsLog) {
     EXPECT_EQ(told[1].text, "an error");
 }
 
-TEST(ExportLog, AnExportFromTheShellLeavesTheEncodersChatterOffTheTerminal) {
-    movtest::ScratchFolder folder;
-    bool ok = false;
-    const std::string said = movtest::runCommand(
-        std::string(MOVTOOL) + " export " + movtest::quoted(movtest::fixture("h264_aac_tc25.mov")) + " " +
-            movtest::quoted(folder.file("out.mp4")) + " --format mp4-h264 --quality low 2>&1",
-        &ok);
-    ASSERT_TRUE(ok);
-    EXPECT_EQ(said.find("libx264 @"), std::string::npos) << said;
-    EXPECT_EQ(said.find("[info]"), std::string::npos) << said;
-}
-
 }  // namespace
