@@ -63,10 +63,18 @@ void removeMovieApertureModeDimensions(Movie& movie) {
 
 namespace {
 
+// A track's rectangle, or a part of it, in the track's pixels.
+struct Box {
+    double left, top, right, bottom;
+};
+
+Box wholeTrack(const Track& t) {
+    return {0, 0, t.header.width / 65536.0, t.header.height / 65536.0};
+}
+
 // The bounding box of the enabled tracks' boxes (track coordinates in pixels) mapped by each
 // track's matrix and then the movie's.
-template <class BoxOf>
-PixelSize boundingSize(const Movie& movie, BoxOf boxOf) {
+PixelSize boundingSize(const Movie& movie, Box (*boxOf)(const Track&)) {
     double left = std::numeric_limits<double>::max(), top = left;
     double right = std::numeric_limits<double>::lowest(), bottom = right;
     bool any = false;
@@ -90,14 +98,6 @@ PixelSize boundingSize(const Movie& movie, BoxOf boxOf) {
     return {int32_t(std::lround(right - left)), int32_t(std::lround(bottom - top))};
 }
 
-struct Box {
-    double left, top, right, bottom;
-};
-
-Box wholeTrack(const Track& t) {
-    return {0, 0, t.header.width / 65536.0, t.header.height / 65536.0};
-}
-
 }  // namespace
 
 PixelSize baseMovieSize(const Movie& movie) {
@@ -105,7 +105,7 @@ PixelSize baseMovieSize(const Movie& movie) {
 }
 
 PixelSize shownMovieSize(const Movie& movie) {
-    return boundingSize(movie, [](const Track& t) {
+    return boundingSize(movie, [](const Track& t) -> Box {
         const std::optional<PixelBox> kept = keptTrackBox(t);
         return kept ? Box{double(kept->left), double(kept->top), double(kept->right), double(kept->bottom)}
                     : wholeTrack(t);
