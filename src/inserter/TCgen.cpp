@@ -409,7 +409,7 @@ TCworking::TCworking() {
     staticText1_->setGeometry(20, 16, 290, 20);
     staticText1_->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     QFont font = staticText1_->font();
-    font.setPointSize(12);
+    font.setPixelSize(12);
     staticText1_->setFont(font);
     const fw::ScreenArea screen = fw::Screen(0);
     const QPoint place = inserter::ProgressPlace(screen.AvailableWidth, screen.AvailableHeight, 330);
