@@ -124,7 +124,7 @@ void CombineMoviesPreview::GetValues(double& in, double& out, const mov::Movie& 
 void CombineMoviesPreview::ShowMovie(const mov::Movie& movie, double start) {
     copy_ = std::make_unique<mov::Movie>(movie);
     player_->setMovie(copy_.get());
-    const mov::PixelSize picture = mov::baseMovieSize(*copy_);
+    const mov::PixelSize picture = mov::shownMovieSize(*copy_);  // a cropped source shows its box
     player_->setGeometry(combine::PlayerBounds(picture.width, picture.height));
     player_->setPosition(start);
 }

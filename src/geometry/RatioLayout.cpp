@@ -9,7 +9,7 @@
 
 namespace {
 
-// The system font at its own size, or smaller for the column heads.
+// The system font at the layout's sizes, in pixels: 12, and 9 for the column heads.
 enum class TextSize { Normal, Small };
 
 QLabel* Label(QWidget* parent, const QString& text, QRect place, Qt::Alignment align,
@@ -20,7 +20,7 @@ QLabel* Label(QWidget* parent, const QString& text, QRect place, Qt::Alignment a
     label->setTextInteractionFlags(Qt::NoTextInteraction);
     if (size == TextSize::Small) {
         QFont font = label->font();
-        font.setPointSizeF(font.pointSizeF() * 0.75);
+        font.setPixelSize(9);
         label->setFont(font);
     }
     return label;
@@ -47,6 +47,9 @@ void Ratio::Layout() {
     setFixedSize(353, 183);
     content_ = new QWidget(this);
     setCentralWidget(content_);
+    QFont font = content_->font();
+    font.setPixelSize(12);
+    content_->setFont(font);
 }
 
 void Ratio::CreateControls() {

@@ -48,6 +48,11 @@ ResizeOutcome SizeChange(mov::Movie& movie, const CropMeasure& measure, Size typ
     int32_t oldWidth = 0, oldHeight = 0;
     kits::GetTrackDimensions(qtTrack, oldWidth, oldHeight);
     const std::optional<mov::ClipRegion> oldClip = track.clip;
+    // The size the track already has: nothing to change, and nothing to save.
+    if (oldWidth == size->width << 16 && oldHeight == size->height << 16) {
+        fw::Instance<Mov>().size(1);
+        return ResizeOutcome::Done;
+    }
 
     bool taken = kits::SetTrackDimensions(qtTrack, size->width << 16, size->height << 16) == mov::noErr;
     if (taken && measure.mask)

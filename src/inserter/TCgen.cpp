@@ -5,6 +5,7 @@
 #include "inserter/TCgen.h"
 
 #include <QFontMetrics>
+#include <QPainter>
 #include <QPointer>
 
 #include "inserter/Detection.h"
@@ -13,6 +14,7 @@
 #include "inserter/TrackBuild.h"
 #include "movie/Mov.h"
 #include "platform/av/FrameServices.h"
+#include "platform/av/TrackPicture.h"
 #include "platform/fw/Application.h"
 #include "platform/fw/Dialogs.h"
 #include "platform/fw/Message.h"
@@ -261,11 +263,20 @@ bool TCgen::createsnip(double seconds) {
     if (!Globals::em || !Globals::TempFolder)
         return false;
     av::FrameServices frames(*Globals::em);
-    std::optional<QImage> picture = frames.pictureAt(seconds, QSize(origwidth_, origheight_));
+    // A cropped movie shows only the box it keeps; the text is placed in the whole frame, so
+    // the box goes back to its place in it, the cut-off part black.
+    std::optional<QImage> picture =
+        TCMmaske_ ? frames.pictureAt(seconds) : frames.pictureAt(seconds, QSize(origwidth_, origheight_));
     if (!picture)
         return false;
     const QString path = Globals::TempFolder->Child(QStringLiteral("kvlTCsnip.png")).NativePath();
     QImage still = picture->convertToFormat(QImage::Format_RGB32);
+    if (TCMmaske_) {
+        QImage whole(origwidth_, origheight_, QImage::Format_RGB32);
+        whole.fill(Qt::black);
+        QPainter(&whole).drawImage(av::pictureBox(*Globals::em).topLeft(), still);
+        still = std::move(whole);
+    }
     if (!still.save(path, "PNG"))
         return false;
     snip_ = std::move(still);
@@ -398,7 +409,7 @@ TCworking::TCworking() {
     staticText1_->setGeometry(20, 16, 290, 20);
     staticText1_->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     QFont font = staticText1_->font();
-    font.setPointSize(12);
+    font.setPixelSize(12);
     staticText1_->setFont(font);
     const fw::ScreenArea screen = fw::Screen(0);
     const QPoint place = inserter::ProgressPlace(screen.AvailableWidth, screen.AvailableHeight, 330);

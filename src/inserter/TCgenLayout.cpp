@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QRegularExpressionValidator>
+#include <algorithm>
 
 #include "inserter/Rates.h"
 #include "inserter/TCgen.h"
@@ -95,6 +96,20 @@ struct Maker {
     TCgen::Popup* popup(QWidget* parent, QRect place, const char* name, const QStringList& items) {
         auto* p = make<TCgen::Popup>(parent, place, name);
         p->addItems(items);
+        // The places were drawn for narrower type: a pop-up whose longest entry would be cut
+        // ("29.97 Non-Drop") takes what it needs from the free room to its left, up to the
+        // control before it on its row.
+        if (const int needs = p->sizeHint().width(); needs > p->width()) {
+            const QRect place = p->geometry();
+            int free = 0;
+            for (const QWidget* other : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                const QRect o = other->geometry();
+                if (other != p && o.right() < place.left() && o.bottom() >= place.top() && o.top() <= place.bottom())
+                    free = std::max(free, o.right() + 3);
+            }
+            const int left = std::max(free, place.right() + 1 - needs);
+            p->setGeometry(left, place.top(), place.right() + 1 - left, place.height());
+        }
         return p;
     }
     // A number field of the pages: digits only, at most `digits` of them.

@@ -22,7 +22,7 @@ QLabel* Label(QWidget* parent, QRect where, const QString& text, Qt::Alignment a
     label->setGeometry(where);
     label->setAlignment(alignment | Qt::AlignVCenter);
     QFont font = label->font();
-    font.setPointSize(12);
+    font.setPixelSize(12);  // the layout's sizes are pixels
     font.setBold(bold);
     label->setFont(font);
     return label;
@@ -91,7 +91,7 @@ Info::Info() {
     tracks_->setColumnCount(7);
     tracks_->setHeaderLabels(kHeadings);
     QFont listFont = tracks_->font();
-    listFont.setPointSize(10);
+    listFont.setPixelSize(10);
     tracks_->setFont(listFont);
     QHeaderView* header = tracks_->header();
     header->setSectionsClickable(false);

@@ -9,7 +9,7 @@
 namespace movie {
 
 QString InfoSizeText(const mov::Movie& movie) {
-    const mov::PixelSize size = mov::baseMovieSize(movie);
+    const mov::PixelSize size = mov::shownMovieSize(movie);
     if (size.height == 0)
         return QStringLiteral("no video");
     return QStringLiteral("%1 x %2").arg(size.width).arg(size.height);

@@ -65,7 +65,7 @@ QSize Mov::SetContentBounds(movie::Bounds b) {
 void Mov::size(int mode) {
     if (!Globals::em)
         return;
-    const mov::PixelSize picture = mov::baseMovieSize(*Globals::em);
+    const mov::PixelSize picture = mov::shownMovieSize(*Globals::em);
     const int screen = Globals::GetScreen(QStringLiteral("mov"));
     const auto layout = movie::LayoutWindowed(mode, picture.width, picture.height, FreeArea(screen));
     if (!layout)
@@ -100,7 +100,7 @@ void Mov::SetPlayer2Bounds(const movie::Bounds& b) {
 void Mov::sizef(int mode) {
     if (!Globals::em)
         return;
-    const mov::PixelSize picture = mov::baseMovieSize(*Globals::em);
+    const mov::PixelSize picture = mov::shownMovieSize(*Globals::em);
     const bool entering = !player2_->Visible();
     bool playing = false;
     if (entering) {

@@ -89,11 +89,8 @@ void InfoupdateAFTER(const QString& action, int32_t track) {
             emTracksOriginalDuration(i, emTracksOriginalDuration(i - 1));
         Infotrack(track);
     } else if (action.compare(QStringLiteral("delete"), Qt::CaseInsensitive) == 0) {
-        if (VideoTrackCount(*em) == 0) {
-            const mov::PixelSize size = mov::baseMovieSize(*em);
-            emOriginalBaseMovieHeight = size.height;
-            emOriginalBaseMovieWidth = size.width;
-        }
+        if (VideoTrackCount(*em) == 0)
+            infobasics();
         for (int32_t i = track; i <= count; ++i)
             emTracksOriginalDuration(i, emTracksOriginalDuration(i + 1));
     } else {

@@ -83,7 +83,8 @@ void Infotrack(int32_t track) {
 }
 
 void infobasics() {
-    const mov::PixelSize size = mov::baseMovieSize(Movie());
+    // A movie cropped before it was opened records the picture its crop keeps.
+    const mov::PixelSize size = mov::shownMovieSize(Movie());
     emOriginalBaseMovieHeight = size.height;
     emOriginalBaseMovieWidth = size.width;
 }

@@ -42,6 +42,9 @@ bool AddTrack::OpenChosenFile() {
         // On success the file is the working copy and the name stays the chosen file's.
         Globals::TryTempfile(*file, name_);
         movie_ = Globals::OpenEditableMovie(*file);
+        // The list shows only the tracks the copy holds; the streams it could not hold are named.
+        if (const QString leftOut = Globals::ImportLeftOut(); movie_ && !leftOut.isEmpty())
+            fw::MsgBox(leftOut);
     }
     if (!movie_) {
         fw::MsgBox(

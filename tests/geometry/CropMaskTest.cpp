@@ -44,18 +44,16 @@ TEST_F(CropMaskTest, ZeroAmountsStillGiveAMaskThatHidesNothing) {
     EXPECT_EQ(mov::visibleBox(*mask), (Box{0, 0, 160, 120}));
 }
 
-TEST_F(CropMaskTest, ThePictureShowsTheCroppedAreaBlank) {
-    ASSERT_TRUE(CreateCrop(movie(), 160, 120, {0, 0, 20, 0}));
+TEST_F(CropMaskTest, ThePictureIsTheBoxTheCropKeeps) {
+    ASSERT_TRUE(CreateCrop(movie(), 160, 120, {0, 0, 20, 0}));  // the 20 columns on the left cut off
     av::FrameServices frames(movie());
     const auto picture = frames.pictureAt(15.5 / 25);
     ASSERT_TRUE(picture);
-    ASSERT_EQ(picture->size(), QSize(160, 120));
+    ASSERT_EQ(picture->size(), QSize(140, 120));
     for (int y : {5, 60, 115}) {
-        for (int x : {0, 10, 19})
-            EXPECT_EQ(qGray(picture->pixel(x, y)), 0) << x << "," << y;
-        for (int x : {21, 30, 38})
+        for (int x : {1, 10, 18})  // columns 21 to 38 of the frame
             EXPECT_GT(qGray(picture->pixel(x, y)), 200) << x << "," << y;
-        EXPECT_LT(qGray(picture->pixel(60, y)), 40);  // a black stripe of the frame itself
+        EXPECT_LT(qGray(picture->pixel(40, y)), 40);  // a black stripe of the frame itself
     }
 }
 
@@ -136,7 +134,7 @@ TEST_F(CropMaskTest, ACroppedResizedSelfContainedSaveReadsWithTheNewSize) {
     ASSERT_TRUE(ok) << discovered;
     EXPECT_NE(discovered.find("Pixel aspect ratio: 4/3"), std::string::npos) << discovered;
 
-    // An exported frame shows the crop: the masked columns black, the picture 320 x 180.
+    // An exported frame shows the crop: the visible part alone, 240 x 180.
     const std::string exported = workPath("exported.mov");
     const std::string output =
         movtest::runCommand(std::string(MOVTOOL) + " export " + movtest::quoted(saved) + " " +
@@ -150,12 +148,11 @@ TEST_F(CropMaskTest, ACroppedResizedSelfContainedSaveReadsWithTheNewSize) {
     ASSERT_TRUE(ok);
     QImage picture(QString::fromStdString(frame));
     ASSERT_FALSE(picture.isNull());
-    ASSERT_EQ(picture.size(), QSize(320, 180));
+    ASSERT_EQ(picture.size(), QSize(240, 180));
     for (int y : {10, 90, 170}) {
-        for (int x : {2, 20, 36, 284, 300, 317})
-            EXPECT_LT(qGray(picture.pixel(x, y)), 40) << x << "," << y;
-        for (int x : {44, 60, 76})  // stripes 1 to 3 of frame 15, from the visible part's left edge
+        for (int x : {4, 20, 36})  // stripes 1 to 3 of frame 15, from the visible part's left edge
             EXPECT_GT(qGray(picture.pixel(x, y)), 180) << x << "," << y;
+        EXPECT_LT(qGray(picture.pixel(50, y)), 40) << y;  // stripe 4, black
     }
 }
 

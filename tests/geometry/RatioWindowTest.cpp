@@ -7,6 +7,7 @@
 #include "geometry/CropMask.h"
 #include "geometry/GeometryFixture.h"
 #include "geometry/Ratio.h"
+#include "state/MovieInfo.h"
 
 namespace {
 
@@ -187,6 +188,18 @@ TEST_F(RatioWindowTest, ACroppedMovieShowsItsVisiblePictureAndScalesTheTrack) {
     window.button(1)->click();
     EXPECT_EQ(dimensionsOf(1), Pixels(320, 240));
     EXPECT_TRUE(window.IsClosed());
+}
+
+TEST_F(RatioWindowTest, AMovieCroppedWhenOpenedOffersItsKeptPictureAsTheOriginal) {
+    ASSERT_TRUE(geometry::CreateCrop(movie(), 160, 120, {0, 0, 20, 20}));  // 120 x 120 visible
+    Globals::Infoget(*Globals::THEopenFile);  // as the open path records a movie
+    EXPECT_EQ(Globals::emOriginalBaseMovieWidth, 120);
+    EXPECT_EQ(Globals::emOriginalBaseMovieHeight, 120);
+    Ratio& window = fw::Instance<Ratio>();
+    EXPECT_FALSE(window.revert()->isEnabled());
+    window.revert()->click();  // a disabled button takes no click
+    EXPECT_EQ(window.newedit(1)->text(), QStringLiteral("120"));
+    EXPECT_EQ(window.newedit(2)->text(), QStringLiteral("120"));
 }
 
 TEST_F(RatioWindowTest, AMaskThatHidesEverythingIsReported) {

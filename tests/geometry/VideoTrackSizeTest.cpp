@@ -31,6 +31,21 @@ TEST_F(VideoTrackSizeTest, WithoutAMaskTheTrackTakesTheTypedSize) {
     EXPECT_EQ(Globals::emOriginalBaseMovieWidth, 160);
 }
 
+TEST_F(VideoTrackSizeTest, TheSizeTheTrackHasChangesNothing) {
+    EXPECT_EQ(SizeChange(movie(), MeasureCrop(movie()), {160, 120}), ResizeOutcome::Done);
+    EXPECT_EQ(dimensionsOf(1), Pixels(160, 120));
+    EXPECT_FALSE(Globals::Changes_Made());
+
+    ASSERT_TRUE(CreateCrop(movie(), 160, 120, {10, 20, 30, 40}));  // keeps 90 x 90
+    Globals::Changes_SaveOriginalValues();
+    const CropMeasure cropped = MeasureCrop(movie());
+    const auto mask = clipOf(1);
+    EXPECT_EQ(SizeChange(movie(), cropped, {90, 90}), ResizeOutcome::Done);
+    EXPECT_EQ(dimensionsOf(1), Pixels(160, 120));
+    EXPECT_EQ(clipOf(1), mask);
+    EXPECT_FALSE(Globals::Changes_Made());
+}
+
 TEST_F(VideoTrackSizeTest, WithAMaskTheVisiblePartTakesTheTypedSize) {
     ASSERT_TRUE(CreateCrop(movie(), 160, 120, {10, 20, 30, 40}));  // keeps 90 x 90 at (30, 10)
     const CropMeasure measure = MeasureCrop(movie());

@@ -1,5 +1,6 @@
 // The information window: where it opens, what it shows and that it only changes when asked.
 
+#include <QCoreApplication>
 #include <QHeaderView>
 
 #include "MovieWindowsFixture.h"
@@ -53,6 +54,29 @@ TEST_F(InfoWindowTest, OpensHiddenAtTheTopLeftAndShowsTheMovie) {
     // A heading click never sorts the rows.
     EXPECT_FALSE(list->isSortingEnabled());
     EXPECT_FALSE(list->header()->sectionsClickable());
+}
+
+TEST_F(InfoWindowTest, EveryCellOfTheTrackListShowsWhole) {
+    for (const char* fixture : {"h264_aac_tc25.mov", "odd_854x480.mov", "mjpeg_pcm_2997df.mov"}) {
+        SCOPED_TRACE(fixture);
+        open(fixture);
+        Info& info = fw::Instance<Info>();
+        info.show();
+        QCoreApplication::processEvents();  // the list lays out its columns
+        QTreeWidget* list = info.InfoTracksBox();
+        EXPECT_EQ(list->font().pixelSize(), 10);
+        const QHeaderView* header = list->header();
+        for (int column = 0; column < list->columnCount(); ++column) {
+            const int shown = std::min(header->sectionSize(column),
+                                       list->viewport()->width() - header->sectionViewportPosition(column));
+            for (int row = 0; row < list->topLevelItemCount(); ++row)
+                EXPECT_LE(list->sizeHintForIndex(list->model()->index(row, column)).width(), shown)
+                    << "column " << column << ": " << list->topLevelItem(row)->text(column).toStdString();
+        }
+        for (QLabel* label : {info.Infotitlefield(), info.Infosizefield(), info.Infodurfield()})
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
+        info.WinClose();
+    }
 }
 
 TEST_F(InfoWindowTest, ManySoundTracksAreAllAudioWithoutNumbers) {

@@ -137,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
         Codec{"mjpeg_pcm_2997df.mov", {"jpeg, 160 x 120, 24 Bit", "twos, Mono, 48000 Hz, 16 Bit", ""}},
         Codec{"video_23976.mov", {"avc1, 160 x 120, 24 Bit"}},
         Codec{"sound_only.mov", {"sowt, Mono, 48000 Hz, 16 Bit"}},
-        Codec{"iso.mp4", {"avc1, 160 x 120, 24 Bit", "mp4a, Stereo, 48000 Hz, 16 Bit"}}));
+        // Its sound description says 2 channels; the AAC configuration, which decoders follow, says 1.
+        Codec{"iso.mp4", {"avc1, 160 x 120, 24 Bit", "mp4a, Mono, 48000 Hz, 16 Bit"}}));
 
 TEST_F(MovieEditTest, OnlyTheTextTrackThatAChapterReferenceNamesIsAChapterTrack) {
     std::shared_ptr<mov::Movie> movie = read("h264_aac_tc25.mov");

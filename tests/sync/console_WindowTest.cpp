@@ -3,6 +3,8 @@
 // per mode and its fade flags.
 
 #include <QFocusEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QMoveEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -160,6 +162,104 @@ TEST_F(ConsoleTest, TheColumnsShowTheMovieInEachUnitRelativeOrTotal) {
     Globals::Syncready = false;
     con.offsetrefresh();
     EXPECT_FALSE(Globals::Syncready);
+}
+
+// The text as the field draws it fits inside its frame and margins.
+bool ShowsWhole(const QLineEdit& field) {
+    QStyleOptionFrame option;
+    option.initFrom(&field);
+    option.rect = field.rect();
+    option.lineWidth = field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &field);
+    const int room = field.style()->subElementRect(QStyle::SE_LineEditContents, &option, &field).width() - 4 -
+                     field.textMargins().left() - field.textMargins().right();
+    const QFontMetrics metrics(field.font());
+    return metrics.horizontalAdvance(field.text()) + 1 + std::max(0, -metrics.minLeftBearing()) +
+               std::max(0, -metrics.minRightBearing()) <=
+           room;
+}
+
+TEST_F(ConsoleTest, EveryValueOfAFieldShowsWholeInItsColumn) {
+    Con& con = openConsole();
+    con.size(console::Mode::Beside);
+    const int ts = timeScale();
+    mov::Track& sound = trackOf(2);
+    const int64_t length = int64_t(mov::trackTimeDuration(sound));
+    ASSERT_TRUE(mov::setTrackOffset(*Globals::em, sound, 16777217).ok());
+    // 249.5 frames shorter than its reference: "-249.5" in frames.
+    Globals::emTracksOriginalDuration(2, double(length + int64_t(249.5 * ts / 25)));
+    mov::Track& video = trackOf(1);
+    ASSERT_TRUE(mov::setTrackOffset(*Globals::em, video, 10 * ts).ok());
+    for (int unit : {0, 1, 2}) {
+        con.Popup1()->SetListIndex(unit);
+        for (bool total : {false, true}) {
+            click(con.durbevel(total ? 1 : 0));
+            for (QLineEdit* field : {static_cast<QLineEdit*>(con.track(1)), static_cast<QLineEdit*>(con.track(2)),
+                                     static_cast<QLineEdit*>(con.dur(2)), static_cast<QLineEdit*>(con.track(3))}) {
+                SCOPED_TRACE(QStringLiteral("unit %1 %2: \"%3\"").arg(unit).arg(total).arg(field->text()).toStdString());
+                EXPECT_TRUE(ShowsWhole(*field));
+                EXPECT_GE(field->font().pixelSize(), 6);
+            }
+        }
+    }
+    // The values of the examples, and a short one at the layout's own size.
+    con.Popup1()->SetListIndex(2);
+    EXPECT_EQ(con.track(2)->text(), "16777217");
+    con.Popup1()->SetListIndex(1);
+    EXPECT_EQ(con.track(1)->text(), "10000");
+    con.Popup1()->SetListIndex(0);
+    click(con.durbevel(0));
+    EXPECT_EQ(con.dur(2)->text(), "-249.5");
+    EXPECT_EQ(con.track(3)->text(), "0");
+    EXPECT_EQ(con.track(3)->font().pixelSize(), console::TextSize);
+}
+
+TEST_F(ConsoleTest, TheCaptionsAndButtonsShowTheirTextsWhole) {
+    Con& con = openConsole();
+    con.size(console::Mode::Beside);
+    click(con.durdrawertriangle());
+    for (QWidget* control : std::initializer_list<QWidget*>{con.text1(0), con.text1(1), con.text1(2), con.text1(3),
+                                                            con.durbevel(0), con.durbevel(1), con.trackbutton(1),
+                                                            con.trackbutton(2), con.trackbutton(3)}) {
+        const QString text = control->property("text").toString();
+        SCOPED_TRACE(text.toStdString());
+        const QFontMetrics metrics(control->font());
+        const bool button = qobject_cast<QPushButton*>(control);
+        EXPECT_LE(metrics.horizontalAdvance(text) + (button ? 4 : 0), control->width());
+        EXPECT_LE(metrics.height(), control->height());
+    }
+    EXPECT_EQ(con.Popup1()->font().pixelSize(), console::TextSize);
+}
+
+// How far the lightest pixel of the control, as the console draws it, stands from the
+// console's black in full screen.
+int LightestOf(Con& con, QWidget* control) {
+    const QImage picture = con.grab().toImage();
+    const QRect place(control->mapTo(&con, QPoint(0, 0)), control->size());
+    int lightest = 0;
+    for (int y = place.top(); y <= place.bottom(); ++y)
+        for (int x = place.left(); x <= place.right(); ++x)
+            lightest = std::max(lightest, qGray(picture.pixel(x, y)));
+    return lightest;
+}
+
+TEST_F(ConsoleTest, InFullScreenTheArrowsAndTheDrawerShowOnTheBlack) {
+    Con& con = openConsole();
+    click(con.durdrawertriangle());  // the duration row and its arrows
+    con.size(console::Mode::FullScreen);
+    ASSERT_TRUE(shown(con.Arrows1()));
+    for (QWidget* control : std::initializer_list<QWidget*>{con.Arrows1(), con.Arrows2(), con.durdrawertriangle()}) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        EXPECT_GE(LightestOf(con, control), 160);
+    }
+    // Beside the movie the arrows are dark on the light window, as they were.
+    con.size(console::Mode::Beside);
+    const QImage picture = con.grab().toImage();
+    const QRect place(con.Arrows1()->mapTo(&con, QPoint(0, 0)), con.Arrows1()->size());
+    int darkest = 255;
+    for (int y = place.top(); y <= place.bottom(); ++y)
+        for (int x = place.left(); x <= place.right(); ++x)
+            darkest = std::min(darkest, qGray(picture.pixel(x, y)));
+    EXPECT_LE(darkest, 100);
 }
 
 TEST_F(ConsoleTest, ArrowsStepTheArmedTracksAndACtrlClickOpensTheStepMenuInstead) {

@@ -130,6 +130,23 @@ TEST_F(TrackWindowsTest, AForeignFileListsItsTracksUnderItsOwnNameAndImportsTheS
     EXPECT_EQ(mov::fourccText(mov::mediaType(*mov::trackAt(*Globals::em, 4))), "soun");
 }
 
+TEST_F(TrackWindowsTest, AForeignFileNamesTheStreamsAMovieCannotHoldBeforeItsList) {
+    open("h264_aac_tc25.mov");
+    QPointer<tracks::AddTrack> window = importFrom(Fixture("h264_opus.mkv"));
+    ASSERT_TRUE(window);
+    EXPECT_EQ(messages.texts(),
+              QStringList{"Korvel opened the file without these streams, which a movie cannot hold:\n"
+                          "- Sound stream 1 (opus): the sound codec opus cannot be stored in a movie as it is."});
+    EXPECT_EQ(rows(*window->TrackList()), QStringList{"Video Track"});
+    window->WinClose();
+    // A movie of its own, opened directly, has nothing to tell.
+    messages.shown.clear();
+    window = importFrom(Fixture("sound_only.mov"));
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(messages.shown.empty());
+    window->WinClose();
+}
+
 TEST_F(TrackWindowsTest, AVideoTrackIsRefusedAndTheWindowCloses) {
     open("h264_aac_tc25.mov");
     QPointer<tracks::AddTrack> window = importFrom(Fixture("video_23976.mov"));

@@ -6,10 +6,6 @@
 #include <map>
 #include <string>
 
-extern "C" {
-#include <libavutil/log.h>
-}
-
 #include "platform/av/MovieExporter.h"
 #include "platform/mov/MovieFile.h"
 
@@ -72,8 +68,6 @@ int exportCommand(int argc, char** argv) {
     char* qtArgv[] = {name, nullptr};
     QGuiApplication app(qtArgc, qtArgv);
 
-    // The encoders' statistics are not for the terminal; their errors are.
-    av_log_set_level(AV_LOG_ERROR);
     mov::Movie movie;
     mov::Status s = mov::openMovieFile(argv[2], movie);
     if (s)

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "platform/av/EncodeErrors.h"
+#include "platform/av/FfmpegSupport.h"
 
 namespace av {
 
@@ -18,6 +19,7 @@ ExportFile::~ExportFile() {
 }
 
 mov::Status ExportFile::create(const std::string& target, const std::string& container) {
+    routeFfmpegLog();  // the encoders' chatter stays off the terminal
     discard();
     target_ = target;
     const fs::path t(target);

@@ -1,15 +1,55 @@
 #include "platform/av/FfmpegSupport.h"
 
+#include <QLoggingCategory>
+#include <cstdarg>
 #include <cstring>
+#include <mutex>
+#include <string>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/error.h>
+#include <libavutil/log.h>
 #include <libavutil/mem.h>
 }
 
+Q_LOGGING_CATEGORY(lcFfmpeg, "korvel.ffmpeg")
+
 namespace av {
+
+namespace {
+
+// Encoders write a line in pieces, from their own threads: each thread gathers its line and
+// hands it on whole.
+void toProgramLog(void* context, int level, const char* format, va_list arguments) {
+    level &= 0xff;  // the higher bits carry a tint for terminals
+    if (level > av_log_get_level())
+        return;
+    thread_local std::string line;
+    thread_local int printPrefix = 1;
+    char piece[1024];
+    av_log_format_line2(context, level, format, arguments, piece, sizeof piece, &printPrefix);
+    line += piece;
+    if (line.empty() || line.back() != '\n')
+        return;
+    line.pop_back();
+    if (level <= AV_LOG_ERROR)
+        qCCritical(lcFfmpeg).noquote() << QString::fromStdString(line);
+    else
+        qCWarning(lcFfmpeg).noquote() << QString::fromStdString(line);
+    line.clear();
+}
+
+}  // namespace
+
+void routeFfmpegLog() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        av_log_set_level(AV_LOG_WARNING);
+        av_log_set_callback(toProgramLog);
+    });
+}
 
 std::string ffmpegErrorText(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};

@@ -1,6 +1,6 @@
 #pragma once
-// What every user of FFmpeg's libraries here needs: readable error texts, and a codec context
-// given the codec's configuration record.
+// What every user of FFmpeg's libraries here needs: its log in the program's, readable error
+// texts, and a codec context given the codec's configuration record.
 
 #include <string>
 
@@ -14,6 +14,10 @@ struct AVCodecContext;
 struct AVCodecTag;
 
 namespace av {
+
+// From the first call on, FFmpeg's libraries tell only warnings and errors, and tell them through
+// the program's log (category korvel.ffmpeg) instead of writing to the terminal themselves.
+void routeFfmpegLog();
 
 // FFmpeg's text for an error code (a negative AVERROR value).
 std::string ffmpegErrorText(int code);

@@ -242,7 +242,8 @@ std::optional<MoviePicture::Layer> MoviePicture::layerOf(const mov::Movie& movie
 std::optional<QImage> MoviePicture::render(const mov::Movie& movie, double movieTime, QSize size,
                                            bool highQuality) {
     // A matrix that squeezes the picture to nothing leaves nothing to scale to the output.
-    const QSize natural = naturalSize(movie);
+    const QRect box = pictureBox(movie);
+    const QSize natural = box.size();
     if (natural.isEmpty())
         return std::nullopt;
     if (!withinPictureBudget(natural)) {
@@ -275,7 +276,9 @@ std::optional<QImage> MoviePicture::render(const mov::Movie& movie, double movie
     if (layers.empty())
         return std::nullopt;
 
-    const QTransform toOutput = QTransform::fromScale(double(size.width()) / natural.width(),
+    // A crop shows only its box: the picture is drawn from the box's corner.
+    const QTransform toOutput = QTransform::fromTranslate(-box.x(), -box.y()) *
+                                QTransform::fromScale(double(size.width()) / natural.width(),
                                                       double(size.height()) / natural.height());
 
     // The common case of one plain picture at its own size needs no drawing.
@@ -297,7 +300,7 @@ std::optional<QImage> MoviePicture::render(const mov::Movie& movie, double movie
     p.setRenderHint(QPainter::SmoothPixmapTransform, highQuality);
     if (movie.clip) {
         mov::Bitmap clip;
-        if (mov::regionToBitmap(*movie.clip, natural.width(), natural.height(), clip)) {
+        if (mov::regionToBitmap(*movie.clip, box.x() + natural.width(), box.y() + natural.height(), clip)) {
             QRegion visible;
             for (int y = 0; y < clip.height; ++y)
                 for (int x = 0; x < clip.width;) {

@@ -8,6 +8,7 @@ extern "C" {
 }
 
 #include "platform/av/FfmpegSupport.h"
+#include "platform/mov/AacConfig.h"
 #include "platform/mov/ByteIO.h"
 
 namespace av {
@@ -257,6 +258,9 @@ std::optional<SoundCodec> soundCodecFor(const mov::SampleDescription& descriptio
             if (esds && !parseEsds(*esds, objectType, codec.extradata))
                 return noDecoder();
             codec.id = mpeg4AudioCodec(objectType);
+            // The decoder makes the channels its configuration names, whatever the description says.
+            if (const int32_t configured = mov::aacConfigChannels(description); configured > 0)
+                codec.channels = configured;
             break;
         }
         case AV_CODEC_ID_ALAC: {

@@ -3,7 +3,9 @@
 #include <QRectF>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "platform/mov/ClipMask.h"
 #include "platform/mov/MovieQueries.h"
 
 namespace av {
@@ -35,25 +37,43 @@ namespace {
 constexpr double kLargestSide = 1 << 24;
 }  // namespace
 
-QSize naturalSize(const mov::Movie& movie) {
-    double right = 0, bottom = 0;
+QRect pictureBox(const mov::Movie& movie) {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    bool cropped = false, any = false;
     for (const mov::Track& track : movie.tracks) {
         if (!(track.header.flags & mov::TrackHeader::Enabled) || !mov::isVisual(track))
             continue;
         const QSizeF size = trackSize(track);
         if (size.isEmpty())
             continue;
-        const QRectF box = trackToMovie(movie, track).mapRect(QRectF(QPointF(0, 0), size));
+        QRectF kept(QPointF(0, 0), size);
+        if (const std::optional<mov::PixelBox> clip = mov::keptTrackBox(track)) {
+            kept = QRectF(clip->left, clip->top, clip->width(), clip->height());
+            cropped = true;
+            if (kept.isEmpty())
+                continue;
+        }
+        const QRectF box = trackToMovie(movie, track).mapRect(kept);
+        left = any ? std::min(left, box.left()) : box.left();
+        top = any ? std::min(top, box.top()) : box.top();
         right = std::max(right, box.right());
         bottom = std::max(bottom, box.bottom());
+        any = true;
     }
-    // Coordinates a hair above a whole number come from fixed-point rounding. No picture is
+    // An uncropped picture spans from the origin; a crop's box is where its kept parts lie.
+    if (!cropped)
+        left = top = 0;
+    // Coordinates a hair off a whole number come from fixed-point rounding. No picture is
     // larger than kLargestSide: more comes only from damaged dimensions or matrices, and would
     // not fit the sizes that windows and images add up.
-    auto side = [](double edge) {
-        return edge > 0 ? int(std::ceil(std::min(edge, kLargestSide) - 1e-6)) : 0;
-    };
-    return QSize(side(right), side(bottom));
+    auto edge = [](double e) { return int(std::round(std::clamp(e, -kLargestSide, kLargestSide))); };
+    auto far = [](double e) { return e > 0 ? int(std::ceil(std::min(e, kLargestSide) - 1e-6)) : 0; };
+    const int l = std::max(edge(left), 0), t = std::max(edge(top), 0);
+    return QRect(l, t, std::max(far(right) - l, 0), std::max(far(bottom) - t, 0));
+}
+
+QSize naturalSize(const mov::Movie& movie) {
+    return pictureBox(movie).size();
 }
 
 }  // namespace av

@@ -129,6 +129,18 @@ Status trackClipMask(const Track& track, std::optional<Bitmap>& mask) {
     return Status::success();
 }
 
+std::optional<PixelBox> keptTrackBox(const Track& track) {
+    if (!track.clip)
+        return std::nullopt;
+    const ClipRegion& clip = *track.clip;
+    PixelBox box{std::max<int32_t>(clip.left, 0), std::max<int32_t>(clip.top, 0),
+                 std::min<int32_t>(clip.right, pixels(track.header.width)),
+                 std::min<int32_t>(clip.bottom, pixels(track.header.height))};
+    if (box.right <= box.left || box.bottom <= box.top)
+        return PixelBox{};
+    return box;
+}
+
 Status setTrackClipMask(Track& track, const std::optional<Bitmap>& mask) {
     if (!mask) {
         track.clip.reset();

@@ -42,6 +42,10 @@ ClipRegion bitmapToRegion(const Bitmap& mask);
 
 // The track's clip mask at the track's size in whole pixels; nullopt when it has none.
 Status trackClipMask(const Track& track, std::optional<Bitmap>& mask);
+// The part of the track's rectangle that its clip keeps: the clip region's bounds cut to the
+// track's (0, 0, width, height) in whole pixels, empty when it keeps nothing; nullopt without a
+// clip.
+std::optional<PixelBox> keptTrackBox(const Track& track);
 // Sets the track's clip region from the mask; nullopt removes it. The mask must have the
 // track's size (paramErr otherwise).
 Status setTrackClipMask(Track& track, const std::optional<Bitmap>& mask);

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 
+#include "platform/mov/AacConfig.h"
 #include "platform/mov/ByteIO.h"
 #include "platform/mov/EditMap.h"
 
@@ -157,6 +158,9 @@ SampleDescriptionInfo firstSampleDescriptionInfo(const Track& track) {
         info = {};
         info.codecType = codec;
     }
+    // The decoder follows the stream's own configuration where the description has one.
+    if (const int32_t configured = aacConfigChannels(d); configured > 0 && !r.failed())
+        info.channelCount = configured;
     return info;
 }
 

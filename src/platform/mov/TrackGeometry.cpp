@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+
+#include "platform/mov/ClipMask.h"
 
 namespace mov {
 
@@ -58,15 +61,30 @@ void removeMovieApertureModeDimensions(Movie& movie) {
     }
 }
 
-PixelSize baseMovieSize(const Movie& movie) {
+namespace {
+
+// A track's rectangle, or a part of it, in the track's pixels.
+struct Box {
+    double left, top, right, bottom;
+};
+
+Box wholeTrack(const Track& t) {
+    return {0, 0, t.header.width / 65536.0, t.header.height / 65536.0};
+}
+
+// The bounding box of the enabled tracks' boxes (track coordinates in pixels) mapped by each
+// track's matrix and then the movie's.
+PixelSize boundingSize(const Movie& movie, Box (*boxOf)(const Track&)) {
     double left = std::numeric_limits<double>::max(), top = left;
     double right = std::numeric_limits<double>::lowest(), bottom = right;
     bool any = false;
     for (const Track& t : movie.tracks) {
         if (!(t.header.flags & TrackHeader::Enabled) || t.header.width <= 0 || t.header.height <= 0)
             continue;
-        const double w = t.header.width / 65536.0, h = t.header.height / 65536.0;
-        for (Point corner : {Point{0, 0}, Point{w, 0}, Point{0, h}, Point{w, h}}) {
+        const auto [l, tp, r, b] = boxOf(t);
+        if (r <= l || b <= tp)
+            continue;
+        for (Point corner : {Point{l, tp}, Point{r, tp}, Point{l, b}, Point{r, b}}) {
             const Point p = map(movie.header.matrix, map(t.header.matrix, corner));
             left = std::min(left, p.x);
             right = std::max(right, p.x);
@@ -78,6 +96,20 @@ PixelSize baseMovieSize(const Movie& movie) {
     if (!any)
         return {};
     return {int32_t(std::lround(right - left)), int32_t(std::lround(bottom - top))};
+}
+
+}  // namespace
+
+PixelSize baseMovieSize(const Movie& movie) {
+    return boundingSize(movie, wholeTrack);
+}
+
+PixelSize shownMovieSize(const Movie& movie) {
+    return boundingSize(movie, [](const Track& t) -> Box {
+        const std::optional<PixelBox> kept = keptTrackBox(t);
+        return kept ? Box{double(kept->left), double(kept->top), double(kept->right), double(kept->bottom)}
+                    : wholeTrack(t);
+    });
 }
 
 }  // namespace mov

@@ -38,5 +38,8 @@ struct PixelSize {
     bool operator==(const PixelSize&) const = default;
 };
 PixelSize baseMovieSize(const Movie& movie);
+// The size the movie shows at: the same box with each track's rectangle cut to what its clip
+// keeps, so a cropped movie measures its kept picture.
+PixelSize shownMovieSize(const Movie& movie);
 
 }  // namespace mov

@@ -97,9 +97,18 @@ void Con::Show() {
 
 void Con::setBackColor(bool on) {
     backColor_ = on;
+    const QPalette standard;
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, on ? QColor(Qt::black) : QPalette().color(QPalette::Window));
+    palette.setColor(QPalette::Window, on ? QColor(Qt::black) : standard.color(QPalette::Window));
+    // What is drawn straight on the black (the arrows, the drawer's triangle) is drawn light.
+    palette.setColor(QPalette::WindowText, on ? QColor(Qt::white) : standard.color(QPalette::WindowText));
     setPalette(palette);
+    for (QWidget* control : {static_cast<QWidget*>(arrows1_), static_cast<QWidget*>(arrows2_),
+                             static_cast<QWidget*>(triangle_)}) {
+        QPalette own = control->palette();
+        own.setColor(QPalette::ButtonText, on ? QColor(Qt::white) : standard.color(QPalette::ButtonText));
+        control->setPalette(own);
+    }
     setAutoFillBackground(on);
     // The fields follow the switch at once, not only at the next resize.
     colourFields();

@@ -64,9 +64,9 @@ void Con::Layout() {
     resize(console::LayoutWidth, 80);
     content_ = new QWidget(this);
     setCentralWidget(content_);
-    // "System" at 9 points, inherited by every control that shows text.
+    // "System" at the layout's size, inherited by every control that shows text.
     QFont font = content_->font();
-    font.setPointSize(9);
+    font.setPixelSize(console::TextSize);
     content_->setFont(font);
 }
 

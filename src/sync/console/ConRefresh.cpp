@@ -15,6 +15,9 @@ void Con::offsetrefresh() {
     for (int i = 1; i <= usedColumns(); ++i) {
         track(i)->SetAcceptedText(tracksync::OffsetEntry(i));
         dur(i)->SetAcceptedText(tracksync::DurationEntry(i, durbevel(1)->Value()));
+        // Long values (eight-digit time-scale units) take narrower letters to show whole.
+        console::FitText(*track(i));
+        console::FitText(*dur(i));
         trackbutton(i)->SetValue(Globals::emTracksArmed(i));
         fw::YieldToOtherThreads();
     }

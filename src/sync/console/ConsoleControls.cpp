@@ -1,20 +1,57 @@
 #include "sync/console/ConsoleControls.h"
 
 #include <QFontMetrics>
+#include <QStyle>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOption>
+#include <algorithm>
 
 namespace console {
 
+namespace {
+
+// The control's font at TextSize, narrowed and then made smaller while `needs` exceeds `room`.
+template <class Needs>
+QFont Fitted(QFont font, int room, Needs needs) {
+    font.setPixelSize(TextSize);
+    font.setStretch(QFont::Unstretched);
+    for (int stretch = 94; needs(font) > room && stretch >= 64; stretch -= 6)
+        font.setStretch(stretch);
+    for (int size = TextSize - 1; needs(font) > room && size >= 6; --size)
+        font.setPixelSize(size);
+    return font;
+}
+
+}  // namespace
+
 QSize FitText(QWidget& control, const QString& text, int room, int padding) {
-    QFont font = control.font();
-    const auto needed = [&] { return QFontMetrics(font).horizontalAdvance(text) + padding; };
-    for (int size = font.pointSize() - 1; needed() > room && size >= 6; --size)
-        font.setPointSize(size);
+    const auto needs = [&](const QFont& font) { return QFontMetrics(font).horizontalAdvance(text) + padding; };
+    const QFont font = Fitted(control.font(), room, needs);
     if (font != control.font())
         control.setFont(font);
-    return {needed(), QFontMetrics(font).height()};
+    return {needs(font), QFontMetrics(font).height()};
+}
+
+void FitText(QLineEdit& field) {
+    // The room and the need as the field measures them when it draws: inside its frame, its
+    // text margins and two pixels each side, the text with its cursor and the bearings of its font.
+    QStyleOptionFrame option;
+    option.initFrom(&field);
+    option.rect = field.rect();
+    option.lineWidth = field.hasFrame() ? field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &field) : 0;
+    const QMargins margins = field.textMargins();
+    const int room = field.style()->subElementRect(QStyle::SE_LineEditContents, &option, &field).width() -
+                     margins.left() - margins.right() - 2 * 2;
+    const QString text = field.displayText();
+    const auto needs = [&](const QFont& font) {
+        const QFontMetrics metrics(font);
+        return metrics.horizontalAdvance(text) + 1 + std::max(0, -metrics.minLeftBearing()) +
+               std::max(0, -metrics.minRightBearing());
+    };
+    const QFont font = Fitted(field.font(), room, needs);
+    if (font != field.font())
+        field.setFont(font);
 }
 
 UpDownArrows::UpDownArrows(QWidget* parent) : QWidget(parent) {

@@ -5,16 +5,23 @@
 // selection set to the row already shown.
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <QWidget>
 
 namespace console {
 
-// Fits a control's text into `room` pixels, `padding` included: the control keeps its own point
-// size where the text fits, else takes the largest smaller one that fits (not below 6 points).
-// Returns the width the text then needs, padding included, and the height of a line.
+// The size of the console's texts, in pixels: its sizes were drawn for a screen of 72 dots an
+// inch, where a point is a pixel.
+constexpr int TextSize = 9;
+
+// Fits a control's text into `room` pixels, `padding` included: at TextSize where it fits; else
+// with narrower letters (down to 64 % of their width), and then smaller ones (down to 6
+// pixels). Returns the width the text then needs, padding included, and the height of a line.
 QSize FitText(QWidget& control, const QString& text, int room, int padding);
+// The same for an edit field and the text it shows, in the room its frame and margins leave.
+void FitText(QLineEdit& field);
 
 class UpDownArrows : public QWidget {
     Q_OBJECT

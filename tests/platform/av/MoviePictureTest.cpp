@@ -7,6 +7,7 @@
 
 #include "VideoTestSupport.h"
 #include "platform/av/FrameServices.h"
+#include "platform/av/TrackPicture.h"
 #include "platform/mov/ClipMask.h"
 #include "platform/mov/EditList.h"
 #include "platform/mov/SampleLocator.h"
@@ -117,25 +118,30 @@ TEST(MoviePicture, AGivenSizeScalesThePicture) {
     }
 }
 
-TEST(MoviePicture, AClipMaskBlanksWhatLiesOutside) {
+TEST(MoviePicture, AClipMaskShowsItsBoxAndBlanksWhatItHides) {
     mov::Movie movie = openMovie(fixture("h264_aac_tc25.mov"));
     mov::Track& video = videoTrack(movie);
     mov::Bitmap mask(160, 120);
-    const QRect visible(40, 30, 60, 50);
+    const QRect visible(40, 30, 60, 50), hole(50, 40, 10, 10);
     for (int y = visible.top(); y <= visible.bottom(); ++y)
         for (int x = visible.left(); x <= visible.right(); ++x)
-            mask.set(x, y, true);
+            mask.set(x, y, !hole.contains(x, y));
     ASSERT_TRUE(mov::setTrackClipMask(video, mask));
+    EXPECT_EQ(av::pictureBox(movie), visible);
+    EXPECT_EQ(mov::shownMovieSize(movie), (mov::PixelSize{60, 50}));
+    EXPECT_EQ(mov::baseMovieSize(movie), (mov::PixelSize{160, 120}));  // the stored form stays
     av::FrameServices frames(movie);
     mov::Movie unmasked = openMovie(fixture("h264_aac_tc25.mov"));
     av::FrameServices reference(unmasked);
     const QImage clipped = *frames.pictureAt(3.0), full = *reference.pictureAt(3.0);
-    for (int y = 0; y < 120; ++y)
-        for (int x = 0; x < 160; ++x) {
-            if (visible.contains(x, y))
-                ASSERT_EQ(clipped.pixel(x, y), full.pixel(x, y)) << x << "," << y;
-            else
+    ASSERT_EQ(clipped.size(), visible.size());
+    for (int y = 0; y < visible.height(); ++y)
+        for (int x = 0; x < visible.width(); ++x) {
+            const QPoint at = visible.topLeft() + QPoint(x, y);
+            if (hole.contains(at))
                 ASSERT_EQ(clipped.pixel(x, y) & 0xffffff, 0u) << x << "," << y;
+            else
+                ASSERT_EQ(clipped.pixel(x, y), full.pixel(at)) << x << "," << y;
         }
 }
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/av/ImportDescriptions.h"
 #include "platform/av/SoundCodecMap.h"
+#include "platform/mov/MovieQueries.h"
 #include "platform/mov/ByteIO.h"
 
 namespace {
@@ -100,6 +102,48 @@ TEST(SoundCodecMap, NamesTheFormatItCannotDecode) {
     std::string error;
     EXPECT_FALSE(av::soundCodecFor(description(mov::fourcc("zzzz")), error));
     EXPECT_EQ(error, "no decoder for 'zzzz'");
+}
+
+mov::Bytes atom(const char (&type)[5], const mov::Bytes& payload) {
+    mov::ByteWriter w;
+    w.u32(uint32_t(payload.size() + 8));
+    w.u32(mov::fourcc(type));
+    w.bytes(payload);
+    return w.take();
+}
+
+// An 'mp4a' description whose channel field says 2, with an AudioSpecificConfig in 'esds'.
+mov::SampleDescription aac(const mov::Bytes& config, bool inWave) {
+    const mov::Bytes esds = atom("esds", av::esdsPayload(0x40, false, config.data(), config.size()));
+    return description(mov::fourcc("mp4a"), 16, 2, inWave ? atom("wave", esds) : esds);
+}
+
+TEST(SoundCodecMap, AacHasTheChannelsItsConfigurationNames) {
+    const struct {
+        const char* what;
+        mov::Bytes config;
+        bool inWave;
+        int channels;
+    } cases[] = {
+        {"mono", {0x11, 0x88}, false, 1},  // AAC LC, 48 kHz, configuration 1
+        {"mono inside 'wave'", {0x11, 0x88}, true, 1},
+        {"stereo", {0x11, 0x90}, false, 2},
+        {"5.1", {0x11, 0xB0}, false, 6},
+        {"parametric stereo from one channel", {0xE9, 0x88}, false, 2},
+        {"channels left to a program config element", {0x11, 0x80}, false, 2},
+        {"a configuration cut short", {0x11}, false, 2},
+    };
+    for (const auto& c : cases) {
+        const mov::SampleDescription d = aac(c.config, c.inWave);
+        std::string error;
+        const auto codec = av::soundCodecFor(d, error);
+        ASSERT_TRUE(codec) << c.what << ": " << error;
+        EXPECT_EQ(codec->channels, c.channels) << c.what;
+        mov::Track track;
+        track.media.handler.subtype = mov::fourcc("soun");
+        track.media.samples.descriptions = {d};
+        EXPECT_EQ(mov::firstSampleDescriptionInfo(track).channelCount, c.channels) << c.what;
+    }
 }
 
 }  // namespace
