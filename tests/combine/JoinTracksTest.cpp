@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <ostream>
+#include <regex>
 #include <sstream>
 
 #include "combine/Segments.h"
@@ -132,7 +133,7 @@ TEST(JoinTimecode, TheVideoKeepsItsLinkToTheTimecode) {
                                        "stream_tags=timecode -of csv=p=0 " +
                                        quoted(out));
     // FFmpeg reads the timecode's value from the movie's own file only; the tag shows the link.
-    EXPECT_FALSE(tag.empty());
+    EXPECT_TRUE(std::regex_match(tag, std::regex("\\d\\d:\\d\\d:\\d\\d:\\d\\d\\n"))) << tag;
 }
 
 }  // namespace

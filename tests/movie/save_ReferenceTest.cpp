@@ -1,6 +1,8 @@
 // Save As Reference Movie keeps what the movie under edit is: every track property, the links
 // between tracks and the length of each track's edits. ffprobe and the engine read it back.
 
+#include <regex>
+
 #include "SaveFixture.h"
 #include "platform/kits/MBS.h"
 #include "platform/mov/ClipMask.h"
@@ -51,7 +53,8 @@ TEST_F(ReferenceSaveTest, TheVideoKeepsItsTimecode) {
     const std::string source = work(QStringLiteral("Clip.mov")).toStdString();
     ASSERT_EQ(probe(source, "-select_streams v:0 -show_entries stream_tags=timecode"), "01:00:00:00\n");
     // FFmpeg reads the timecode's value from the movie's own file only; the tag shows the link.
-    EXPECT_FALSE(probe(saveReference(), "-select_streams v:0 -show_entries stream_tags=timecode").empty());
+    const std::string tag = probe(saveReference(), "-select_streams v:0 -show_entries stream_tags=timecode");
+    EXPECT_TRUE(std::regex_match(tag, std::regex("\\d\\d:\\d\\d:\\d\\d:\\d\\d\\n"))) << tag;
 }
 
 // A sound header that claims more than the sound's edits: the whole movie still saves, as
