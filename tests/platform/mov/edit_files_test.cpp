@@ -237,5 +237,19 @@ TEST(EditSavedInsert, WholeMovieAppendedAtTheEnd) {
     EXPECT_NEAR(number(*format, "duration"), double(before + unitsPerSecond) / unitsPerSecond, 0.01);
 }
 
+// A sample description that names no data reference: the reference save refuses it as the
+// self-contained save does, and writes nothing that other programs could not read.
+TEST(EditSavedReference, ADescriptionWithoutItsDataReferenceIsRefused) {
+    movtest::ScratchFolder dir;
+    Movie movie = open("h264_aac_tc25.mov");
+    movie.tracks[0].media.samples.descriptions[0].setDataReferenceIndex(5);
+    const Status flat = saveSelfContainedMovie(movie, dir.file("flat.mov"));
+    const Status reference = saveReferenceMovie(movie, dir.file("ref.mov"));
+    EXPECT_EQ(flat.code, badDataRefIndex);
+    EXPECT_EQ(reference.code, badDataRefIndex);
+    EXPECT_EQ(reference.message, flat.message);
+    EXPECT_FALSE(fs::exists(dir.file("ref.mov")));
+}
+
 }  // namespace
 }  // namespace mov
