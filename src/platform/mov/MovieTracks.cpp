@@ -82,7 +82,7 @@ size_t partnerOf(const Movie& movie, const Track& s, const std::vector<bool>& us
 }  // namespace
 
 Status insertMovie(Movie& dst, const Movie& srcIn, double startSeconds, double durationSeconds) {
-    const Movie src = srcIn;  // `dst` may be the same movie
+    Movie src = srcIn;  // `dst` may be the same movie
     const double scale = src.header.timeScale;
     const int64_t start = std::llround(startSeconds * scale);
     const int64_t end = durationSeconds < 0 ? int64_t(src.header.duration)
@@ -92,9 +92,8 @@ Status insertMovie(Movie& dst, const Movie& srcIn, double startSeconds, double d
 
     if (dst.tracks.empty() && start == 0 && uint64_t(end) == src.header.duration) {
         // The whole movie into one without tracks: its copy, every setting and edit as it is.
-        const std::string path = dst.path;
-        dst = src;
-        dst.path = path;
+        src.path = dst.path;
+        dst = std::move(src);
         return Status::success();
     }
 
