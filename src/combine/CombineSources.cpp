@@ -58,6 +58,13 @@ bool CombineMovies::finishstep2() {
         fw::MsgBox(*refusal);
         return false;
     }
+    std::vector<const mov::Movie*> movies;
+    for (int32_t row = 1; row <= HowMany_; ++row)
+        movies.push_back(MovieEditableMovie_[size_t(row)].get());
+    if (const std::optional<QString> refusal = combine::SharingRefusal(movies)) {
+        fw::MsgBox(*refusal);
+        return false;
+    }
     MarkFinished(2);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "combine/SourceChecks.h"
 
 #include "platform/fw/Message.h"
+#include "platform/mov/MediaSharing.h"
 #include "platform/mov/TrackTime.h"
 #include "state/CodecString.h"
 #include "state/Globals.h"
@@ -67,6 +68,33 @@ bool SameCharacteristics(const QString& a, const QString& b) {
         if (line.compare(u"n/a", Qt::CaseInsensitive) == 0)
             return false;
     return true;
+}
+
+std::optional<QString> SharingRefusal(const std::vector<const mov::Movie*>& movies) {
+    if (movies.empty() || !movies.front())
+        return std::nullopt;
+    for (size_t k = 1; k <= mov::trackCount(*movies.front()); ++k) {
+        const mov::Track& first = *mov::trackAt(*movies.front(), k);
+        // Sound of another rate goes into a track of its own; the others share one track.
+        if (mov::mediaType(first) == mov::fourcc("soun"))
+            continue;
+        uint32_t scale = first.media.timeScale;
+        for (size_t i = 1; i < movies.size(); ++i) {
+            const mov::Track* track = movies[i] ? mov::trackAt(*movies[i], k) : nullptr;
+            if (!track)
+                continue;
+            const mov::Status joined =
+                mov::joinedTimeScale(mov::mediaType(first), scale, track->media.timeScale, scale);
+            if (!joined)
+                return QStringLiteral("The Movies you want to combine cannot share one track !") +
+                       fw::EndOfLine + fw::EndOfLine +
+                       QStringLiteral("Track %1 of Movie %2 cannot join the same track of the Movies before it: ")
+                           .arg(k)
+                           .arg(i + 1) +
+                       QString::fromStdString(joined.message);
+        }
+    }
+    return std::nullopt;
 }
 
 QString MissingMoviesText(int32_t howMany) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 #include "platform/mov/Model.h"
 
@@ -29,6 +30,11 @@ QString CharacteristicsText(mov::Movie& movie);
 // Equal texts, ignoring case. A track whose format could not be read ("n/a") matches nothing,
 // not even another unreadable one.
 bool SameCharacteristics(const QString& a, const QString& b);
+
+// Why the movies, of the same characteristics, cannot be joined into one track of each kind:
+// a track whose time scale has no common time scale with those of the movies before it.
+// Nothing when they can.
+std::optional<QString> SharingRefusal(const std::vector<const mov::Movie*>& movies);
 
 // The refusal of step 2 when a row has no movie.
 QString MissingMoviesText(int32_t howMany);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "SyncFixture.h"
+#include "platform/mov/FileTools.h"
 #include "state/ChangeSnapshot.h"
 #include "sync/DurationEngine.h"
 #include "sync/OffsetEngine.h"
@@ -68,6 +69,26 @@ TEST_F(DurationEngineTest, TypedEndsAreCountedFromTheStartOfTheMovie) {
     EXPECT_EQ(start(2), scale() / 2);
     EXPECT_EQ(end(2), scale() * 3 / 2);
     EXPECT_TRUE(Globals::Changes_Edited);
+}
+
+// Headers that claim less than the edits, as some writers store them: the end shown is the end
+// of the edits, and typing it again changes nothing.
+TEST_F(DurationEngineTest, TheEndOfATrackIsTheEndOfItsEdits) {
+    movtest::ScratchFolder dir;
+    mov::Bytes file = movtest::readWholeFile(Fixture("h264_aac_tc25.mov").toStdString());
+    movtest::putU32(file, movtest::findAtom(file, "tkhd", 0) + 28, 3960);
+    movtest::putU32(file, movtest::findAtom(file, "tkhd", 1) + 28, 3980);
+    movtest::putU32(file, movtest::findAtom(file, "mvhd") + 24, 3980);
+    movtest::writeWholeFile(dir.file("short.mov"), file);
+    Globals::em = Globals::OpenEditableMovie(fw::FolderItem::FromNativePath(QString::fromStdString(dir.file("short.mov"))));
+    ASSERT_TRUE(Globals::em);
+    EXPECT_EQ(end(1), scale() * 4);
+    EXPECT_EQ(end(2), scale() * 4);
+    const std::vector<mov::Edit> edits = track(2).edits;
+    Globals::offsetunit = 1;
+    SetTrackEnd(4000, 2);
+    EXPECT_EQ(end(2), scale() * 4);
+    EXPECT_EQ(track(2).edits, edits);
 }
 
 TEST_F(DurationEngineTest, EndsAtOrBeforeTheStartOrBeyondThirtyTwoBitsChangeNothing) {

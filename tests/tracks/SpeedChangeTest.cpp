@@ -86,6 +86,34 @@ TEST(SpeedPlanTest, HalfAndDoubleSpeedScaleEverySpanWithItsOffset) {
     }
 }
 
+// Track headers that claim more or less than the edits, as other writers store them: the
+// speed comes from the edits, and every track is scaled whole, into as many edits as before.
+TEST(SpeedPlanTest, TracksWhoseHeadersDisagreeWithTheirEditsScaleWhole) {
+    const struct {
+        const char* name;
+        uint32_t videoHeader, soundHeader, movieHeader;
+    } cases[] = {{"SoundLonger", 4000, 4019, 4019}, {"BothShorter", 3960, 3980, 3980}};
+    for (const auto& c : cases) {
+        movtest::ScratchFolder dir;
+        mov::Bytes file = movtest::readWholeFile(movtest::fixture("h264_aac_tc25.mov"));
+        movtest::putU32(file, movtest::findAtom(file, "tkhd", 0) + 28, c.videoHeader);
+        movtest::putU32(file, movtest::findAtom(file, "tkhd", 1) + 28, c.soundHeader);
+        movtest::putU32(file, movtest::findAtom(file, "mvhd") + 24, c.movieHeader);
+        movtest::writeWholeFile(dir.file("patched.mov"), file);
+        mov::Movie movie = movtest::openMovie(dir.file("patched.mov"));
+
+        const tracks::SpeedPlanResult planned = tracks::PlanSpeedChange(movie, countAll(movie), 20);
+        ASSERT_TRUE(planned.plan) << c.name;
+        EXPECT_DOUBLE_EQ(planned.plan->factor, 1.25) << c.name;
+        EXPECT_FALSE(tracks::ApplySpeedPlan(movie, *planned.plan)) << c.name;
+        for (size_t t = 1; t <= 3; ++t) {
+            EXPECT_EQ(span(movie, t), 5000) << c.name << " track " << t;
+            EXPECT_EQ(mov::trackAt(movie, t)->edits.size(), 1u) << c.name << " track " << t;
+        }
+        EXPECT_EQ(mov::movieTimeDuration(movie), 5000u) << c.name;
+    }
+}
+
 TEST(SpeedPlanTest, TheExampleOfAMovieCountedAt24Fps) {
     // A video of 2400 frames over 60000 units at 600 and a sound track 600 units late.
     mov::Movie movie = movtest::openMovie(movtest::fixture("h264_aac_tc25.mov"));

@@ -53,7 +53,7 @@ void QTPlgMovie::qtFlush() {
         qtPlgErr = mov::fnfErr;
         return;
     }
-    qtPlgErr = mov::saveReferenceMovie(*movie_, path_).code;
+    qtPlgErr = mov::writeReferenceMovie(*movie_, path_).code;
 }
 
 int32_t QTPlgMovie::qtTracksCount() const {

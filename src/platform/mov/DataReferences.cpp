@@ -159,4 +159,16 @@ Status samplesFile(const Track& track, uint32_t descriptionIndex, std::string& p
     return Status::success();
 }
 
+Status checkSampleReferences(const Track& track) {
+    if (track.media.samples.sampleCount == 0)
+        return Status::success();
+    for (const SampleToChunk& run : track.media.samples.sampleToChunk) {
+        std::string path;
+        const Status s = samplesFile(track, run.descriptionIndex, path);
+        if (!s && s.code != couldNotResolveDataRef)  // a missing file is the writer's own question
+            return s;
+    }
+    return Status::success();
+}
+
 }  // namespace mov

@@ -30,6 +30,11 @@ std::vector<std::string> missingMediaFiles(const Movie& movie);
 // missing file) when there is none.
 Status samplesFile(const Track& track, uint32_t descriptionIndex, std::string& path);
 
+// Whether every description that the track's samples use names one of the media's data
+// references (invalidSampleDescIndex or badDataRefIndex otherwise): the file of such samples
+// is unknown, and a movie that pointed at them could not be read.
+Status checkSampleReferences(const Track& track);
+
 // An external 'alis' reference to `target` for a movie saved as `moviePath`.
 DataReference aliasReference(const std::string& target, const std::string& moviePath);
 

@@ -163,15 +163,18 @@ Status insertTrackSegment(const Movie& srcMovie, const Track& src, int64_t srcSt
 
     // A copy of the destination keeps `dst` unchanged when sharing the media fails.
     Track target = dst;
-    uint64_t shift = 0;
+    SharedMedia shared;
     if (&src != &dst) {
-        if (Status st = shareMedia(srcMovie, src, target, shift); !st)
+        if (Status st = shareMedia(srcMovie, src, target, shared); !st)
             return st;
     }
+    for (Edit& e : edits)
+        if (!e.empty())
+            e.mediaTime *= int64_t(shared.destinationFactor);
     for (Edit& e : piece) {
         e.duration = rescaleTime(e.duration, srcMovie.header.timeScale, dstMovie.header.timeScale);
         if (!e.empty())
-            e.mediaTime += int64_t(shift);
+            e.mediaTime = shared.inDestination(e.mediaTime);
     }
     const size_t at = splitAt(edits, uint64_t(dstStart), scalesOf(dstMovie, target));
     edits.insert(edits.begin() + ptrdiff_t(at), piece.begin(), piece.end());

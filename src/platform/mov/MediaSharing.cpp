@@ -1,6 +1,12 @@
 #include "platform/mov/MediaSharing.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <limits>
+#include <numeric>
+#include <string>
+
+#include "platform/mov/DataReferences.h"
 
 namespace mov {
 
@@ -82,18 +88,66 @@ bool sameSamples(const Movie& srcMovie, const Media& a, const Media& b) {
            });
 }
 
+// Whether the table's sample durations and composition offsets still fit their 32-bit fields
+// when multiplied by `factor`.
+bool timesFit(const SampleTable& table, uint64_t factor) {
+    for (const TimeToSample& run : table.timeToSample)
+        if (uint64_t(run.delta) * factor > std::numeric_limits<uint32_t>::max())
+            return false;
+    for (const CompositionOffset& run : table.compositionOffsets)
+        if (uint64_t(std::llabs(run.offset)) * factor > uint64_t(std::numeric_limits<int32_t>::max()))
+            return false;
+    return true;
+}
+
+void multiplyTimes(std::vector<TimeToSample>& durations, std::vector<CompositionOffset>& offsets,
+                   uint64_t factor) {
+    for (TimeToSample& run : durations)
+        run.delta = uint32_t(run.delta * factor);
+    for (CompositionOffset& run : offsets)
+        run.offset = int32_t(run.offset * int64_t(factor));
+}
+
 }  // namespace
 
-Status shareMedia(const Movie& srcMovie, const Track& src, Track& dst, uint64_t& startInDst) {
-    const SampleTable& from = src.media.samples;
-    SampleTable& to = dst.media.samples;
-    if (to.sampleCount > 0 && sameSamples(srcMovie, src.media, dst.media)) {
-        startInDst = 0;  // the destination plays these very samples already
+Status joinedTimeScale(FourCC mediaType, uint32_t a, uint32_t b, uint32_t& common) {
+    if (a == b) {
+        common = a;
         return Status::success();
     }
+    if (mediaType == fourcc("soun"))
+        return Status::error(featureUnsupported, "The sounds have different sample rates (" + std::to_string(a) +
+                                                     " and " + std::to_string(b) + ").");
+    const uint64_t multiple = a && b ? std::lcm(uint64_t(a), uint64_t(b)) : 0;
+    if (multiple == 0 || multiple > std::numeric_limits<uint32_t>::max())
+        return Status::error(featureUnsupported, "The time scales " + std::to_string(a) + " and " +
+                                                     std::to_string(b) + " have no common time scale.");
+    common = uint32_t(multiple);
+    return Status::success();
+}
+
+Status shareMedia(const Movie& srcMovie, const Track& src, Track& dst, SharedMedia& placement) {
+    const SampleTable& from = src.media.samples;
+    SampleTable& to = dst.media.samples;
+    placement = SharedMedia{};
+    if (to.sampleCount > 0 && sameSamples(srcMovie, src.media, dst.media))
+        return Status::success();  // the destination plays these very samples already
+    if (Status st = checkSampleReferences(src); !st)
+        return st;
     const bool fresh = to.sampleCount == 0;
-    if (!fresh && dst.media.timeScale != src.media.timeScale)
-        return Status::error(featureUnsupported, "The two media have different time scales.");
+    if (!fresh && dst.media.timeScale != src.media.timeScale) {
+        uint32_t common = 0;
+        if (Status st = joinedTimeScale(src.media.type(), dst.media.timeScale, src.media.timeScale, common); !st)
+            return st;
+        placement.destinationFactor = common / dst.media.timeScale;
+        placement.sourceFactor = common / src.media.timeScale;
+        if (!timesFit(to, placement.destinationFactor) || !timesFit(from, placement.sourceFactor))
+            return Status::error(featureUnsupported, "The samples last too long for the time scale " +
+                                                         std::to_string(common) + " that both media need.");
+        multiplyTimes(to.timeToSample, to.compositionOffsets, placement.destinationFactor);
+        dst.media.duration *= placement.destinationFactor;
+        dst.media.timeScale = common;
+    }
 
     // Descriptions, each pointing at a reference to the file that holds its samples.
     std::vector<uint32_t> descriptionIndex;  // source index - 1 -> destination index
@@ -113,7 +167,7 @@ Status shareMedia(const Movie& srcMovie, const Track& src, Track& dst, uint64_t&
         }
     }
 
-    startInDst = fresh ? 0 : dst.media.duration;
+    placement.start = fresh ? 0 : dst.media.duration;
     if (fresh) {
         dst.media.timeScale = src.media.timeScale;
         to.timeToSample.clear();
@@ -132,16 +186,18 @@ Status shareMedia(const Movie& srcMovie, const Track& src, Track& dst, uint64_t&
     const uint32_t oldCount = to.sampleCount;
     const uint32_t oldChunks = uint32_t(to.chunkOffsets.size());
 
-    to.timeToSample.insert(to.timeToSample.end(), from.timeToSample.begin(), from.timeToSample.end());
+    std::vector<TimeToSample> durations = from.timeToSample;
+    std::vector<CompositionOffset> offsets = from.compositionOffsets;
+    multiplyTimes(durations, offsets, placement.sourceFactor);
+    to.timeToSample.insert(to.timeToSample.end(), durations.begin(), durations.end());
 
-    if (!from.compositionOffsets.empty() || !to.compositionOffsets.empty()) {
+    if (!offsets.empty() || !to.compositionOffsets.empty()) {
         if (to.compositionOffsets.empty() && oldCount > 0)
             to.compositionOffsets.push_back({oldCount, 0});
-        if (from.compositionOffsets.empty())
+        if (offsets.empty())
             to.compositionOffsets.push_back({from.sampleCount, 0});
         else
-            to.compositionOffsets.insert(to.compositionOffsets.end(), from.compositionOffsets.begin(),
-                                         from.compositionOffsets.end());
+            to.compositionOffsets.insert(to.compositionOffsets.end(), offsets.begin(), offsets.end());
         to.compositionVersion = std::max(to.compositionVersion, from.compositionVersion);
     }
 
@@ -180,7 +236,7 @@ Status shareMedia(const Movie& srcMovie, const Track& src, Track& dst, uint64_t&
     to.chunkOffsets.insert(to.chunkOffsets.end(), from.chunkOffsets.begin(), from.chunkOffsets.end());
     to.chunkOffsets64 = to.chunkOffsets64 || from.chunkOffsets64;
 
-    dst.media.duration += src.media.duration;
+    dst.media.duration += src.media.duration * placement.sourceFactor;
     return Status::success();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/mov/MovieAtom.h"
 #include "platform/mov/SampleReader.h"
 #include "platform/mov/TopLevelAtoms.h"
+#include "platform/mov/TrackTime.h"
 
 namespace mov {
 
@@ -33,6 +34,7 @@ Status openMovieFile(const std::string& path, Movie& movie) {
     s = readMovieAtom(atom.data(), atom.size(), movie);  // checks every sample table
     if (!s)
         return s;
+    takeLengthsFromEdits(movie);
     movie.path = std::filesystem::absolute(path).lexically_normal().string();
     resolveDataReferences(movie);
     return Status::success();

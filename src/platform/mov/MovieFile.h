@@ -11,16 +11,22 @@
 namespace mov {
 
 // Opens a QuickTime or ISO base media file. Never writes the file. Data references are
-// resolved (DataReference::resolvedPath), relative to the movie's folder first.
+// resolved (DataReference::resolvedPath), relative to the movie's folder first. Each track is
+// as long as its edits, whatever its header stores.
 Status openMovieFile(const std::string& path, Movie& movie);
 
 // Reads the bytes of sample `sample` (0-based) of the track through its data reference. Each call
 // opens the file and reads the table again; a SampleReader keeps both for reads that follow.
 Status readSample(const Movie& movie, const Track& track, uint32_t sample, Bytes& out);
 
-// Writes ftyp + moov only; every track's data references point at the files that hold its
-// samples. The file is written beside the target and renamed over it.
+// Saves a reference movie as the program's Save As Reference does: the whole movie inserted
+// into a new one (insertMovie), which writeReferenceMovie writes.
 Status saveReferenceMovie(const Movie& movie, const std::string& target);
+
+// Writes ftyp + moov only; every track's data references point at the files that hold its
+// samples, whose descriptions must name a data reference (badDataRefIndex). The file is
+// written beside the target and renamed over it.
+Status writeReferenceMovie(const Movie& movie, const std::string& target);
 
 // Progress of a long write, from 0 to 1. Returning false cancels (userCanceledErr, -128).
 using Progress = std::function<bool(double fraction)>;

@@ -7,6 +7,7 @@
 #include "platform/mov/FileIO.h"
 #include "platform/mov/MovieAtom.h"
 #include "platform/mov/MovieFile.h"
+#include "platform/mov/MovieTracks.h"
 #include "platform/mov/TopLevelAtoms.h"
 
 namespace mov {
@@ -23,11 +24,23 @@ bool sameFile(const std::string& a, const std::string& b) {
 }  // namespace
 
 Status saveReferenceMovie(const Movie& movie, const std::string& target) {
+    if (movie.header.duration == 0)
+        return writeReferenceMovie(movie, target);  // nothing to insert
+    Movie copy;
+    copy.path = fs::absolute(target).lexically_normal().string();
+    if (Status s = insertMovie(copy, movie); !s)
+        return s;
+    return writeReferenceMovie(copy, target);
+}
+
+Status writeReferenceMovie(const Movie& movie, const std::string& target) {
     const std::string absoluteTarget = fs::absolute(target).lexically_normal().string();
     Movie out = movie;
     out.fileType = FileType{};
     out.path = absoluteTarget;
     for (Track& track : out.tracks) {
+        if (Status s = checkSampleReferences(track); !s)
+            return s;
         for (DataReference& ref : track.media.dataReferences) {
             if (ref.resolvedPath.empty()) {
                 // Nothing to point at: the reference stays as it was (a self reference would

@@ -20,10 +20,9 @@ U128 add(U128 x, uint64_t y) {
     return {x.hi + (lo < x.lo ? 1 : 0), lo};
 }
 
-}  // namespace
-
-uint64_t mulDivRound(uint64_t a, uint64_t b, uint64_t c) {
-    const U128 n = add(multiply(a, b), c / 2);
+// (a * b + bias) / c, truncated.
+uint64_t mulAddDiv(uint64_t a, uint64_t b, uint64_t bias, uint64_t c) {
+    const U128 n = add(multiply(a, b), bias);
     if (n.hi >= c)
         return UINT64_MAX;  // the quotient does not fit
     // Long division of the 128-bit numerator by c, one bit at a time.
@@ -38,6 +37,16 @@ uint64_t mulDivRound(uint64_t a, uint64_t b, uint64_t c) {
         }
     }
     return quotient;
+}
+
+}  // namespace
+
+uint64_t mulDivRound(uint64_t a, uint64_t b, uint64_t c) {
+    return mulAddDiv(a, b, c / 2, c);
+}
+
+uint64_t mulDivCeil(uint64_t a, uint64_t b, uint64_t c) {
+    return mulAddDiv(a, b, c - 1, c);
 }
 
 }  // namespace mov

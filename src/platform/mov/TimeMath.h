@@ -9,6 +9,9 @@ namespace mov {
 // Saturates at UINT64_MAX; c must not be 0.
 uint64_t mulDivRound(uint64_t a, uint64_t b, uint64_t c);
 
+// a * b / c rounded up; saturates like mulDivRound.
+uint64_t mulDivCeil(uint64_t a, uint64_t b, uint64_t c);
+
 // A time value converted from one time scale to another, rounded to the nearest unit.
 inline uint64_t rescaleTime(uint64_t value, uint32_t from, uint32_t to) {
     return from == to ? value : mulDivRound(value, to, from);

@@ -67,7 +67,9 @@ double trackDurationSeconds(const Movie& movie, const Track& track) {
 uint64_t mediaDurationInMovieTime(const Movie& movie, const Track& track) {
     if (track.media.timeScale == 0)
         return 0;
-    return rescaleTime(track.media.duration, track.media.timeScale, movie.header.timeScale);
+    if (track.media.timeScale == movie.header.timeScale)
+        return track.media.duration;
+    return mulDivCeil(track.media.duration, movie.header.timeScale, track.media.timeScale);
 }
 
 std::vector<Edit> effectiveEdits(const Movie& movie, const Track& track) {
@@ -110,6 +112,16 @@ void replaceEdits(Movie& movie, Track& track, std::vector<Edit> edits) {
     track.edits = std::move(edits);
     track.hasEditList = true;
     track.header.duration = total;
+    updateMovieDuration(movie);
+}
+
+void takeLengthsFromEdits(Movie& movie) {
+    for (Track& t : movie.tracks) {
+        uint64_t total = 0;
+        for (const Edit& e : effectiveEdits(movie, t))
+            total += e.duration;
+        t.header.duration = total;
+    }
     updateMovieDuration(movie);
 }
 

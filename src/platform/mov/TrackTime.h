@@ -34,7 +34,7 @@ uint32_t trackTimeScale(const Movie& movie);
 // The track's end in seconds from the start of the movie, its offset included.
 double trackDurationSeconds(const Movie& movie, const Track& track);
 
-// The media's length in movie units.
+// The media's length in movie units, rounded up so that it covers the last sample.
 uint64_t mediaDurationInMovieTime(const Movie& movie, const Track& track);
 
 // The edits that play: the stored list, or for a track without one the whole media from 0.
@@ -49,6 +49,9 @@ Status setTrackOffset(Movie& movie, Track& track, int64_t offset);
 // Stores `edits` as the track's edit list and brings the track's and the movie's duration
 // up to date.
 void replaceEdits(Movie& movie, Track& track, std::vector<Edit> edits);
+// Sets every track's duration to the length of its edits, and the movie's to the longest:
+// writers store headers that disagree with the edits, and every caller needs one answer.
+void takeLengthsFromEdits(Movie& movie);
 // The movie's duration: the end of its longest track.
 void updateMovieDuration(Movie& movie);
 

@@ -219,15 +219,36 @@ TEST(EditSavedInsert, WholeMovieAppendedAtTheEnd) {
     const Movie src = open("h264_bframes.mov");
     const uint64_t before = dst.header.duration;
     ASSERT_TRUE(insertMovie(dst, src, 1.0, 1.0));
-    ASSERT_EQ(dst.tracks.size(), 2u);  // the time scales differ, so the video gets its own track
+    // The time scales differ: the samples join the one video track in a scale that holds both.
+    ASSERT_EQ(dst.tracks.size(), 1u);
     const uint64_t unitsPerSecond = dst.header.timeScale;
-    EXPECT_EQ(trackOffset(dst, dst.tracks[1]), before);
+    const std::vector<Edit>& edits = dst.tracks[0].edits;
+    ASSERT_EQ(edits.size(), 2u);
+    EXPECT_EQ(edits[0].duration, before);
+    EXPECT_EQ(edits[1].duration, unitsPerSecond);
     EXPECT_EQ(dst.header.duration, before + unitsPerSecond);
     const std::string out = dir.file("appended.mov");
     ASSERT_TRUE(saveSelfContainedMovie(dst, out));
-    const auto streams = sections(ffprobe(out, "-show_streams"), "STREAM");
-    ASSERT_EQ(streams.size(), 2u);
-    EXPECT_NEAR(number(streams[1], "start_time"), double(before) / unitsPerSecond, 0.01);
+    const auto probe = ffprobe(out, "-show_streams -show_format");
+    ASSERT_EQ(sections(probe, "STREAM").size(), 1u);
+    const auto format =
+        std::find_if(probe.begin(), probe.end(), [](auto& s) { return s.count("format_name"); });
+    ASSERT_NE(format, probe.end());
+    EXPECT_NEAR(number(*format, "duration"), double(before + unitsPerSecond) / unitsPerSecond, 0.01);
+}
+
+// A sample description that names no data reference: the reference save refuses it as the
+// self-contained save does, and writes nothing that other programs could not read.
+TEST(EditSavedReference, ADescriptionWithoutItsDataReferenceIsRefused) {
+    movtest::ScratchFolder dir;
+    Movie movie = open("h264_aac_tc25.mov");
+    movie.tracks[0].media.samples.descriptions[0].setDataReferenceIndex(5);
+    const Status flat = saveSelfContainedMovie(movie, dir.file("flat.mov"));
+    const Status reference = saveReferenceMovie(movie, dir.file("ref.mov"));
+    EXPECT_EQ(flat.code, badDataRefIndex);
+    EXPECT_EQ(reference.code, badDataRefIndex);
+    EXPECT_EQ(reference.message, flat.message);
+    EXPECT_FALSE(fs::exists(dir.file("ref.mov")));
 }
 
 }  // namespace

@@ -86,6 +86,25 @@ TEST_P(Movtool, SavesMoviesFfprobeReadsAsTheSource) {
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, Movtool, testing::ValuesIn(kMovies), fileTestName);
 
+// Each track's duration is its edits' length, where its header stores another.
+TEST(Movtool, InfoGivesEachTrackItsEditsLength) {
+    movtest::ScratchFolder scratch;
+    mov::Bytes file = movtest::readWholeFile(movtest::fixture("h264_aac_tc25.mov"));
+    movtest::putU32(file, movtest::findAtom(file, "tkhd", 1) + 28, 4019);  // the sound's
+    movtest::putU32(file, movtest::findAtom(file, "mvhd") + 24, 4019);
+    movtest::writeWholeFile(scratch.file("long.mov"), file);
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {movtest::fixture("codec_mp2.mov"), {"493", "493"}},
+        {scratch.file("long.mov"), {"4000", "4000", "4000", "4000"}},
+    };
+    for (const auto& [movie, durations] : cases) {
+        bool ok = false;
+        const std::string info = movtool("info " + movtest::quoted(movie), &ok);
+        ASSERT_TRUE(ok) << info;
+        EXPECT_EQ(values(info, "duration"), durations) << movie;  // the movie's, then each track's
+    }
+}
+
 // A track no decoder reads: the picture and the sound are refused with the track and its
 // format named, never written as a blank picture or silence.
 TEST(Movtool, RefusesWhatNoDecoderReads) {
