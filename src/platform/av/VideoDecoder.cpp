@@ -102,6 +102,11 @@ FramePtr VideoDecoder::receive(std::string& error) {
     return frame;
 }
 
+bool VideoDecoder::mayReorder() const {
+    const AVCodecDescriptor* descriptor = avcodec_descriptor_get(context_->codec_id);
+    return descriptor && (descriptor->props & AV_CODEC_PROP_REORDER);
+}
+
 void VideoDecoder::reset() {
     avcodec_flush_buffers(context_);
     paletteDue_ = bool(palette_);

@@ -31,6 +31,8 @@ class VideoDecoder {
     FramePtr receive(std::string& error);
     // Forgets every sample sent, to start again from a sync sample.
     void reset();
+    // Whether the codec can show pictures in another order than it decodes them (B-frames).
+    bool mayReorder() const;
 
   private:
     VideoDecoder() = default;
