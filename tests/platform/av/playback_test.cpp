@@ -229,6 +229,27 @@ TEST_F(Playback, ALateTurnSkipsFramesAndTellsHowMany) {
     EXPECT_TRUE(log.messages.join("\n").contains(told)) << log.messages.join("\n").toStdString();
 }
 
+// At 29.97 fps most frames start between two whole movie units; the count of frames skipped is
+// what never reached the picture, however the turns fall.
+TEST(PlaybackCount, TheFramesToldSkippedAreTheFramesNeverShown) {
+    mov::Movie movie = openMovie(fixture("mjpeg_pcm_2997df.mov"));
+    std::erase_if(movie.tracks, [](const mov::Track& t) { return t.media.type() == mov::fourcc("soun"); });
+    av::MoviePlayback player;
+    std::set<int> shown;
+    QObject::connect(&player, &av::MoviePlayback::pictureChanged, [&] {
+        if (!player.picture().isNull())
+            shown.insert(frameNumber(player.picture()));
+    });
+    player.setMovie(&movie);
+    player.play();
+    // Turns as often as they can come, so that each frame is shown just after it starts.
+    const Clock::time_point start = Clock::now();
+    while (player.playing() && since(start) < 60)
+        player.tick();
+    ASSERT_FALSE(player.playing());
+    EXPECT_EQ(shown.size(), 90u - player.skippedFrames());
+}
+
 TEST(PlaybackWithoutMovie, DoesNothing) {
     av::MoviePlayback player;
     player.play();
