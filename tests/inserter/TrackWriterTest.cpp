@@ -33,7 +33,7 @@ struct Written {
 Written Write(const movtest::ScratchFolder& dir, const Settings& s, const TrackRequest& request) {
     const Size box = BoxSize(s.ModeNr, s.FontSize, 80);
     const TrackBoxes boxes =
-        TextTrackBoxes({s.hpos, s.vpos}, box, {720, 576}, nullptr, s.hpos < 0 || s.vpos < 0);
+        TextTrackBoxes({s.hpos, s.vpos}, box, {720, 576}, nullptr);
     const std::string path = dir.file("Holiday_" + ModeName(s.ModeNr).toStdString() + ".mov");
     Written w;
     mov::Movie built;
