@@ -177,5 +177,17 @@ TEST(InserterDetection, TheFixturesTimecode) {
     EXPECT_FALSE(DetectTimecode(movtest::openMovie(movtest::fixture("video_23976.mov")), 0));
 }
 
+// With the player at the movie's end (4.0 s of a 4.0 s movie) the last frame is shown, and its
+// timecode was not found.
+TEST(InserterDetection, AtTheMoviesEndTheLastFramesTimecode) {
+    const mov::Movie pal = movtest::openMovie(movtest::fixture("h264_aac_tc25.mov"));
+    const double end = double(pal.header.duration) / pal.header.timeScale;
+    for (double seconds : {end - 0.001, end, end + 1}) {
+        const auto d = DetectTimecode(pal, seconds);
+        ASSERT_TRUE(d) << seconds;
+        EXPECT_EQ(d->Lines(), "TimeCode detected: 01:00:03:24\nTimeCode Format detected: 25") << seconds;
+    }
+}
+
 }  // namespace
 }  // namespace inserter
