@@ -5,6 +5,7 @@
 
 #include "inserter/Detection.h"
 #include "inserter/TextTrackWriter.h"
+#include "platform/av/TextPicture.h"
 #include "platform/mov/FileTools.h"
 #include "platform/mov/MovieAtomFixtures.h"
 #include "platform/mov/MovieFile.h"
@@ -122,17 +123,29 @@ TEST(InserterTrackWriter, CurrentPositionCountsBackToTheStart) {
     EXPECT_EQ(w.texts[100], "000000");
 }
 
+// Stored as the media's Mac Roman where it has every character, else as UTF-16 after its
+// byte-order mark (characters outside Mac Roman became "?"); the picture reads both back.
 TEST(InserterTrackWriter, StaticTextIsOneSampleOverTheMovie) {
-    Settings s = Counting(Mode::ST, "");
-    s.ST = QString::fromUtf8("Take 1, scène 2");
-    movtest::ScratchFolder dir;
-    const Written w = Write(dir, s, {Purpose::Create, 10, 0});
-    const mov::Track& t = w.movie.tracks.at(0);
-    EXPECT_EQ(t.media.timeScale, 60u);
-    EXPECT_EQ(t.media.duration, 600u);
-    // Stored as the media's Mac Roman, which the picture reads back.
-    EXPECT_EQ(w.texts, std::vector<std::string>{"Take 1, sc\x8fne 2"});
-    EXPECT_EQ(w.probedPackets, 1u);
+    const struct {
+        const char* text;
+        std::string stored;
+    } cases[] = {
+        {"Take 1, scène 2", "Take 1, sc\x8fne 2"},
+        {"Szene 2 – 日本", std::string("\xFE\xFF\x00\x53\x00\x7A\x00\x65\x00\x6E\x00\x65\x00\x20\x00\x32\x00\x20\x20\x13\x00\x20\x65\xE5\x67\x2C", 26)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Settings s = Counting(Mode::ST, "");
+        s.ST = QString::fromUtf8(c.text);
+        movtest::ScratchFolder dir;
+        const Written w = Write(dir, s, {Purpose::Create, 10, 0});
+        const mov::Track& t = w.movie.tracks.at(0);
+        EXPECT_EQ(t.media.timeScale, 60u);
+        EXPECT_EQ(t.media.duration, 600u);
+        ASSERT_EQ(w.texts, std::vector<std::string>{c.stored});
+        EXPECT_EQ(av::textFromSampleBytes(w.texts[0]), s.ST);
+        EXPECT_EQ(w.probedPackets, 1u);
+    }
 }
 
 // The preview stored a space into the window's static text, so that a following Insert put in
