@@ -33,8 +33,7 @@ struct Written {
 
 Written Write(const movtest::ScratchFolder& dir, const Settings& s, const TrackRequest& request) {
     const Size box = BoxSize(s.ModeNr, s.FontSize, 80);
-    const TrackBoxes boxes =
-        TextTrackBoxes({s.hpos, s.vpos}, box, {720, 576}, nullptr);
+    const TrackBoxes boxes = TextTrackBoxes({s.hpos, s.vpos}, box, {720, 576}, nullptr);
     const std::string path = dir.file("Holiday_" + ModeName(s.ModeNr).toStdString() + ".mov");
     Written w;
     mov::Movie built;
@@ -131,7 +130,9 @@ TEST(InserterTrackWriter, StaticTextIsOneSampleOverTheMovie) {
         std::string stored;
     } cases[] = {
         {"Take 1, scène 2", "Take 1, sc\x8fne 2"},
-        {"Szene 2 – 日本", std::string("\xFE\xFF\x00\x53\x00\x7A\x00\x65\x00\x6E\x00\x65\x00\x20\x00\x32\x00\x20\x20\x13\x00\x20\x65\xE5\x67\x2C", 26)},
+        {"Szene 2 – 日本", std::string("\xFE\xFF\x00\x53\x00\x7A\x00\x65\x00\x6E\x00\x65\x00\x20\x00\x32\x00"
+                                       "\x20\x20\x13\x00\x20\x65\xE5\x67\x2C",
+                                       26)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -66,8 +66,8 @@ std::optional<Speed> shownSpeed(const mov::Track& track, uint32_t movieTimeScale
 }
 
 // The rates a movie is commonly made at, per second.
-constexpr AVRational kCommonRates[] = {{12, 1},    {15, 1}, {24000, 1001}, {24, 1}, {25, 1},        {30000, 1001},
-                                       {30, 1},    {48, 1}, {50, 1},       {60000, 1001}, {60, 1}};
+constexpr AVRational kCommonRates[] = {{12, 1}, {15, 1}, {24000, 1001}, {24, 1},       {25, 1}, {30000, 1001},
+                                       {30, 1}, {48, 1}, {50, 1},       {60000, 1001}, {60, 1}};
 
 // The frame duration of `rate` frames a second: the nearest of the media's own rate and the
 // common rates when one lies within the tolerance, else the rate as it is.
@@ -104,9 +104,9 @@ ExportTiming exportTiming(const mov::Movie& movie) {
         // The last unit of the duration may be the rounding of a stretched track's end; it
         // gives no frame time of its own.
         const AVRational d = timing.frameDuration;
-        timing.frameCount = std::max<int64_t>(1, av_rescale_rnd(int64_t(movie.header.duration) - 1, d.den,
-                                                                int64_t(d.num) * movie.header.timeScale,
-                                                                AV_ROUND_UP));
+        timing.frameCount =
+            std::max<int64_t>(1, av_rescale_rnd(int64_t(movie.header.duration) - 1, d.den,
+                                                int64_t(d.num) * movie.header.timeScale, AV_ROUND_UP));
     }
     return timing;
 }

@@ -155,7 +155,8 @@ double streamStart(const ImportedStream& stream) {
         return 0;
     // Decoding drops the encoder delay: the sound is heard from the first sample after it, and
     // that is where its track's edit starts.
-    const double skipped = !stream.video && stream.sampleRate > 0 ? double(stream.skipStart) / stream.sampleRate : 0;
+    const double skipped =
+        !stream.video && stream.sampleRate > 0 ? double(stream.skipStart) / stream.sampleRate : 0;
     return first * av_q2d(stream.timeBase) + skipped;
 }
 

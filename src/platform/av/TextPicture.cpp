@@ -69,7 +69,8 @@ QString textFromSampleBytes(const std::string& bytes) {
         QString text;
         text.reserve(int(bytes.size() / 2));
         for (size_t i = 2; i + 1 < bytes.size(); i += 2)
-            text += QChar(bigEndian ? char16_t(byte(i) << 8 | byte(i + 1)) : char16_t(byte(i + 1) << 8 | byte(i)));
+            text += QChar(bigEndian ? char16_t(byte(i) << 8 | byte(i + 1))
+                                    : char16_t(byte(i + 1) << 8 | byte(i)));
         return text;
     }
     QString text;

@@ -19,8 +19,9 @@ namespace {
 // dropped to keep a rate), planar 4:2:0.
 std::vector<uint8_t> ffmpegFrames(const std::string& path, const std::string& seek = {}) {
     std::string command = "ffmpeg -nostdin -hide_banner -loglevel error " +
-                          (seek.empty() ? "" : "-ss " + seek + " ") + "-i '" + path + "' -map 0:v:0 -fps_mode passthrough " +
-                          (seek.empty() ? "" : "-frames:v 1 ") + "-f rawvideo -pix_fmt yuv420p -";
+                          (seek.empty() ? "" : "-ss " + seek + " ") + "-i '" + path +
+                          "' -map 0:v:0 -fps_mode passthrough " + (seek.empty() ? "" : "-frames:v 1 ") +
+                          "-f rawvideo -pix_fmt yuv420p -";
     const std::string out = movtest::runCommand(command);
     return std::vector<uint8_t>(out.begin(), out.end());
 }

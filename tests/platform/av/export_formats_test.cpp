@@ -165,10 +165,10 @@ void changeSpeed(mov::Movie& movie, double oldRate, double newRate) {
 
 // ffmpeg's presentation times of the file's video frames, in seconds.
 std::vector<double> frameTimes(const std::string& file) {
-    const std::string out =
-        movtest::runCommand("ffprobe -v error -select_streams v:0 -show_entries frame=best_effort_timestamp_time "
-                            "-of csv=p=0 " +
-                            movtest::quoted(file));
+    const std::string out = movtest::runCommand(
+        "ffprobe -v error -select_streams v:0 -show_entries frame=best_effort_timestamp_time "
+        "-of csv=p=0 " +
+        movtest::quoted(file));
     std::vector<double> times;
     std::istringstream lines(out);
     for (std::string line; std::getline(lines, line);)

@@ -171,8 +171,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The start of each stream as ffprobe gives it, in seconds, in stream order.
 std::vector<double> probedStarts(const std::string& file) {
-    const std::string out = movtest::runCommand("ffprobe -v error -show_entries stream=start_time -of csv=p=0 " +
-                                                movtest::quoted(file) + " 2>/dev/null");
+    const std::string out =
+        movtest::runCommand("ffprobe -v error -show_entries stream=start_time -of csv=p=0 " +
+                            movtest::quoted(file) + " 2>/dev/null");
     std::vector<double> starts;
     std::istringstream lines(out);
     for (std::string line; std::getline(lines, line);)
@@ -195,10 +196,11 @@ double shownStart(const mov::Movie& movie, const mov::Track& track) {
 TEST(Import, ACutShortFastStartMp4KeepsItsStreamsInStep) {
     movtest::ScratchFolder folder;
     const std::string whole = folder.file("whole.mp4"), cut = folder.file("cut.mp4");
-    movtest::runCommand("ffmpeg -nostdin -v error -f lavfi -i testsrc2=s=160x120:r=25:d=3 -f lavfi -i "
-                        "sine=f=440:r=48000:d=3 -c:v libx264 -preset veryfast -bf 0 -c:a aac "
-                        "-movflags +faststart " +
-                        movtest::quoted(whole));
+    movtest::runCommand(
+        "ffmpeg -nostdin -v error -f lavfi -i testsrc2=s=160x120:r=25:d=3 -f lavfi -i "
+        "sine=f=440:r=48000:d=3 -c:v libx264 -preset veryfast -bf 0 -c:a aac "
+        "-movflags +faststart " +
+        movtest::quoted(whole));
     const mov::Bytes bytes = movtest::readWholeFile(whole);
     ASSERT_GT(bytes.size(), 1000u);
     movtest::writeWholeFile(cut, mov::Bytes(bytes.begin(), bytes.begin() + long(bytes.size() * 2 / 3)));
