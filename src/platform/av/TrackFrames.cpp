@@ -106,11 +106,9 @@ FramePtr TrackFrames::kept(uint32_t sample) const {
 }
 
 uint32_t TrackFrames::runStartFor(uint32_t sample) const {
-    uint32_t sync = index_.syncAtOrBefore(sample);
-    if (timesInOutputOrder_)
-        for (int before = 0; before < 2 && sync > 0; ++before)
-            sync = index_.syncAtOrBefore(sync - 1);
-    return sync;
+    const uint32_t sync = index_.syncAtOrBefore(sample);
+    // Pictures placed in output order have their places from a run's second sync picture on.
+    return timesInOutputOrder_ && sync > 0 ? index_.syncAtOrBefore(sync - 1) : sync;
 }
 
 bool TrackFrames::placeInOutputOrder(AVFrame& frame) {
@@ -153,8 +151,9 @@ FramePtr TrackFrames::frameAt(const mov::Track& track, size_t position) {
     for (int earlier = 0;; ++earlier) {
         if (FramePtr frame = decodeUntil(track, *locator, description, targetTime))
             return frame;
-        // Pictures placed in output order may need a start further back: a sync sample need not
-        // hold a picture that starts a run (packed B-frames flag their placeholders so).
+        // Pictures placed in output order may need a start further back: the picture asked for
+        // may be one that shows before its sync sample's, and a sync sample need not hold a
+        // picture that starts a run (packed B-frames flag their placeholders so).
         if (!timesInOutputOrder_ || runStart_ == 0 || earlier == kEarlierStarts) {
             logOnce("the frame of sample " + std::to_string(target + 1) + " could not be decoded");
             return nullptr;

@@ -6,8 +6,9 @@
 // A track that stores no composition offsets claims to show its samples in decode order, yet
 // some hold B-frames all the same (video imported from AVI or from a raw H.264 or HEVC
 // stream). Its pictures take the sample times in the order the decoder hands them back, as
-// other players show them; a seek then decodes from two sync samples before, so that the
-// pictures around the one asked for have their places (OutputPositions).
+// other players show them; a seek then decodes from the sync sample before the one before, so
+// that the pictures around the one asked for have their places (OutputPositions), and further
+// back where that is not enough.
 
 #include <cstdint>
 #include <deque>
