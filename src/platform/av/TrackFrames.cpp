@@ -56,7 +56,8 @@ bool TrackFrames::useDescription(const mov::Track& track, uint32_t descriptionIn
         return false;
     }
     decoderDescription_ = descriptionIndex;
-    timesInOutputOrder_ = !storesOffsets_ && decoder_->mayReorder();
+    orderFromDecoder_ = !storesOffsets_ && decoder_->mayReorder();
+    reorders_.reset();
     return true;
 }
 
@@ -108,7 +109,7 @@ FramePtr TrackFrames::kept(uint32_t sample) const {
 uint32_t TrackFrames::runStartFor(uint32_t sample) const {
     const uint32_t sync = index_.syncAtOrBefore(sample);
     // Pictures placed in output order have their places from a run's second sync picture on.
-    return timesInOutputOrder_ && sync > 0 ? index_.syncAtOrBefore(sync - 1) : sync;
+    return placesInOutputOrder() && sync > 0 ? index_.syncAtOrBefore(sync - 1) : sync;
 }
 
 bool TrackFrames::placeInOutputOrder(AVFrame& frame) {
@@ -167,6 +168,7 @@ void TrackFrames::startRun(uint32_t sync) {
     running_ = true;
     drained_ = false;
     runStart_ = sync;
+    timesInOutputOrder_ = placesInOutputOrder();
     nextToSend_ = sync;
     lastShownTime_ = std::numeric_limits<int64_t>::min();
     outputPositions_.restart();
@@ -177,6 +179,8 @@ FramePtr TrackFrames::decodeUntil(const mov::Track& track, const mov::SampleLoca
     std::string error;
     for (;;) {
         while (FramePtr frame = decoder_->receive(error)) {
+            // A stream of a codec that can reorder may not: the next runs take the plain way.
+            reorders_ = reorders_.value_or(false) || decoder_->reorders();
             if (timesInOutputOrder_ && !placeInOutputOrder(*frame))
                 continue;
             lastShownTime_ = frame->pts;

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/av/OutputPositions.h"
@@ -45,6 +46,7 @@ class TrackFrames {
     void trimKept();
     FramePtr kept(uint32_t sample) const;
     void logOnce(const std::string& message);
+    bool placesInOutputOrder() const { return orderFromDecoder_ && reorders_.value_or(true); }
     uint32_t runStartFor(uint32_t sample) const;
     void startRun(uint32_t sync);
     // Runs the decoder on until the frame of `targetTime` comes out; null when it passed by or
@@ -68,7 +70,9 @@ class TrackFrames {
     uint32_t nextToSend_ = 0;          // decode order
     int64_t lastShownTime_ = 0;        // composition time of the last frame out of the run
     bool storesOffsets_ = false;       // the sample table shows samples out of decode order
-    bool timesInOutputOrder_ = false;  // see above: pictures take the times in the order they come
+    bool orderFromDecoder_ = false;    // no offsets stored, and the codec can reorder pictures
+    std::optional<bool> reorders_;     // whether the stream does; not known before its first frames
+    bool timesInOutputOrder_ = false;  // the run's pictures take the times in the order they come
     OutputPositions outputPositions_;
     std::deque<std::pair<uint32_t, FramePtr>> kept_;
     size_t keptBytes_ = 0;

@@ -107,6 +107,10 @@ bool VideoDecoder::mayReorder() const {
     return descriptor && (descriptor->props & AV_CODEC_PROP_REORDER);
 }
 
+bool VideoDecoder::reorders() const {
+    return context_->has_b_frames > 0;
+}
+
 void VideoDecoder::reset() {
     avcodec_flush_buffers(context_);
     paletteDue_ = bool(palette_);
