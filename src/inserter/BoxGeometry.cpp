@@ -55,14 +55,14 @@ int32_t CheckValidPos(int32_t value, int32_t visible, int32_t box, bool outsideA
     return std::clamp(value, 0, std::max(0, visible - box));
 }
 
-TrackBoxes TextTrackBoxes(Point corner, Size box, Size picture, const Size* maskSize, bool outsideAllowed) {
+TrackBoxes TextTrackBoxes(Point corner, Size box, Size picture, const Size* maskSize) {
     TrackBoxes b;
     b.textLeft = std::max(0, corner.x);
     b.textTop = std::max(0, corner.y);
     b.text = box;
-    if (maskSize || !outsideAllowed) {
-        // A box larger than the picture would otherwise widen the movie.
-        b.track = maskSize ? *maskSize : picture;
+    if (maskSize) {
+        // The track is clipped like the picture: the text ends where the mask does.
+        b.track = *maskSize;
         b.text = {std::min(box.width, std::max(0, b.track.width - b.textLeft)),
                   std::min(box.height, std::max(0, b.track.height - b.textTop))};
         return b;

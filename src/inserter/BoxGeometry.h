@@ -36,8 +36,9 @@ struct TrackBoxes {
     int32_t textLeft = 0, textTop = 0;
     Size text;
 };
-// `picture` is the movie's base size; a mask gives the track its own size instead. Without
-// outside positions the track keeps the picture's size and the text box ends at its edges.
-TrackBoxes TextTrackBoxes(Point corner, Size box, Size picture, const Size* maskSize, bool outsideAllowed);
+// `picture` is the movie's base size; the track reaches as far as the box does, so that a box
+// larger than the picture shows whole (the movie grows with it). A mask gives the track its own
+// size instead, and the text box ends at its edges.
+TrackBoxes TextTrackBoxes(Point corner, Size box, Size picture, const Size* maskSize);
 
 }  // namespace inserter

@@ -1,5 +1,7 @@
 #include "inserter/Detection.h"
 
+#include <algorithm>
+
 #include "inserter/Rates.h"
 
 namespace inserter {
@@ -30,6 +32,9 @@ QString Detection::Lines() const {
 }
 
 std::optional<Detection> DetectTimecode(const mov::Movie& movie, double seconds) {
+    // At the movie's end the player shows its last frame, and that frame's timecode is asked for.
+    if (movie.header.timeScale > 0 && movie.header.duration > 0)
+        seconds = std::min(seconds, double(movie.header.duration - 1) / movie.header.timeScale);
     Detection d;
     if (!mov::timecodeAt(movie, seconds, d.record) || d.record.frameDuration <= 0 || d.record.timeScale <= 0)
         return std::nullopt;

@@ -18,7 +18,8 @@ struct Detection {
 };
 
 // The timecode at `seconds` of the movie's first timecode track; nothing when the movie has
-// none, or its track shows no timecode there or gives no frame rate.
+// none, or its track shows no timecode there or gives no frame rate. From the movie's end on,
+// the timecode of its last frame.
 std::optional<Detection> DetectTimecode(const mov::Movie& movie, double seconds);
 
 }  // namespace inserter

@@ -132,7 +132,7 @@ std::function<std::string(int64_t)> CounterTextOf(const Settings& s) {
         case Mode::ST:
             break;
     }
-    return [text = av::macRomanFromText(s.ST)](int64_t) { return text; };
+    return [text = av::sampleBytesFromText(s.ST)](int64_t) { return text; };
 }
 
 std::optional<int> DetectedRateEntry(double rate, bool dropFrame) {

@@ -46,7 +46,7 @@ void AddSamples(const Settings& s, const TrackRequest& request, mov::TextTrackBu
     if (s.ModeNr == Mode::ST) {
         const uint32_t duration =
             request.purpose == Purpose::Preview ? 100 : uint32_t(std::max(0.0, request.movieSeconds * 60));
-        builder.addSample(av::macRomanFromText(StaticTextShown(s, request.purpose)), duration);
+        builder.addSample(av::sampleBytesFromText(StaticTextShown(s, request.purpose)), duration);
         return;
     }
     const int64_t start = StartValue(s);

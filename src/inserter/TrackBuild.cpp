@@ -152,8 +152,7 @@ bool CreateTextTrack(const BuildInputs& in) {
     Point corner = CheckedCorner(in);
     corner = {corner.x + in.visible.left, corner.y + in.visible.top};
     const Size maskSize = in.mask ? Size{in.mask->width, in.mask->height} : Size{};
-    const TrackBoxes boxes =
-        TextTrackBoxes(corner, in.box, BaseSize(*movie), in.mask ? &maskSize : nullptr, OutsideAllowed(in));
+    const TrackBoxes boxes = TextTrackBoxes(corner, in.box, BaseSize(*movie), in.mask ? &maskSize : nullptr);
     mov::Movie written;
     const mov::Status st = WriteTextTrack(
         s, boxes, {Purpose::Create, mov::movieDurationSeconds(*movie), currentFrame}, path, written);
@@ -182,8 +181,7 @@ std::shared_ptr<mov::Movie> PreviewTextTrack(const BuildInputs& in, const QStrin
     ReportUnknownRate(s);
 
     const Point corner = CheckedCorner(in);
-    const TrackBoxes boxes =
-        TextTrackBoxes(corner, in.box, BaseSize(*Globals::em), nullptr, OutsideAllowed(in));
+    const TrackBoxes boxes = TextTrackBoxes(corner, in.box, BaseSize(*Globals::em), nullptr);
     mov::Movie written;
     const std::string textPath = textFile.Path().string();
     if (const mov::Status st = WriteTextTrack(s, boxes, {Purpose::Preview, 0, 0}, textPath, written); !st) {

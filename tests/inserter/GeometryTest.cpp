@@ -53,28 +53,30 @@ TEST(InserterPosition, PresetsOfTheBox) {
 
 TEST(InserterTrackBoxes, OutsidePositionsWidenTheTrack) {
     const Size picture{720, 576}, box{174, 31};
-    TrackBoxes b = TextTrackBoxes({-40, 10}, box, picture, nullptr, true);
+    TrackBoxes b = TextTrackBoxes({-40, 10}, box, picture, nullptr);
     EXPECT_EQ(b.track, (Size{760, 576}));
     EXPECT_EQ(b.textLeft, 0);
     EXPECT_EQ(b.textTop, 10);
-    b = TextTrackBoxes({100, 560}, box, picture, nullptr, true);
+    b = TextTrackBoxes({100, 560}, box, picture, nullptr);
     EXPECT_EQ(b.track, (Size{720, 591}));
-    b = TextTrackBoxes({0, -31}, box, picture, nullptr, true);
+    b = TextTrackBoxes({0, -31}, box, picture, nullptr);
     EXPECT_EQ(b.track, (Size{720, 607}));
     EXPECT_EQ(b.textTop, 0);
     const Size mask{720, 576};
-    b = TextTrackBoxes({26, 28}, box, picture, &mask, false);
+    b = TextTrackBoxes({26, 28}, box, picture, &mask);
     EXPECT_EQ(b.track, mask);
     EXPECT_EQ(b.textLeft, 26);
     EXPECT_EQ(b.textTop, 28);
 }
 
-// A box larger than the picture widened the track, and with it the movie, although outside
-// positions were not allowed.
-TEST(InserterTrackBoxes, InsideThePictureTheTrackKeepsItsSize) {
-    const TrackBoxes b = TextTrackBoxes({0, 100}, {174, 31}, {160, 120}, nullptr, false);
-    EXPECT_EQ(b.track, (Size{160, 120}));
-    EXPECT_EQ(b.text, (Size{160, 20}));
+// A box larger than the picture was cut to the picture while outside positions were off: the
+// track grows to hold the whole box, as for a box placed outside.
+TEST(InserterTrackBoxes, ABoxLargerThanThePictureShowsWhole) {
+    const TrackBoxes b = TextTrackBoxes({0, 89}, {174, 31}, {160, 120}, nullptr);
+    EXPECT_EQ(b.track, (Size{174, 120}));
+    EXPECT_EQ(b.text, (Size{174, 31}));
+    EXPECT_EQ(b.textLeft, 0);
+    EXPECT_EQ(b.textTop, 89);
 }
 
 TEST(InserterPreview, PlayerFitsTheMoviesShape) {

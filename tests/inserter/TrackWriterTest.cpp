@@ -5,6 +5,7 @@
 
 #include "inserter/Detection.h"
 #include "inserter/TextTrackWriter.h"
+#include "platform/av/TextPicture.h"
 #include "platform/mov/FileTools.h"
 #include "platform/mov/MovieAtomFixtures.h"
 #include "platform/mov/MovieFile.h"
@@ -32,8 +33,7 @@ struct Written {
 
 Written Write(const movtest::ScratchFolder& dir, const Settings& s, const TrackRequest& request) {
     const Size box = BoxSize(s.ModeNr, s.FontSize, 80);
-    const TrackBoxes boxes =
-        TextTrackBoxes({s.hpos, s.vpos}, box, {720, 576}, nullptr, s.hpos < 0 || s.vpos < 0);
+    const TrackBoxes boxes = TextTrackBoxes({s.hpos, s.vpos}, box, {720, 576}, nullptr);
     const std::string path = dir.file("Holiday_" + ModeName(s.ModeNr).toStdString() + ".mov");
     Written w;
     mov::Movie built;
@@ -122,17 +122,31 @@ TEST(InserterTrackWriter, CurrentPositionCountsBackToTheStart) {
     EXPECT_EQ(w.texts[100], "000000");
 }
 
+// Stored as the media's Mac Roman where it has every character, else as UTF-16 after its
+// byte-order mark (characters outside Mac Roman became "?"); the picture reads both back.
 TEST(InserterTrackWriter, StaticTextIsOneSampleOverTheMovie) {
-    Settings s = Counting(Mode::ST, "");
-    s.ST = QString::fromUtf8("Take 1, scène 2");
-    movtest::ScratchFolder dir;
-    const Written w = Write(dir, s, {Purpose::Create, 10, 0});
-    const mov::Track& t = w.movie.tracks.at(0);
-    EXPECT_EQ(t.media.timeScale, 60u);
-    EXPECT_EQ(t.media.duration, 600u);
-    // Stored as the media's Mac Roman, which the picture reads back.
-    EXPECT_EQ(w.texts, std::vector<std::string>{"Take 1, sc\x8fne 2"});
-    EXPECT_EQ(w.probedPackets, 1u);
+    const struct {
+        const char* text;
+        std::string stored;
+    } cases[] = {
+        {"Take 1, scène 2", "Take 1, sc\x8fne 2"},
+        {"Szene 2 – 日本", std::string("\xFE\xFF\x00\x53\x00\x7A\x00\x65\x00\x6E\x00\x65\x00\x20\x00\x32\x00"
+                                       "\x20\x20\x13\x00\x20\x65\xE5\x67\x2C",
+                                       26)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Settings s = Counting(Mode::ST, "");
+        s.ST = QString::fromUtf8(c.text);
+        movtest::ScratchFolder dir;
+        const Written w = Write(dir, s, {Purpose::Create, 10, 0});
+        const mov::Track& t = w.movie.tracks.at(0);
+        EXPECT_EQ(t.media.timeScale, 60u);
+        EXPECT_EQ(t.media.duration, 600u);
+        ASSERT_EQ(w.texts, std::vector<std::string>{c.stored});
+        EXPECT_EQ(av::textFromSampleBytes(w.texts[0]), s.ST);
+        EXPECT_EQ(w.probedPackets, 1u);
+    }
 }
 
 // The preview stored a space into the window's static text, so that a following Insert put in
@@ -175,6 +189,18 @@ TEST(InserterDetection, TheFixturesTimecode) {
     EXPECT_EQ(df->rateEntry, 4);
 
     EXPECT_FALSE(DetectTimecode(movtest::openMovie(movtest::fixture("video_23976.mov")), 0));
+}
+
+// With the player at the movie's end (4.0 s of a 4.0 s movie) the last frame is shown, and its
+// timecode was not found.
+TEST(InserterDetection, AtTheMoviesEndTheLastFramesTimecode) {
+    const mov::Movie pal = movtest::openMovie(movtest::fixture("h264_aac_tc25.mov"));
+    const double end = double(pal.header.duration) / pal.header.timeScale;
+    for (double seconds : {end - 0.001, end, end + 1}) {
+        const auto d = DetectTimecode(pal, seconds);
+        ASSERT_TRUE(d) << seconds;
+        EXPECT_EQ(d->Lines(), "TimeCode detected: 01:00:03:24\nTimeCode Format detected: 25") << seconds;
+    }
 }
 
 }  // namespace

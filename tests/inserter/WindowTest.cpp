@@ -178,8 +178,11 @@ TEST_F(InserterWindowTest, InsertAddsTheTimecodeTrackByReference) {
     mov::TextSample first;
     ASSERT_TRUE(mov::readTextSample(*Globals::em, text, 0, first));
     EXPECT_EQ(first.text, "01:00:00:00");
-    // The 174-pixel box of 24-point timecode does not widen the 160-pixel movie.
-    EXPECT_EQ(mov::baseMovieSize(*Globals::em).width, 160);
+    // The 174-pixel box of 24-point timecode shows whole: the 160-pixel movie grows to hold it.
+    EXPECT_EQ(mov::baseMovieSize(*Globals::em).width, 174);
+    mov::TextDescription description;
+    ASSERT_TRUE(mov::decodeTextDescription(text.media.samples.descriptions.at(0), description));
+    EXPECT_EQ(description.textBox.right - description.textBox.left, 174);
     EXPECT_EQ(Globals::emTracksOriginalDuration(int32_t(tracks + 1)) > 0, true);
     EXPECT_TRUE(Globals::Changes_Edited);
 

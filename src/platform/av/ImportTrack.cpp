@@ -151,7 +151,13 @@ double streamStart(const ImportedStream& stream) {
     int64_t first = INT64_MAX;
     for (const auto& p : stream.packets)
         first = std::min(first, p.pts != AV_NOPTS_VALUE ? p.pts : timestampOf(p));
-    return first == INT64_MAX || first == AV_NOPTS_VALUE ? 0 : first * av_q2d(stream.timeBase);
+    if (first == INT64_MAX || first == AV_NOPTS_VALUE)
+        return 0;
+    // Decoding drops the encoder delay: the sound is heard from the first sample after it, and
+    // that is where its track's edit starts.
+    const double skipped =
+        !stream.video && stream.sampleRate > 0 ? double(stream.skipStart) / stream.sampleRate : 0;
+    return first * av_q2d(stream.timeBase) + skipped;
 }
 
 mov::Track importedTrack(const ImportedStream& stream, uint32_t trackId, double movieStart) {

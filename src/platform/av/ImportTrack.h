@@ -37,7 +37,7 @@ struct ImportedStream {
 // The movie time scale of imported movies.
 constexpr uint32_t kImportMovieScale = 1000;
 
-// The first composition time of the stream in seconds.
+// The first composition time of the stream in seconds; for sound, past the encoder delay.
 double streamStart(const ImportedStream& stream);
 
 // The track of the stream; `movieStart` (seconds) is the earliest start of all streams, and

@@ -1,6 +1,5 @@
 #include "platform/av/MovieExporter.h"
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -25,32 +24,11 @@ constexpr size_t kQueuedFrames = 8;
 // Decoder threads of the source; more only compete with the encoder for the machine.
 constexpr int kDecoderThreads = 4;
 
-const mov::Track* firstVideoTrack(const mov::Movie& movie) {
-    for (const mov::Track& track : movie.tracks)
-        if (track.media.type() == mov::fourcc("vide") && (track.header.flags & mov::TrackHeader::Enabled))
-            return &track;
-    return nullptr;
-}
-
 bool hasSound(const mov::Movie& movie) {
     for (const mov::Track& track : movie.tracks)
         if (track.media.type() == mov::fourcc("soun") && (track.header.flags & mov::TrackHeader::Enabled))
             return true;
     return false;
-}
-
-// The sample duration most samples have, in media units; 0 without samples.
-uint32_t commonSampleDuration(const mov::Track& track) {
-    std::map<uint32_t, uint64_t> counts;
-    for (const mov::TimeToSample& entry : track.media.samples.timeToSample)
-        if (entry.delta > 0)
-            counts[entry.delta] += entry.count;
-    uint32_t best = 0;
-    uint64_t most = 0;
-    for (const auto& [delta, count] : counts)
-        if (count > most)
-            best = delta, most = count;
-    return best;
 }
 
 // What makes decoded frames interchangeable for one stream: their size, layout and colour.
@@ -196,8 +174,10 @@ class Export {
         return std::min(t, int64_t(movie_.header.duration));
     }
 
-    // A hair past the start of frame time `k`, so that rounding never shows the frame before.
-    double frameSeconds(int64_t k) const { return double(k) * av_q2d(timing_.frameDuration) + 1e-9; }
+    // The middle of frame time `k`: the stored times of a movie whose speed was changed round
+    // its frames' starts by up to a unit (and the edit rate's last bit), so the picture is taken
+    // where that never shows the frame before or after.
+    double frameSeconds(int64_t k) const { return (double(k) + 0.5) * av_q2d(timing_.frameDuration); }
 
     // The picture (a decoded frame, else an image) and the sound of one frame time.
     struct FrameTime {
@@ -266,22 +246,6 @@ class Export {
 };
 
 }  // namespace
-
-ExportTiming exportTiming(const mov::Movie& movie) {
-    ExportTiming timing;
-    if (const mov::Track* video = firstVideoTrack(movie)) {
-        const uint32_t delta = commonSampleDuration(*video);
-        if (delta > 0 && video->media.timeScale > 0)
-            av_reduce(&timing.frameDuration.num, &timing.frameDuration.den, delta, video->media.timeScale,
-                      INT32_MAX);
-    }
-    if (movie.header.timeScale > 0) {
-        const AVRational d = timing.frameDuration;
-        timing.frameCount = av_rescale_rnd(int64_t(movie.header.duration), d.den,
-                                           int64_t(d.num) * movie.header.timeScale, AV_ROUND_UP);
-    }
-    return timing;
-}
 
 mov::Status exportMovie(const mov::Movie& movie, const std::string& target, const ExportSettings& settings,
                         const ExportProgress& progress) {

@@ -174,7 +174,7 @@ void MoviePlayback::setShowing(bool on) {
     if (on) {
         // What went by unseen was not skipped.
         if (runFrame_)
-            runFrame_ = frameStartAtOrBefore(int64_t(shownTime(position())));
+            runFrame_ = frameStartShownAt(shownTime(position()));
         present(position(), true);
         return;
     }
@@ -222,8 +222,7 @@ void MoviePlayback::step(int frames) {
 void MoviePlayback::startRun(double position, double rate) {
     if (playing())
         reportRun();
-    runFrame_ =
-        frameStartAtOrBefore(int64_t(std::floor(position * movie_->header.timeScale + unitTolerance)));
+    runFrame_ = frameStartShownAt(shownTime(position));
     runShown_ = runSkipped_ = 0;
     lastDirection_ = rate;
     keepFramesFor(rate);
@@ -331,6 +330,12 @@ std::optional<int64_t> MoviePlayback::frameStartAtOrBefore(int64_t movieTime) {
     return frames_->previousInterestingTime(movieTime + 1);
 }
 
+std::optional<int64_t> MoviePlayback::frameStartShownAt(double movieTime) {
+    // Frame starts are kept as whole units rounded up: a frame that starts within the unit
+    // before the time already shows at it.
+    return frameStartAtOrBefore(int64_t(std::ceil(movieTime - unitTolerance)));
+}
+
 std::vector<int64_t> MoviePlayback::pictureKey(double movieTime) {
     MoviePicture& picture = frames_->picture();
     const mov::Matrix& m = movie_->header.matrix;
@@ -377,7 +382,7 @@ void MoviePlayback::present(double seconds, bool force) {
     pictureKey_ = std::move(key);
     pictureTime_ = int64_t(movieTime);
     if (playing())
-        countSkipped(pictureTime_, true);
+        countSkipped(movieTime, true);
     auto image = frames_->picture().render(*movie_, movieTime, pictureSize_, highQuality_);
     picture_ = image ? *image : QImage();
     if (!picture_.isNull())
@@ -385,8 +390,8 @@ void MoviePlayback::present(double seconds, bool force) {
     emit pictureChanged();
 }
 
-void MoviePlayback::countSkipped(int64_t movieTime, bool shown) {
-    const auto start = frameStartAtOrBefore(movieTime);
+void MoviePlayback::countSkipped(double movieTime, bool shown) {
+    const auto start = frameStartShownAt(movieTime);
     if (!start || !runFrame_ || *start == *runFrame_)
         return;
     // The frames that start between the last one shown and this one were never shown; counting

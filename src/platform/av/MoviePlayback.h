@@ -111,10 +111,12 @@ class MoviePlayback : public QObject {
     // The movie time whose picture shows at `seconds`.
     double shownTime(double seconds) const;
     // Counts the frames passed over up to the one at `movieTime`, which is `shown` or not.
-    void countSkipped(int64_t movieTime, bool shown);
+    void countSkipped(double movieTime, bool shown);
     void reportRun();
     void keepFramesFor(double rate);
     std::optional<int64_t> frameStartAtOrBefore(int64_t movieTime);
+    // The start of the frame that shows at `movieTime` (movie units, between whole units).
+    std::optional<int64_t> frameStartShownAt(double movieTime);
 
     MoviePicture::Settings settings_;
     const mov::Movie* movie_ = nullptr;

@@ -62,7 +62,17 @@ QString nearestFontFamily(const QString& name) {
     return QFontInfo(wanted).family();
 }
 
-QString textFromMacRoman(const std::string& bytes) {
+QString textFromSampleBytes(const std::string& bytes) {
+    const auto byte = [&](size_t i) { return uint8_t(bytes[i]); };
+    if (bytes.size() >= 2 && ((byte(0) == 0xFE && byte(1) == 0xFF) || (byte(0) == 0xFF && byte(1) == 0xFE))) {
+        const bool bigEndian = byte(0) == 0xFE;
+        QString text;
+        text.reserve(int(bytes.size() / 2));
+        for (size_t i = 2; i + 1 < bytes.size(); i += 2)
+            text += QChar(bigEndian ? char16_t(byte(i) << 8 | byte(i + 1))
+                                    : char16_t(byte(i + 1) << 8 | byte(i)));
+        return text;
+    }
     QString text;
     text.reserve(int(bytes.size()));
     for (unsigned char c : bytes)
@@ -70,7 +80,7 @@ QString textFromMacRoman(const std::string& bytes) {
     return text;
 }
 
-std::string macRomanFromText(const QString& text) {
+std::string sampleBytesFromText(const QString& text) {
     std::string bytes;
     bytes.reserve(size_t(text.size()));
     for (const QChar c : text) {
@@ -79,7 +89,13 @@ std::string macRomanFromText(const QString& text) {
             continue;
         }
         const auto found = std::find(kMacRoman.begin(), kMacRoman.end(), c.unicode());
-        bytes += found == kMacRoman.end() ? '?' : char(0x80 + (found - kMacRoman.begin()));
+        if (found == kMacRoman.end()) {
+            bytes = "\xFE\xFF";
+            for (const QChar u : text)
+                bytes += {char(u.unicode() >> 8), char(u.unicode() & 0xFF)};
+            return bytes;
+        }
+        bytes += char(0x80 + (found - kMacRoman.begin()));
     }
     return bytes;
 }
@@ -104,7 +120,7 @@ QImage drawTextSample(const mov::TextDescription& d, const mov::TextSample& samp
         p.fillRect(image.rect(), toColor(d.background));
 
     // Lines end with a carriage return in this media.
-    QString text = textFromMacRoman(sample.text);
+    QString text = textFromSampleBytes(sample.text);
     text.replace(QLatin1Char('\r'), QChar::LineSeparator).replace(QLatin1Char('\n'), QChar::LineSeparator);
     const bool antiAlias = d.displayFlags & mov::dfAntiAlias;
     const QString family = nearestFontFamily(QString::fromStdString(d.fontName));

@@ -14,10 +14,11 @@ namespace av {
 // else the one the system picks as nearest.
 QString nearestFontFamily(const QString& name);
 
-// Sample text as the media stores it (Mac Roman).
-QString textFromMacRoman(const std::string& bytes);
-// And back: text for a sample; a character Mac Roman lacks becomes "?".
-std::string macRomanFromText(const QString& text);
+// Sample text as the media stores it: Mac Roman, or UTF-16 after its byte-order mark.
+QString textFromSampleBytes(const std::string& bytes);
+// And back: Mac Roman when it has every character of the text, else big-endian UTF-16 after
+// its byte-order mark, so that no character is lost.
+std::string sampleBytesFromText(const QString& text);
 
 // The sample at the track's size (track coordinates), see-through where nothing is drawn.
 QImage drawTextSample(const mov::TextDescription& description, const mov::TextSample& sample,

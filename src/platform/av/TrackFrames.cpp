@@ -16,7 +16,11 @@ TrackFrames::TrackFrames(const mov::Track& track, int threads, size_t keptFrames
       sampleCount_(track.media.samples.sampleCount),
       descriptionCount_(track.media.samples.descriptions.size()),
       threads_(threads),
-      keptFrames_(keptFrames ? keptFrames : 1) {}
+      keptFrames_(keptFrames ? keptFrames : 1) {
+    for (const mov::CompositionOffset& run : track.media.samples.compositionOffsets)
+        if (run.count > 0 && run.offset != 0)
+            storesOffsets_ = true;
+}
 
 TrackFrames::~TrackFrames() = default;
 
@@ -52,10 +56,15 @@ bool TrackFrames::useDescription(const mov::Track& track, uint32_t descriptionIn
         return false;
     }
     decoderDescription_ = descriptionIndex;
+    orderFromDecoder_ = !storesOffsets_ && decoder_->mayReorder();
+    reorders_.reset();
     return true;
 }
 
 namespace {
+
+// How many sync samples further back a run of pictures placed in output order may start again.
+constexpr int kEarlierStarts = 3;
 
 // The decoded frames kept take at most this much memory: sixteen 1080p frames, five of 4K.
 constexpr size_t kKeptBytes = size_t(64) << 20;
@@ -97,6 +106,25 @@ FramePtr TrackFrames::kept(uint32_t sample) const {
     return nullptr;
 }
 
+uint32_t TrackFrames::runStartFor(uint32_t sample) const {
+    const uint32_t sync = index_.syncAtOrBefore(sample);
+    // Pictures placed in output order have their places from a run's second sync picture on.
+    return placesInOutputOrder() && sync > 0 ? index_.syncAtOrBefore(sync - 1) : sync;
+}
+
+bool TrackFrames::placeInOutputOrder(AVFrame& frame) {
+    // The picture still carries the time of the sample it was decoded from.
+    std::optional<uint32_t> sample;
+    if (auto at = index_.shownAt(frame.pts); at && index_[*at].time == frame.pts)
+        sample = index_[*at].sample;
+    const bool sync = sample && frame.key_frame && index_.syncAtOrBefore(*sample) == *sample;
+    const std::optional<uint32_t> position = outputPositions_.place(sample, sync);
+    if (!position || *position >= index_.size())
+        return false;
+    frame.pts = index_[*position].time;
+    return true;
+}
+
 FramePtr TrackFrames::frameAt(const mov::Track& track, size_t position) {
     if (position >= index_.size() || !matches(track))
         return nullptr;
@@ -118,29 +146,51 @@ FramePtr TrackFrames::frameAt(const mov::Track& track, size_t position) {
     // Go on with the running decoder when the target lies ahead of it in the same run, even
     // when the run was drained (the last frames are still to be taken out); otherwise start
     // again from the sync sample before the target.
-    const uint32_t sync = index_.syncAtOrBefore(target);
-    const bool goOn = running_ && nextToSend_ >= sync && lastShownTime_ < targetTime;
-    if (!goOn) {
-        decoder_->reset();
-        running_ = true;
-        drained_ = false;
-        nextToSend_ = sync;
-        lastShownTime_ = std::numeric_limits<int64_t>::min();
+    const uint32_t sync = runStartFor(target);
+    if (!(running_ && nextToSend_ >= sync && lastShownTime_ < targetTime))
+        startRun(sync);
+    for (int earlier = 0;; ++earlier) {
+        if (FramePtr frame = decodeUntil(track, *locator, description, targetTime))
+            return frame;
+        // Pictures placed in output order may need a start further back: the picture asked for
+        // may be one that shows before its sync sample's, and a sync sample need not hold a
+        // picture that starts a run (packed B-frames flag their placeholders so).
+        if (!timesInOutputOrder_ || runStart_ == 0 || earlier == kEarlierStarts) {
+            logOnce("the frame of sample " + std::to_string(target + 1) + " could not be decoded");
+            return nullptr;
+        }
+        startRun(index_.syncAtOrBefore(runStart_ - 1));
     }
+}
 
+void TrackFrames::startRun(uint32_t sync) {
+    decoder_->reset();
+    running_ = true;
+    drained_ = false;
+    runStart_ = sync;
+    timesInOutputOrder_ = placesInOutputOrder();
+    nextToSend_ = sync;
+    lastShownTime_ = std::numeric_limits<int64_t>::min();
+    outputPositions_.restart();
+}
+
+FramePtr TrackFrames::decodeUntil(const mov::Track& track, const mov::SampleLocator& locator,
+                                  uint32_t description, int64_t targetTime) {
     std::string error;
     for (;;) {
         while (FramePtr frame = decoder_->receive(error)) {
+            // A stream of a codec that can reorder may not: the next runs take the plain way.
+            reorders_ = reorders_.value_or(false) || decoder_->reorders();
+            if (timesInOutputOrder_ && !placeInOutputOrder(*frame))
+                continue;
             lastShownTime_ = frame->pts;
             auto shown = index_.shownAt(frame->pts);
             if (shown && index_[*shown].time == frame->pts)
                 keep(index_[*shown].sample, frame);
             if (frame->pts == targetTime)
                 return frame;
-            if (frame->pts > targetTime) {
-                logOnce("the frame of sample " + std::to_string(target + 1) + " could not be decoded");
+            if (frame->pts > targetTime)
                 return nullptr;
-            }
         }
         if (!error.empty()) {
             logOnce("sample decoding failed: " + error);
@@ -148,7 +198,7 @@ FramePtr TrackFrames::frameAt(const mov::Track& track, size_t position) {
         }
         if (nextToSend_ < sampleCount_) {
             const uint32_t sample = nextToSend_++;
-            if (locator->locate(sample).descriptionIndex != description)
+            if (locator.locate(sample).descriptionIndex != description)
                 continue;
             if (mov::Status s = reader_.read(track, sample, buffer_); !s) {
                 logOnce("sample " + std::to_string(sample + 1) + " cannot be read: " + s.message);
@@ -163,7 +213,6 @@ FramePtr TrackFrames::frameAt(const mov::Track& track, size_t position) {
             decoder_->sendEnd();
             drained_ = true;
         } else {
-            logOnce("the frame of sample " + std::to_string(target + 1) + " could not be decoded");
             return nullptr;
         }
     }

@@ -2,12 +2,21 @@
 // The decoded frames of one video track, by showing position: a seek decodes from the sync
 // sample before, stepping forward goes on with the running decoder, and recent frames are kept
 // (a number of them, and no more than 64 MB).
+//
+// A track that stores no composition offsets claims to show its samples in decode order, yet
+// some hold B-frames all the same (video imported from AVI or from a raw H.264 or HEVC
+// stream). Its pictures take the sample times in the order the decoder hands them back, as
+// other players show them; a seek then decodes from the sync sample before the one before, so
+// that the pictures around the one asked for have their places (OutputPositions), and further
+// back where that is not enough.
 
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "platform/av/OutputPositions.h"
 #include "platform/av/VideoDecoder.h"
 #include "platform/mov/Model.h"
 #include "platform/mov/PresentationIndex.h"
@@ -37,6 +46,14 @@ class TrackFrames {
     void trimKept();
     FramePtr kept(uint32_t sample) const;
     void logOnce(const std::string& message);
+    bool placesInOutputOrder() const { return orderFromDecoder_ && reorders_.value_or(true); }
+    uint32_t runStartFor(uint32_t sample) const;
+    void startRun(uint32_t sync);
+    // Runs the decoder on until the frame of `targetTime` comes out; null when it passed by or
+    // the samples ran out.
+    FramePtr decodeUntil(const mov::Track& track, const mov::SampleLocator& locator, uint32_t description,
+                         int64_t targetTime);
+    bool placeInOutputOrder(AVFrame& frame);
 
     mov::PresentationIndex index_;
     uint32_t trackId_;
@@ -49,8 +66,14 @@ class TrackFrames {
     uint32_t decoderDescription_ = 0;  // 1-based; 0 = none opened
     bool running_ = false;             // the decoder holds a run of samples from a sync sample
     bool drained_ = false;             // the run reached the last sample and told the decoder so
+    uint32_t runStart_ = 0;            // the sync sample the run started from
     uint32_t nextToSend_ = 0;          // decode order
     int64_t lastShownTime_ = 0;        // composition time of the last frame out of the run
+    bool storesOffsets_ = false;       // the sample table shows samples out of decode order
+    bool orderFromDecoder_ = false;    // no offsets stored, and the codec can reorder pictures
+    std::optional<bool> reorders_;     // whether the stream does; not known before its first frames
+    bool timesInOutputOrder_ = false;  // the run's pictures take the times in the order they come
+    OutputPositions outputPositions_;
     std::deque<std::pair<uint32_t, FramePtr>> kept_;
     size_t keptBytes_ = 0;
     std::string lastLogged_;

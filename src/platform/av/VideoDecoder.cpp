@@ -102,6 +102,15 @@ FramePtr VideoDecoder::receive(std::string& error) {
     return frame;
 }
 
+bool VideoDecoder::mayReorder() const {
+    const AVCodecDescriptor* descriptor = avcodec_descriptor_get(context_->codec_id);
+    return descriptor && (descriptor->props & AV_CODEC_PROP_REORDER);
+}
+
+bool VideoDecoder::reorders() const {
+    return context_->has_b_frames > 0;
+}
+
 void VideoDecoder::reset() {
     avcodec_flush_buffers(context_);
     paletteDue_ = bool(palette_);

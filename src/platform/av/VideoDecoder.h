@@ -31,6 +31,10 @@ class VideoDecoder {
     FramePtr receive(std::string& error);
     // Forgets every sample sent, to start again from a sync sample.
     void reset();
+    // Whether the codec can show pictures in another order than it decodes them (B-frames),
+    // and whether this stream does, as far as the samples decoded so far tell.
+    bool mayReorder() const;
+    bool reorders() const;
 
   private:
     VideoDecoder() = default;

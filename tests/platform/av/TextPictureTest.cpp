@@ -131,13 +131,22 @@ TEST(TextPicture, ATrackOfDamagedSizeIsToldAndNotDrawn) {
         << log.messages.join("\n").toStdString();
 }
 
-TEST(TextPicture, ReadsMacRoman) {
-    EXPECT_EQ(av::textFromMacRoman("caf\x8e \xa9"), QString::fromUtf8("café ©"));
+TEST(TextPicture, ReadsMacRomanAndUtf16) {
+    EXPECT_EQ(av::textFromSampleBytes("caf\x8e \xa9"), QString::fromUtf8("café ©"));
+    EXPECT_EQ(av::textFromSampleBytes(std::string("\xFE\xFF\0A\x65\xE5", 6)), QString::fromUtf8("A日"));
+    EXPECT_EQ(av::textFromSampleBytes(std::string("\xFF\xFE"
+                                                  "A\0\xE5\x65",
+                                                  6)),
+              QString::fromUtf8("A日"));
 }
 
-TEST(TextPicture, WritesMacRoman) {
-    EXPECT_EQ(av::macRomanFromText(QString::fromUtf8("café ©, 1")), "caf\x8e \xa9, 1");
-    EXPECT_EQ(av::macRomanFromText(QString::fromUtf8("日")), "?");
+// Text with a character that Mac Roman lacks lost it (it became "?"): it is kept whole as UTF-16.
+TEST(TextPicture, WritesMacRomanElseUtf16) {
+    EXPECT_EQ(av::sampleBytesFromText(QString::fromUtf8("café ©, 1")), "caf\x8e \xa9, 1");
+    EXPECT_EQ(av::sampleBytesFromText(QString::fromUtf8("é日")), std::string("\xFE\xFF\0\xE9\x65\xE5", 6));
+    for (const char* text : {"café ©", "Grüße, 日本 €", "A"})
+        EXPECT_EQ(av::textFromSampleBytes(av::sampleBytesFromText(QString::fromUtf8(text))),
+                  QString::fromUtf8(text));
 }
 
 }  // namespace

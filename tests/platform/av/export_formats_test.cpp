@@ -6,6 +6,8 @@
 
 #include "ExportTestSupport.h"
 #include "platform/av/MovieExporter.h"
+#include "platform/mov/EditList.h"
+#include "platform/mov/EditMap.h"
 
 using namespace exporttest;
 
@@ -147,6 +149,66 @@ TEST(ExportTiming, FrameTimesFollowTheFirstVideoTrack) {
         const av::ExportTiming t = av::exportTiming(openFixture(c.fixture));
         EXPECT_EQ(av_cmp_q(t.frameDuration, c.frame), 0) << c.fixture;
         EXPECT_EQ(t.frameCount, c.count) << c.fixture;
+    }
+}
+
+// The movie's speed changed as the program changes it: every track stretched from time 0 by one
+// factor, stored as edit rates.
+void changeSpeed(mov::Movie& movie, double oldRate, double newRate) {
+    for (mov::Track& track : movie.tracks) {
+        const int64_t end = mov::EditMap(track, movie.header.timeScale).trackEnd();
+        const int64_t newEnd = std::llround(double(end) * oldRate / newRate);
+        mov::Status s = mov::scaleTrackSegment(movie, track, 0, end, newEnd);
+        ASSERT_TRUE(s.ok()) << s.message;
+    }
+}
+
+// ffmpeg's presentation times of the file's video frames, in seconds.
+std::vector<double> frameTimes(const std::string& file) {
+    const std::string out = movtest::runCommand(
+        "ffprobe -v error -select_streams v:0 -show_entries frame=best_effort_timestamp_time "
+        "-of csv=p=0 " +
+        movtest::quoted(file));
+    std::vector<double> times;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty())
+            times.push_back(std::stod(line));
+    return times;
+}
+
+TEST(ExportSpeed, AMovieOfChangedSpeedExportsEveryFrameOnceAtTheRateItShows) {
+    const struct {
+        const char* fixture;
+        double oldRate, newRate;
+        const char* frameRate;  // as ffprobe gives it
+        int frames;
+    } cases[] = {
+        {"h264_aac_tc25.mov", 25, 24, "24/1", 100},
+        {"mjpeg_pcm_2997df.mov", 30000.0 / 1001, 25, "25/1", 90},
+        {"video_23976.mov", 24000.0 / 1001, 30, "30/1", 72},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        mov::Movie movie = openFixture(c.fixture);
+        changeSpeed(movie, c.oldRate, c.newRate);
+        movtest::ScratchFolder folder;
+        const std::string out = folder.file("exported");
+        mov::Status s = av::exportMovie(movie, out, settings(av::ExportFormat::QuickTimeH264));
+        ASSERT_TRUE(s.ok()) << s.message;
+
+        const std::vector<Fields> streams = probeStreams(out);
+        ASSERT_FALSE(streams.empty());
+        EXPECT_EQ(streams[0].at("r_frame_rate"), c.frameRate);
+        EXPECT_EQ(streams[0].at("nb_read_frames"), std::to_string(c.frames));
+        const std::vector<double> times = frameTimes(out);
+        ASSERT_EQ(times.size(), size_t(c.frames));
+        for (size_t k = 0; k < times.size(); ++k)
+            EXPECT_NEAR(times[k], double(k) / c.newRate, 0.25 / c.newRate) << "frame " << k;
+        const auto pictures = decodedPictures(out, 160, 120);
+        ASSERT_EQ(pictures.size(), size_t(c.frames));
+        for (size_t k = 0; k < pictures.size(); ++k)
+            ASSERT_EQ(barCode(pictures[k], 160, 120), int(k)) << "frame " << k;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "AudioTestSupport.h"
 #include "UserPath.h"
 #include "platform/av/Importer.h"
+#include "platform/mov/EditMap.h"
 #include "platform/mov/SampleLocator.h"
 
 using namespace audiotest;
@@ -167,6 +168,54 @@ INSTANTIATE_TEST_SUITE_P(
                                false,
                                {"m2v1", ".mp2"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The start of each stream as ffprobe gives it, in seconds, in stream order.
+std::vector<double> probedStarts(const std::string& file) {
+    const std::string out =
+        movtest::runCommand("ffprobe -v error -show_entries stream=start_time -of csv=p=0 " +
+                            movtest::quoted(file) + " 2>/dev/null");
+    std::vector<double> starts;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty())
+            starts.push_back(std::stod(line));
+    return starts;
+}
+
+// Where a track starts to show its media in the movie, in seconds.
+double shownStart(const mov::Movie& movie, const mov::Track& track) {
+    const mov::EditMap edits(track, movie.header.timeScale);
+    for (const mov::EditSegment& s : edits.segments())
+        if (!s.empty())
+            return double(s.movieStart) / movie.header.timeScale;
+    return -1;
+}
+
+// A fast-start MP4 cut short opens through the import. Its AAC sound starts with the encoder's
+// priming, which decoding drops: the video was placed that much (21 ms) late.
+TEST(Import, ACutShortFastStartMp4KeepsItsStreamsInStep) {
+    movtest::ScratchFolder folder;
+    const std::string whole = folder.file("whole.mp4"), cut = folder.file("cut.mp4");
+    movtest::runCommand(
+        "ffmpeg -nostdin -v error -f lavfi -i testsrc2=s=160x120:r=25:d=3 -f lavfi -i "
+        "sine=f=440:r=48000:d=3 -c:v libx264 -preset veryfast -bf 0 -c:a aac "
+        "-movflags +faststart " +
+        movtest::quoted(whole));
+    const mov::Bytes bytes = movtest::readWholeFile(whole);
+    ASSERT_GT(bytes.size(), 1000u);
+    movtest::writeWholeFile(cut, mov::Bytes(bytes.begin(), bytes.begin() + long(bytes.size() * 2 / 3)));
+
+    const std::vector<double> starts = probedStarts(cut);
+    ASSERT_EQ(starts.size(), 2u);
+    mov::Movie movie;
+    SoundErrorCapture quiet;
+    const mov::Status s = av::importMovieFile(cut, folder.path().string(), movie);
+    ASSERT_TRUE(s.ok()) << s.message;
+    ASSERT_EQ(movie.tracks.size(), 2u);
+    for (size_t i = 0; i < 2; ++i)
+        EXPECT_NEAR(shownStart(movie, movie.tracks[i]), starts[i] - std::min(starts[0], starts[1]), 0.001)
+            << mov::fourccText(movie.tracks[i].media.type());
+}
 
 TEST(Import, FileWithoutMediaIsRefused) {
     movtest::ScratchFolder folder;

@@ -9,6 +9,7 @@
 
 #include "PlaybackTestSupport.h"
 #include "VideoTestSupport.h"
+#include "platform/av/Importer.h"
 #include "platform/av/MoviePlayback.h"
 #include "platform/mov/TrackTime.h"
 
@@ -227,6 +228,49 @@ TEST_F(Playback, ALateTurnSkipsFramesAndTellsHowMany) {
     player.stop();
     const QString told = QString("skipped %1 of %2 frames").arg(shown - 1).arg(shown);
     EXPECT_TRUE(log.messages.join("\n").contains(told)) << log.messages.join("\n").toStdString();
+}
+
+// Plays the movie to its end with turns as often as they can come, so that each frame is shown
+// just after it starts; gives the frame numbers of the pictures shown, in order.
+std::vector<int> playToTheEnd(av::MoviePlayback& player, const mov::Movie& movie) {
+    std::vector<int> shown;
+    QObject::connect(&player, &av::MoviePlayback::pictureChanged, [&] {
+        if (!player.picture().isNull())
+            shown.push_back(frameNumber(player.picture()));
+    });
+    player.setMovie(&movie);
+    player.play();
+    const Clock::time_point start = Clock::now();
+    while (player.playing() && since(start) < 60)
+        player.tick();
+    EXPECT_FALSE(player.playing());
+    return shown;
+}
+
+// At 29.97 fps most frames start between two whole movie units; the count of frames skipped is
+// what never reached the picture, however the turns fall.
+TEST(PlaybackCount, TheFramesToldSkippedAreTheFramesNeverShown) {
+    mov::Movie movie = openMovie(fixture("mjpeg_pcm_2997df.mov"));
+    std::erase_if(movie.tracks, [](const mov::Track& t) { return t.media.type() == mov::fourcc("soun"); });
+    av::MoviePlayback player;
+    const std::vector<int> shown = playToTheEnd(player, movie);
+    EXPECT_EQ(std::set<int>(shown.begin(), shown.end()).size(), 90u - player.skippedFrames());
+}
+
+// Video imported from AVI with B-frames and no composition offsets showed black for every
+// third frame: each picture shown is its own frame, in order.
+TEST(PlaybackCount, AnImportedBFrameAviShowsItsFramesInOrder) {
+    movtest::ScratchFolder folder;
+    mov::Movie movie;
+    ASSERT_TRUE(av::importMovieFile(fixture("mpeg4_bframes.avi"), folder.path().string(), movie).ok());
+    av::MoviePlayback player;
+    const std::vector<int> shown = playToTheEnd(player, movie);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), 0);
+    EXPECT_EQ(shown.back(), 49);
+    for (size_t i = 1; i < shown.size(); ++i)
+        ASSERT_GT(shown[i], shown[i - 1]) << "picture " << i;
+    EXPECT_EQ(shown.size(), 50u - player.skippedFrames());
 }
 
 TEST(PlaybackWithoutMovie, DoesNothing) {
