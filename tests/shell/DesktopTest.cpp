@@ -60,6 +60,29 @@ TEST_F(DesktopTest, TheConsoleBelongsToTheMovieWindowAndIsSeenWholeInFullScreen)
     EXPECT_TRUE(available().contains(console.frameGeometry()));
 }
 
+// The tool windows belonged to no window: one click into the movie window covered them.
+TEST_F(DesktopTest, EveryToolWindowStaysAboveTheMovieWindow) {
+    Mov& window = open(Fixture("h264_aac_tc25.mov"));
+    const struct {
+        const char* item;
+        const char* title;
+    } tools[] = {
+        {"menutcinserter", "TC Inserter"}, {"EditRatio", "Change Ratio"},
+        {"EditCrop", "Crop Movie"},        {"EditDeleteTrack", "Remove Track"},
+        {"EditChangeMovieDuration", "Change Movie Playback Speed"}, {"menuInfo", "Info"},
+    };
+    for (const auto& tool : tools) {
+        choose(tool.item);
+        fw::Window* shown = fw::WindowList::FrontWindow();
+        ASSERT_TRUE(shown && shown != &window) << tool.item;
+        EXPECT_EQ(shown->windowTitle(), tool.title);
+        ASSERT_TRUE(shown->windowHandle()) << tool.item;
+        EXPECT_EQ(shown->windowHandle()->transientParent(), window.windowHandle()) << tool.item;
+        shown->Close();
+    }
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 TEST_F(DesktopTest, TheConsoleHasNoWindowButtons) {
     open(Fixture("h264_aac_tc25.mov"));
     const Qt::WindowFlags flags = fw::Instance<Con>().windowFlags();
