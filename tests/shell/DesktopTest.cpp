@@ -10,6 +10,8 @@
 
 #include "movie/Info.h"
 #include "movie/Mov.h"
+#include "movie/TextInsert.h"
+#include "movie/TimeInsert.h"
 #include "shell/AppFixture.h"
 #include "shell/MenuBarWindow.h"
 #include "state/WindowLookup.h"
@@ -81,6 +83,24 @@ TEST_F(DesktopTest, EveryToolWindowStaysAboveTheMovieWindow) {
         shown->Close();
     }
     EXPECT_TRUE(messages.shown.empty());
+}
+
+// "Stays on top" put the overlays under the full-screen movie window, which a window manager
+// raises above such windows: mapped, on top of every other window, and unseen.
+TEST_F(DesktopTest, TheFullScreenOverlaysBelongToTheMovieWindow) {
+    KvlPrefsManager::SetPref("FullScreenShowOffsetDurationDisplays", true);
+    Mov& window = open(Fixture("h264_aac_tc25.mov"));
+    choose("MenuSizef");
+    ASSERT_TRUE(window.FullScreen());
+    fw::Instance<Con>().IsVisible = false;
+    QTest::keyClick(&window, Qt::Key_1);
+    ASSERT_TRUE(Globals::IsWindowOpen("textinsert"));
+    ASSERT_TRUE(fw::Instance<TextInsert>().windowHandle());
+    EXPECT_EQ(fw::Instance<TextInsert>().windowHandle()->transientParent(), window.windowHandle());
+    QTest::keyClick(&window, Qt::Key_T);
+    ASSERT_TRUE(Globals::IsWindowOpen("timeinsert"));
+    ASSERT_TRUE(fw::Instance<TimeInsert>().windowHandle());
+    EXPECT_EQ(fw::Instance<TimeInsert>().windowHandle()->transientParent(), window.windowHandle());
 }
 
 TEST_F(DesktopTest, TheConsoleHasNoWindowButtons) {
