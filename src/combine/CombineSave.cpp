@@ -29,6 +29,7 @@ bool OfferSelfContained() {
             "movie cannot refer to them.")) +
         fw::EndOfLine + QStringLiteral("Save a self-contained movie instead?");
     message.buttons = {QStringLiteral("Save Self-Contained"), QStringLiteral("Cancel")};
+    message.cancelButton = 1;
     return fw::ShowMessage(message) == 0;
 }
 

@@ -21,6 +21,7 @@
 #include "prefs/KvlPrefsManager.h"
 #include "state/CropMasks.h"
 #include "state/Globals.h"
+#include "state/WindowLookup.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ Crop::Crop() {
     newdimtext_Open();
     PreviewPositionSlider_Open();
     Event_Open();
+    KeepAbove(Globals::OpenWindow(QStringLiteral("mov")));
     Show();
     PreviewSize();
     WindowReady = true;
@@ -93,10 +95,10 @@ bool Crop::CheckForExistingMask() {
     dialog.Message = QStringLiteral("This movie has already been cropped.");
     dialog.Explanation =
         QStringLiteral("Are you sure you want to discard the current cropping and create a new one ?");
-    // "Cancel" is the default: it comes first.
-    dialog.ActionButton = {QStringLiteral("Cancel"), true};
-    dialog.CancelButton = {QStringLiteral("OK"), true};
-    if (dialog.ShowModal() != &dialog.CancelButton)
+    dialog.ActionButton = {QStringLiteral("OK"), true};
+    dialog.CancelButton = {QStringLiteral("Cancel"), true};
+    dialog.DefaultButton = &dialog.CancelButton;
+    if (dialog.ShowModal() != &dialog.ActionButton)
         return true;
     return !Globals::UnCrop(false);
 }

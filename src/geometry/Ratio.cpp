@@ -16,6 +16,7 @@
 #include "platform/fw/Message.h"
 #include "state/BundlePictures.h"
 #include "state/Globals.h"
+#include "state/WindowLookup.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ Ratio::Ratio() {
     calculateratio(QStringLiteral("new"));
     revert_->setEnabled(base.width != Globals::emOriginalBaseMovieWidth ||
                         base.height != Globals::emOriginalBaseMovieHeight);
+    KeepAbove(Globals::OpenWindow(QStringLiteral("mov")));
     Show();
     newedit_[1]->setFocus();
 }
@@ -105,7 +107,7 @@ void Ratio::calculateratio(const QString& which) {
         currentratio_->setText(QString::fromStdString(*text));
     } else {
         newratioedit_->setText(QString::fromStdString(*text));
-        appliedRatio_ = double(float(double(width) / height));
+        appliedRatio_ = AppliedRatio{double(float(double(width) / height)), newratioedit_->text()};
     }
 }
 
@@ -132,9 +134,9 @@ void Ratio::newratiopopup_Change() {
 
 void Ratio::newratioedit_Changed() {
     double ratio = ValueOf(newratioedit_);
-    // The field shows an applied ratio rounded; committing that text again keeps the ratio.
-    if (appliedRatio_ && newratioedit_->text().toStdString() == geometry::RatioDisplay(*appliedRatio_))
-        ratio = *appliedRatio_;
+    // The field shows an applied ratio shortened; committing that text again keeps the ratio.
+    if (appliedRatio_ && newratioedit_->text() == appliedRatio_->shown)
+        ratio = appliedRatio_->value;
     newratioedit_->setText(QString::fromStdString(geometry::RatioDisplay(ratio)));
     ratioTOwh(ratio);
 }
@@ -145,7 +147,7 @@ void Ratio::ratioTOwh(double ratio) {
         const std::optional<int32_t> value = geometry::DerivedSide(*side, ValueOf(newedit(fixed)), ratio);
         if (value) {
             newedit(derived)->setText(QString::number(*value));
-            appliedRatio_ = ratio;
+            appliedRatio_ = AppliedRatio{ratio, newratioedit_->text()};
         } else {
             KvlGlobals::Blink();
         }
@@ -250,6 +252,7 @@ bool Ratio::CheckForMultipleOf4(int32_t& width, int32_t& height) {
     dialog.CancelButton = {QStringLiteral("Use ") + SizeText(width, height) + QStringLiteral(" anyway"),
                            true};
     dialog.AlternateActionButton = {QStringLiteral("Cancel"), true};
+    dialog.CancelKeyButton = &dialog.AlternateActionButton;
     const fw::MessageDialogButton* pressed = dialog.ShowModal();
     if (pressed == &dialog.ActionButton) {
         width = suggestion->width;

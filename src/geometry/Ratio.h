@@ -68,8 +68,13 @@ class Ratio : public fw::Window {
 
     geometry::CropMeasure measure_;
     geometry::Locks locks_;
-    // The ratio last applied: a typed one as typed, though the field shows it rounded.
-    std::optional<double> appliedRatio_;
+    // The ratio last applied and the text the field showed for it: a typed ratio as typed and
+    // a preset's exact value, though the field shows either shortened.
+    struct AppliedRatio {
+        double value;
+        QString shown;
+    };
+    std::optional<AppliedRatio> appliedRatio_;
 
     QWidget* content_ = nullptr;
     std::array<QLabel*, 8> desc_{};

@@ -34,8 +34,8 @@ struct RatioPreset {
     const char* shown;  // the value written into the ratio field
     const char* description;
 };
-// The six rows of the ratio pop-up; 16:9 and 5:3 show their rounded values (1.78, 1.67), as a
-// computed ratio shows them.
+// The six rows of the ratio pop-up; 16:9 and 5:3 show their values cut to two decimals (1.77,
+// 1.66), as the crop window's presets do, where a computed ratio shows them rounded.
 const std::array<RatioPreset, 6>& RatioPresets();
 // The pop-up's row: the shown value followed by the description.
 std::string RatioPresetRow(const RatioPreset& preset);

@@ -118,7 +118,9 @@ void TCgen::Constructor() {
     OpenControls();
     PreviewSize();
     WindowReady_ = true;
-    UserWantsPreview();
+    BuildPreview();
+    // Above the movie window, which one click would otherwise bring over it.
+    KeepAbove(Globals::OpenWindow(QStringLiteral("mov")));
     Show();
 }
 
@@ -233,30 +235,39 @@ bool TCgen::UserClickedCreate() {
     return TCinsert(inserter::Purpose::Create);
 }
 
-TCgen::PreviewBatch::~PreviewBatch() {
-    if (--window_.previewHolds_ == 0 && std::exchange(window_.previewAsked_, false))
-        window_.UserWantsPreview();
+void TCgen::UserWantsPreview() {
+    // Built after the event that asks: a handler of a click or a key that built it at once
+    // would let the events run in the build, and the rest of the click reach its button
+    // before the press had been handled. Every request of one event gives one build.
+    if (!WindowReady_ || std::exchange(previewQueued_, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            previewQueued_ = false;
+            BuildPreview();
+        },
+        Qt::QueuedConnection);
 }
 
-void TCgen::UserWantsPreview() {
-    if (!WindowReady_ || inserting_)
-        return;
-    if (previewRunning_ || previewHolds_ > 0) {
-        previewAsked_ = true;  // built once the running build or the batch ends
+void TCgen::BuildPreview() {
+    // A request while a build or Insert runs waits for its end.
+    if (previewRunning_ || inserting_) {
+        previewAsked_ = true;
         return;
     }
+    if (IsClosed())
+        return;
     const QPointer<TCgen> self(this);
     previewRunning_ = true;
-    do {
-        previewAsked_ = false;
-        const bool shown = TCinsert(inserter::Purpose::Preview);
-        ++previewCount_;
-        previewPanel_->setCurrentIndex(shown ? 1 : 0);
-        fw::DoEvents();
-        if (!self)
-            return;
-    } while (previewAsked_ && !IsClosed());
+    const bool shown = TCinsert(inserter::Purpose::Preview);
+    if (!self)
+        return;
+    ++previewCount_;
+    previewPanel_->setCurrentIndex(shown ? 1 : 0);
     previewRunning_ = false;
+    if (std::exchange(previewAsked_, false))
+        UserWantsPreview();
 }
 
 bool TCgen::createsnip(double seconds) {
@@ -341,10 +352,13 @@ void TCgen::Button_Action(int index) {
             if (!window)
                 return;
             window->inserting_ = false;
-            if (inserted)
+            if (inserted) {
                 window->WinClose();
-            else
+            } else {
                 window->Show();
+                if (std::exchange(window->previewAsked_, false))
+                    window->UserWantsPreview();
+            }
         }
     } restore{self, inserted};
     inserted = UserClickedCreate();
@@ -376,7 +390,6 @@ void TCgen::DetectButton_Action() {
     dialog.CancelButton = {QStringLiteral("No"), true};
     if (dialog.ShowModal() != &dialog.ActionButton)
         return;
-    const PreviewBatch once(*this);
     tcStart_->SetListIndex(0);
     // The rate first, so that the frames are kept within the detected rate.
     tcFrameRate_->SetListIndex(*d->rateEntry);

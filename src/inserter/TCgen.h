@@ -145,28 +145,17 @@ class TCgen : public fw::Window {
     // Builds the track: Insert (true) or the preview; false after a refusal or failure.
     bool TCinsert(inserter::Purpose purpose);
     bool UserClickedCreate();
-    // Rebuilds the preview; a request made while a build runs is done once that build ends.
+    // Rebuilds the preview once the event being handled has ended; the requests of one event,
+    // and those made while a build or Insert runs, give one build.
     void UserWantsPreview();
+    // Whether a preview has been asked for and not yet built.
+    bool PreviewPending() const { return previewQueued_ || previewAsked_; }
     bool createsnip(double seconds);
     void PreviewPositionchange(double fraction);
     void WinClose();
 
-    // While one lives, preview requests wait; the last one to go builds one preview for all.
-    class PreviewBatch {
-      public:
-        explicit PreviewBatch(TCgen& window) : window_(window) { ++window_.previewHolds_; }
-        ~PreviewBatch();
-        PreviewBatch(const PreviewBatch&) = delete;
-        PreviewBatch& operator=(const PreviewBatch&) = delete;
-
-      private:
-        TCgen& window_;
-    };
-
   protected:
     void showEvent(QShowEvent* event) override;
-    // No close box: the window closes through Cancel and Insert, and with the movie window.
-    bool CancelClose() override { return true; }
 
   private:
     template <class C, size_t N>
@@ -184,6 +173,7 @@ class TCgen : public fw::Window {
     void Event_Open();
     void TCM();
     void PreviewSize();
+    void BuildPreview();
     void PreviewShowMovie(const std::shared_ptr<mov::Movie>& movie);
     // The box of the current settings (static text measured in its font).
     inserter::Size CurrentBoxSize() const;
@@ -229,8 +219,7 @@ class TCgen : public fw::Window {
     QString snipPath_;  // the still as a PNG file in the temporary folder
     std::shared_ptr<mov::Movie> previewMovie_;
     bool WindowReady_ = false;
-    bool previewRunning_ = false, previewAsked_ = false;
-    int previewHolds_ = 0;
+    bool previewQueued_ = false, previewRunning_ = false, previewAsked_ = false;
     bool inserting_ = false;
     bool placed_ = false;
     int previewCount_ = 0;

@@ -55,8 +55,9 @@ controls::Canvas* HelpCanvas(controls::Canvas* canvas) {
 
 void TCgen::Layout() {
     setWindowTitle(QStringLiteral("TC Inserter"));
-    // A floating window with a minimise button and no close, zoom or resize.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
+    // A floating window with a close box (Cancel) and a minimise button, and no zoom or resize.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowMinimizeButtonHint);
     content_ = new QWidget(this);
     setCentralWidget(content_);
     QFont font = content_->font();
@@ -357,10 +358,9 @@ void TCgen::_CreateControls2() {
         QPushButton* b = button_[size_t(i)] =
             m.make<QPushButton>(content_, {i == 0 ? 476 : 568, 618, 80, 22}, "Button", i);
         b->setText(i == 0 ? QStringLiteral("Cancel") : QStringLiteral("Insert"));
-        b->setDefault(i == 1);
-        b->setAutoDefault(i == 1);
         connect(b, &QPushButton::clicked, this, [this, i] { Button_Action(i); });
     }
+    SetDialogButtons(button_[1], button_[0]);
     previewPanel_ = m.make<QStackedWidget>(content_, {328, 45, 320, 383}, "PreviewPanel");
     QWidget* sorryPage = new QWidget(previewPanel_);
     QWidget* playerPage = new QWidget(previewPanel_);

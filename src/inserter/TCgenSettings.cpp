@@ -300,7 +300,6 @@ int32_t TCgen::CheckValidPos(int index, int32_t value) const {
 void TCgen::RecheckPositions() {
     if (!WindowReady_)
         return;  // the position fields open after every setting they depend on
-    const PreviewBatch once(*this);
     Commit(posEditField_[0], QString::number(CheckValidPos(0, settings_.vpos)));
     Commit(posEditField_[1], QString::number(CheckValidPos(1, settings_.hpos)));
 }
@@ -316,19 +315,19 @@ void TCgen::Presets_Change() {
         return;
     const inserter::Size box = CurrentBoxSize();
     const inserter::Point p = inserter::PresetPosition(item, {visible_.width(), visible_.height()}, box);
-    {
-        // Committed like typed positions: checked, stored, and one preview for both.
-        const PreviewBatch once(*this);
-        Commit(posEditField_[1], QString::number(p.x));
-        Commit(posEditField_[0], QString::number(p.y));
-    }
+    // Shown but not committed: nothing is checked or stored until a position field is.
+    settings_.hpos = p.x;
+    settings_.vpos = p.y;
+    posEditField_[1]->setText(QString::number(p.x));
+    posEditField_[0]->setText(QString::number(p.y));
+    UserWantsPreview();
     const QSignalBlocker quiet(presets_);
     presets_->setCurrentIndex(-1);
 }
 
 void TCgen::PosOutside_Action() {
+    // The positions stay as they are until the next commit of a position or of the font size.
     SetPref("TCInserterPosOutside", posOutside_->isChecked());
-    RecheckPositions();
     UserWantsPreview();
 }
 

@@ -77,6 +77,7 @@ bool OfferSelfContained(const QString& refusal) {
     message.message =
         SaveFailureText(refusal) + fw::EndOfLine + QStringLiteral("Save a self-contained movie instead?");
     message.buttons = {QStringLiteral("Save Self-Contained"), QStringLiteral("Cancel")};
+    message.cancelButton = 1;
     return fw::ShowMessage(message) == 0;
 }
 
@@ -98,6 +99,7 @@ bool ConfirmReplacingReferencedMedia(const fw::FolderItem& target) {
             .arg(names.join(QStringLiteral(", ")), target.DisplayName()) +
         fw::EndOfLine + fw::EndOfLine + QStringLiteral("Do you want to replace it?");
     message.buttons = {QStringLiteral("Replace"), QStringLiteral("Cancel")};
+    message.cancelButton = 1;
     return fw::ShowMessage(message) == 0;
 }
 
@@ -107,6 +109,7 @@ bool ConfirmReplace(const fw::FolderItem& target) {
     message.message = QStringLiteral("\"%1\" already exists.").arg(target.DisplayName()) + fw::EndOfLine +
                       fw::EndOfLine + QStringLiteral("Do you want to replace it?");
     message.buttons = {QStringLiteral("Replace"), QStringLiteral("Cancel")};
+    message.cancelButton = 1;
     return fw::ShowMessage(message) == 0;
 }
 

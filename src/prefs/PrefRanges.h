@@ -1,7 +1,7 @@
 #pragma once
 // Preferences whose stored value can lie outside what the program offers (only an edited file
-// holds such a value). Every reader takes them through these, so that the preferences window
-// shows the value that the program uses.
+// holds such a value). The program's readers take them through these, so that no such value
+// reaches their arithmetic.
 
 #include <cstdint>
 

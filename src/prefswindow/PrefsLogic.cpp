@@ -36,6 +36,10 @@ UnitStep UnitStepOfRow(int row) {
     return {row / 5, row % 5};
 }
 
+int SliderValueShown(int32_t stored, int minimum, int maximum, int outside) {
+    return stored >= minimum && stored <= maximum ? int(stored) : outside;
+}
+
 namespace {
 
 const std::array<QString, 3> kOpensIn{QStringLiteral("Normal"), QStringLiteral("FullScreen"),

@@ -38,6 +38,10 @@ UnitStep UnitStepOfRow(int row);
 std::optional<int> OpensInButton(const QString& stored);
 QString OpensInValue(int button);
 
+// A slider shows a stored value within its range as it is, and any other (only an edited file
+// holds one) at `outside`.
+int SliderValueShown(int32_t stored, int minimum, int maximum, int outside);
+
 // The seconds field: a number rounded down and within 1 to the largest step the key allows.
 enum class SecondsCheck { Accepted, Rejected, Empty };
 struct SecondsEntry {

@@ -5,7 +5,6 @@
 
 #include <QEvent>
 
-#include "platform/fw/Dialogs.h"
 #include "platform/fw/Screens.h"
 #include "prefs/KvlPrefsManager.h"
 #include "prefswindow/PrefsLogic.h"
@@ -16,22 +15,6 @@
 #include "state/WindowHooks.h"
 
 using namespace prefswindow;
-
-namespace {
-
-bool AskBeforeReset() {
-    fw::MessageDialog dialog;
-    dialog.Icon = fw::Message::Icon::Caution;
-    dialog.Title = QStringLiteral("Reset Preferences");
-    dialog.Message = QStringLiteral("Do you really want to reset all preferences to their default values?");
-    dialog.Explanation = QStringLiteral("This operation can not be undone.");
-    dialog.ActionButton.Caption = QStringLiteral("Reset");
-    dialog.CancelButton.Visible = true;
-    dialog.CancelButton.Caption = QStringLiteral("Cancel");
-    return dialog.ShowModal() == &dialog.ActionButton;
-}
-
-}  // namespace
 
 PrefsWin::PrefsWin()
     : content_(new QWidget(this)),
@@ -116,12 +99,9 @@ void PrefsWin::BuildReset(QWidget* page) {
 }
 
 void PrefsWin::resetprefs_Action() {
-    if (!AskBeforeReset())
-        return;
-    // The installation identifier is not a setting: it stays.
-    const QString installation = TextPref("AppResources");
+    // The tab's text is the only warning. Every key returns to its default, the installation
+    // identifier too, which is drawn anew.
     KvlPrefsManager::LoadPrefs(true);
-    KvlPrefsManager::SetPref(QStringLiteral("AppResources"), installation);
     // Closes this window (freed later, not under this handler) and opens a new one.
     Globals::ReOpenPrefsWindow();
 }

@@ -74,7 +74,7 @@ void PrefsWin::BuildControls(QWidget* page) {
     MakeLabel(page, {38, 191, 182, 18}, QStringLiteral("Shuttle Speed:"), {12, Qt::AlignRight});
     shuttle_ = MakeSlider(page, {236, 191, 150, 18}, 2, 9, 1, false);
     shuttle_->setToolTip(QStringLiteral("The higher the Value, the faster the shuttle."));
-    shuttle_->setValue(prefs::ShuttleSpeedInUse());
+    shuttle_->setValue(SliderValueShown(IntPref("ShuttleSpeed"), shuttle_->minimum(), shuttle_->maximum(), 5));
     connect(shuttle_, &QSlider::valueChanged, this,
             [](int value) { KvlPrefsManager::SetPref(QStringLiteral("ShuttleSpeed"), int32_t(value)); });
     MakeLabel(page, {38, 215, 182, 12}, QStringLiteral("Hit Ctrl+Shift+Arrow Keys to shuttle."),
@@ -129,7 +129,8 @@ void PrefsWin::BuildFullScreen(QWidget* page) {
         ScaleLabel(page, lefts[i], 185, 30, QStringLiteral("%1%").arg(20 * i), 10, true);
     MakeLabel(page, {38, 162, 182, 37}, QStringLiteral("Offset/Duration Display Opaqueness:"), {12, Qt::AlignRight});
     opaqueness_ = MakeSlider(page, {236, 160, 276, 16}, 0, 100, 10, true);
-    opaqueness_->setValue(prefs::OverlayOpaquenessInUse());
+    opaqueness_->setValue(SliderValueShown(IntPref("FullScreenOffsetDurationDisplaysOpaqueness"),
+                                           opaqueness_->minimum(), opaqueness_->maximum(), 66));
     opaquenessValue_->setText(QStringLiteral("%1%").arg(opaqueness_->value()));
     connect(opaqueness_, &QSlider::valueChanged, this, [this](int value) {
         KvlPrefsManager::SetPref(QStringLiteral("FullScreenOffsetDurationDisplaysOpaqueness"), int32_t(value));

@@ -33,9 +33,9 @@ HelpWin::HelpWin()
     BuildFiles(panel_->Page(2));
     thanks_ = new QPushButton(QStringLiteral("Thanks"), content);
     thanks_->setGeometry(410, 538, 69, 20);
-    thanks_->setDefault(true);
     controls::SetLook(thanks_, 12);
     connect(thanks_, &QPushButton::clicked, this, &HelpWin::WinClose);
+    SetDialogButtons(thanks_, nullptr);
     // Bound after the first page was chosen, so that building never writes the stored tab.
     connect(panel_, &controls::TabPanel::Change, this,
             [](int pane) { KvlPrefsManager::SetPref(QStringLiteral("HelpLastPane"), int32_t(pane)); });

@@ -2,6 +2,7 @@
 
 #include "platform/fw/Application.h"
 #include "state/Globals.h"
+#include "state/WindowLookup.h"
 #include "tracks/TrackRows.h"
 
 namespace tracks {
@@ -18,6 +19,7 @@ ToolDialog::ToolDialog(const QString& title, QSize contentSize) : content_(new Q
 
 void ToolDialog::Present() {
     setWindowModality(Qt::ApplicationModal);
+    KeepAbove(Globals::OpenWindow(QStringLiteral("mov")));
     Show();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/av/FrameServices.h"
 #include "platform/mov/MovieFile.h"
 #include "prefs/KvlPrefsManager.h"
+#include "support/DialogKeys.h"
 
 namespace {
 
@@ -172,15 +173,24 @@ TEST_F(CropWindowTest, AMovieWithATextTrackIsRefused) {
 
 TEST_F(CropWindowTest, ACroppedMovieIsUncroppedFirstOnlyWhenTheUserAgrees) {
     ASSERT_TRUE(geometry::CreateCrop(movie(), 160, 120, {10, 20, 30, 40}));
-    messages.answers = {0};  // "Cancel", the default
+    messages.answers = {1};  // "Cancel"
     Crop& kept = fw::Instance<Crop>();
     EXPECT_TRUE(kept.IsClosed());
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].message, QStringLiteral("This movie has already been cropped."));
-    EXPECT_EQ(messages.shown[0].buttons, (QStringList{QStringLiteral("Cancel"), QStringLiteral("OK")}));
+    EXPECT_EQ(messages.shown[0].buttons, (QStringList{QStringLiteral("OK"), QStringLiteral("Cancel")}));
     EXPECT_TRUE(clipOf(1));
+    // "Cancel" is the default and the cancel key's button: Return, Escape and the close box keep the crop.
+    for (const DialogKeys::Answer answer :
+         {DialogKeys::Answer::Return, DialogKeys::Answer::Escape, DialogKeys::Answer::CloseBox}) {
+        DialogKeys keys{answer};
+        EXPECT_TRUE(fw::Instance<Crop>().IsClosed());
+        EXPECT_EQ(keys.shown, QStringList{QStringLiteral("This movie has already been cropped.")});
+        EXPECT_EQ(keys.leftOpen, 0);
+        EXPECT_TRUE(clipOf(1));
+    }
 
-    messages.answers = {1};  // "OK"
+    messages.answers = {0};  // "OK"
     Crop& opened = fw::Instance<Crop>();
     EXPECT_FALSE(opened.IsClosed());
     EXPECT_FALSE(clipOf(1));

@@ -36,15 +36,18 @@ TEST(RatioPresets, SixRowsThirdAndFifthWithoutDescription) {
     const auto& presets = RatioPresets();
     ASSERT_EQ(presets.size(), 6u);
     EXPECT_EQ(RatioPresetRow(presets[0]), "1.25   (5:4 DV)");
-    EXPECT_EQ(RatioPresetRow(presets[2]), "1.67");
+    EXPECT_EQ(RatioPresetRow(presets[2]), "1.66");
+    EXPECT_EQ(RatioPresetRow(presets[3]), "1.77   (16:9 HDTV)");
     EXPECT_EQ(RatioPresetRow(presets[4]), "1.85");
     EXPECT_EQ(RatioPresetRow(presets[5]), "2.35   (CinemaScope)");
 }
 
-TEST(RatioPresets, LabelsAgreeWithComputedRatios) {
-    // 16:9 and 5:3 are shown as a computed ratio of those sizes is shown.
-    EXPECT_EQ(RatioPresets()[3].shown, *RatioText(1920, 1080));
-    EXPECT_EQ(RatioPresets()[2].shown, *RatioText(500, 300));
+TEST(RatioPresets, LabelsAreCutWhereComputedRatiosAreRounded) {
+    // A 1920 by 1080 movie shows 1.78 while its preset reads 1.77, as in the crop window.
+    EXPECT_EQ(*RatioText(1920, 1080), "1.78");
+    EXPECT_STREQ(RatioPresets()[3].shown, "1.77");
+    EXPECT_EQ(*RatioText(500, 300), "1.67");
+    EXPECT_STREQ(RatioPresets()[2].shown, "1.66");
     EXPECT_EQ(RatioPresets()[1].shown, *RatioText(640, 480));
 }
 

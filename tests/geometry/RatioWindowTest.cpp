@@ -8,6 +8,7 @@
 #include "geometry/GeometryFixture.h"
 #include "geometry/Ratio.h"
 #include "state/MovieInfo.h"
+#include "support/DialogKeys.h"
 
 namespace {
 
@@ -46,8 +47,8 @@ TEST_F(RatioWindowTest, CurrentRatiosAndThePresetRows) {
     Ratio& window = fw::Instance<Ratio>();
     EXPECT_EQ(window.currentratio()->text(), QStringLiteral("1.78"));
     ASSERT_EQ(window.newratiopopup()->count(), 6);
-    EXPECT_EQ(window.newratiopopup()->itemText(3), QStringLiteral("1.78   (16:9 HDTV)"));
-    EXPECT_EQ(window.newratiopopup()->itemText(2), QStringLiteral("1.67"));
+    EXPECT_EQ(window.newratiopopup()->itemText(3), QStringLiteral("1.77   (16:9 HDTV)"));
+    EXPECT_EQ(window.newratiopopup()->itemText(2), QStringLiteral("1.66"));
     EXPECT_EQ(window.newratiopopup()->itemText(4), QStringLiteral("1.85"));
     EXPECT_EQ(window.newratiopopup()->ListIndex(), -1);
 }
@@ -71,6 +72,10 @@ TEST_F(RatioWindowTest, APresetDerivesTheUnlockedSide) {
     commit(window.newedit(1), QStringLiteral("720"));
     window.newratiopopup()->SetListIndex(3);
     EXPECT_EQ(window.newedit(1)->text(), QStringLiteral("960"));  // Round(16/9 × 540)
+    EXPECT_EQ(window.newratioedit()->text(), QStringLiteral("1.77"));
+    // Committing the preset's text again keeps its exact value.
+    commit(window.newratioedit(), QStringLiteral("1.77"));
+    EXPECT_EQ(window.newedit(1)->text(), QStringLiteral("960"));
 
     lockSide(window, 2);
     EXPECT_FALSE(window.newratioedit()->isEnabled());
@@ -161,6 +166,33 @@ TEST_F(RatioWindowTest, TheMultipleOf4QuestionAndItsAnswers) {
     window.button(1)->click();
     EXPECT_EQ(dimensionsOf(1), Pixels(718, 576));
     EXPECT_TRUE(window.IsClosed());
+}
+
+// Escape and the close box did nothing in either question; both mean "Cancel".
+TEST_F(RatioWindowTest, EscapeAndTheCloseBoxCancelBothQuestions) {
+    track(2).media.handler.subtype = mov::fourcc("text");
+    Ratio& window = fw::Instance<Ratio>();
+    commit(window.newedit(1), QStringLiteral("718"));
+    commit(window.newedit(2), QStringLiteral("576"));
+    {
+        DialogKeys keys{DialogKeys::Answer::Escape};
+        window.button(1)->click();
+        EXPECT_EQ(keys.shown,
+                  QStringList{QStringLiteral("The Values for width and/or height are not multiples of 4.")});
+        EXPECT_EQ(keys.leftOpen, 0);
+    }
+    EXPECT_FALSE(window.IsClosed());
+    EXPECT_EQ(dimensionsOf(1), Pixels(160, 120));
+    commit(window.newedit(1), QStringLiteral("720"));
+    for (const DialogKeys::Answer answer : {DialogKeys::Answer::Escape, DialogKeys::Answer::CloseBox}) {
+        DialogKeys keys{answer};
+        window.button(1)->click();
+        EXPECT_EQ(keys.shown,
+                  QStringList{QStringLiteral("The ratio of the Text Track(s) in the movie can not be changed.")});
+        EXPECT_EQ(keys.leftOpen, 0);
+        EXPECT_FALSE(window.IsClosed());
+        EXPECT_EQ(dimensionsOf(1), Pixels(160, 120));
+    }
 }
 
 TEST_F(RatioWindowTest, SizesATrackCannotTakeAreRefusedBeforeAnyQuestion) {

@@ -2,6 +2,7 @@
 // controls and settings from the preferences, the preview, Insert end to end, the detection
 // and the mended faults of positions, static text and failures.
 
+#include <QMouseEvent>
 #include <QTest>
 #include <filesystem>
 
@@ -20,6 +21,7 @@
 #include "state/MovieInfo.h"
 #include "state/MovieOpening.h"
 #include "state/StateFixture.h"
+#include "support/DialogKeys.h"
 
 namespace {
 
@@ -57,6 +59,11 @@ class InserterWindowTest : public StateFixture {
     }
     static size_t trackCount() { return mov::trackCount(*Globals::em); }
     std::string folder() const { return (fs::path(dir.path().toStdString()) / "movies").string(); }
+    // The previews asked for are built once the event that asked has ended.
+    static int previewsBuilt(TCgen& w) {
+        EXPECT_TRUE(QTest::qWaitFor([&w] { return !w.PreviewPending(); }, 60000));
+        return w.PreviewCount();
+    }
     // The answer "Continue" to the rate question, which these movies at 25 fps ask for at "24".
     void answerRateQuestion() { messages.answers.push_back(0); }
 };
@@ -115,24 +122,32 @@ TEST_F(InserterWindowTest, ChangesAreStoredAndRebuildThePreview) {
     commit(w.TCedit(3), QStringLiteral("27"));
     EXPECT_EQ(w.TCedit(3)->text(), "23");  // at 24 fps
     EXPECT_EQ(KvlPrefsManager::GetPref(QStringLiteral("TCInserterTCFrames")).toInt32(), 23);
-    EXPECT_EQ(w.PreviewCount(), before + 1);
+    EXPECT_EQ(previewsBuilt(w), before + 1);
     w.TCstart()->SetListIndex(1);
     EXPECT_EQ(KvlPrefsManager::GetPref(QStringLiteral("TCInserterStartTC")).toText(), "Start");
-    EXPECT_EQ(w.PreviewCount(), before + 1);  // a start choice builds nothing
+    EXPECT_EQ(previewsBuilt(w), before + 1);  // a start choice builds nothing
     w.ModeSelector()->SetListIndex(4);
     EXPECT_EQ(w.GenPanel()->currentIndex(), 4);
     EXPECT_EQ(KvlPrefsManager::GetPref(QStringLiteral("TCInserterModeNr")).toText(), "FN");
-    EXPECT_EQ(w.PreviewCount(), before + 2);
-    // A preset commits both positions: checked and stored, one preview.
+    EXPECT_EQ(previewsBuilt(w), before + 2);
+    // A preset sets both positions and their fields, one preview, and stores nothing.
     w.FontSizeField()->setText(QStringLiteral("10"));
     w.FontSizeField()->action();
-    const int beforePreset = w.PreviewCount();
+    const int beforePreset = previewsBuilt(w);
     w.Presets()->SetListIndex(8);  // "Bottom Right": box 45 x 13 in 160 x 120
     EXPECT_EQ(w.hpos(), 115);
     EXPECT_EQ(w.vpos(), 107);
-    EXPECT_EQ(KvlPrefsManager::GetPref(QStringLiteral("TCInserterBoxHorizontalPosition")).toInt32(), 115);
-    EXPECT_EQ(w.PreviewCount(), beforePreset + 1);
+    EXPECT_EQ(w.PosEditField(1)->text(), "115");
+    EXPECT_EQ(w.PosEditField(0)->text(), "107");
+    EXPECT_EQ(KvlPrefsManager::GetPref(QStringLiteral("TCInserterBoxHorizontalPosition")).toInt32(), 0);
+    EXPECT_EQ(KvlPrefsManager::GetPref(QStringLiteral("TCInserterBoxVerticalPosition")).toInt32(), 0);
+    EXPECT_EQ(previewsBuilt(w), beforePreset + 1);
     EXPECT_EQ(w.Presets()->currentIndex(), -1);
+    // Not checked either: a box wider than the picture goes left of it at "Top Right".
+    commit(w.FontSizeField(), QStringLiteral("40"));
+    w.Presets()->SetListIndex(2);
+    EXPECT_LT(w.hpos(), 0);
+    EXPECT_EQ(KvlPrefsManager::GetPref(QStringLiteral("TCInserterBoxHorizontalPosition")).toInt32(), 0);
 }
 
 // The fields of free text turned "," into "." in the field, the preference and the track.
@@ -149,7 +164,9 @@ TEST_F(InserterWindowTest, StaticTextKeepsItsCommas) {
 TEST_F(InserterWindowTest, AnEmptyStaticTextPreviewsAndIsStillRefused) {
     open("h264_aac_tc25.mov");
     TCgen& w = inserter();
+    const int before = w.PreviewCount();
     w.ModeSelector()->SetListIndex(3);
+    EXPECT_EQ(previewsBuilt(w), before + 1);
     EXPECT_EQ(w.PreviewPanel()->currentIndex(), 1);
     EXPECT_TRUE(w.Settings().ST.isEmpty());
     const size_t tracks = trackCount();
@@ -253,6 +270,94 @@ TEST_F(InserterWindowTest, TheRateQuestionCanCancelTheInsert) {
     EXPECT_FALSE(w.isHidden());
 }
 
+// Escape did not press Cancel nor Return Insert, and the window had no close box.
+TEST_F(InserterWindowTest, EscapeCancelsReturnInsertsAndTheCloseBoxCancels) {
+    open("h264_aac_tc25.mov");
+    const size_t tracks = trackCount();
+    {
+        TCgen& w = inserter();
+        EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        w.PosOutside()->setFocus();
+        QTest::keyClick(w.PosOutside(), Qt::Key_Escape);
+        EXPECT_TRUE(w.IsClosed());
+    }
+    {
+        TCgen& w = inserter();
+        w.close();  // what the close box does
+        EXPECT_TRUE(w.IsClosed());
+    }
+    TCgen& w = inserter();
+    answerRateQuestion();
+    w.FontBoldCheckBox()->setFocus();
+    QTest::keyClick(w.FontBoldCheckBox(), Qt::Key_Return);
+    EXPECT_EQ(trackCount(), tracks + 1);
+    EXPECT_TRUE(w.IsClosed());
+    EXPECT_EQ(messages.shown.back().message, "The Framerate of the TimeCode Track and the Movie don't match.");
+}
+
+// A press and its release queued together (a tap, xdotool): the pending edit's commit rebuilt
+// the preview under the press and let the release through first, so the click was lost and the
+// control stayed down.
+TEST_F(InserterWindowTest, AQuickClickWithAnEditPendingWorksTheFirstTime) {
+    open("h264_aac_tc25.mov");
+    enum Target { Insert, Cancel, Bold };
+    for (const Target target : {Bold, Insert, Cancel}) {
+        TCgen& w = inserter();
+        const size_t tracks = trackCount();
+        const bool bold = w.Settings().FontBold;
+        QAbstractButton* control = target == Bold ? static_cast<QAbstractButton*>(w.FontBoldCheckBox())
+                                                  : w.Button(target == Insert ? 1 : 0);
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        w.TCedit(3)->setFocus();
+        w.TCedit(3)->selectAll();
+        QTest::keyClicks(w.TCedit(3), QStringLiteral("7"));
+        const int previews = previewsBuilt(w);
+        if (target == Insert)
+            answerRateQuestion();
+        // The release waits in the queue while the press is handled, as the window system hands
+        // them over.
+        const QPoint at(6, control->height() / 2);
+        QCoreApplication::postEvent(control, new QMouseEvent(QEvent::MouseButtonRelease, at, control->mapToGlobal(at),
+                                                             Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+        QTest::mousePress(control, Qt::LeftButton, Qt::NoModifier, at);
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(KvlPrefsManager::GetPref(QStringLiteral("TCInserterTCFrames")).toInt32(), 7) << target;
+        switch (target) {
+            case Bold:
+                EXPECT_GT(previewsBuilt(w), previews);
+                EXPECT_EQ(w.Settings().FontBold, !bold);
+                EXPECT_FALSE(control->isDown());
+                w.WinClose();
+                break;
+            case Insert:
+                EXPECT_EQ(trackCount(), tracks + 1);
+                EXPECT_TRUE(w.IsClosed());
+                break;
+            case Cancel:
+                EXPECT_EQ(trackCount(), tracks);
+                EXPECT_TRUE(w.IsClosed());
+                break;
+        }
+        pref("TCInserterTCFrames", 0);
+    }
+}
+
+// The rate question ignored Escape and its close box; both mean "Cancel".
+TEST_F(InserterWindowTest, EscapeAndTheCloseBoxCancelTheRateQuestion) {
+    open("h264_aac_tc25.mov");
+    TCgen& w = inserter();
+    const size_t tracks = trackCount();
+    for (const DialogKeys::Answer answer : {DialogKeys::Answer::Escape, DialogKeys::Answer::CloseBox}) {
+        DialogKeys keys{answer};
+        QTest::mouseClick(w.Button(1), Qt::LeftButton);
+        EXPECT_EQ(keys.shown, QStringList{"The Framerate of the TimeCode Track and the Movie don't match."});
+        EXPECT_EQ(keys.leftOpen, 0);
+        EXPECT_EQ(trackCount(), tracks);
+        EXPECT_FALSE(w.isHidden());
+    }
+}
+
 // An exception during Insert left the progress window up and the inserter hidden for good.
 TEST_F(InserterWindowTest, AnExceptionDuringInsertBringsTheInserterBack) {
     open("h264_aac_tc25.mov");
@@ -299,8 +404,9 @@ TEST_F(InserterWindowTest, DetectionAt25AndWithoutATimecodeTrack) {
     EXPECT_EQ(messages.texts(), QStringList{"No TimeCode information detected."});
 }
 
-// Positions: unticking "outside" re-checked nothing, and a larger font could push the box out.
-TEST_F(InserterWindowTest, PositionsAreCheckedOnEveryChange) {
+// Positions are checked when a position or the font size is committed; ticking or unticking
+// "outside" re-checks nothing by itself.
+TEST_F(InserterWindowTest, PositionsAreCheckedWhenTheyOrTheFontSizeAreCommitted) {
     open("h264_aac_tc25.mov");
     pref("TCInserterFontSize", 10);
     TCgen& w = inserter();
@@ -310,10 +416,13 @@ TEST_F(InserterWindowTest, PositionsAreCheckedOnEveryChange) {
     commit(w.PosEditField(1), QStringLiteral("-40"));
     EXPECT_EQ(w.hpos(), -40);
     w.PosOutside()->setChecked(false);
-    EXPECT_EQ(w.hpos(), 0);
-    EXPECT_EQ(w.PosEditField(1)->text(), "0");
-    EXPECT_EQ(KvlPrefsManager::GetPref(QStringLiteral("TCInserterBoxHorizontalPosition")).toInt32(), 0);
+    EXPECT_FALSE(KvlPrefsManager::GetPref(QStringLiteral("TCInserterPosOutside")).toBoolean());
+    EXPECT_EQ(w.hpos(), -40);
+    EXPECT_EQ(w.PosEditField(1)->text(), "-40");
+    EXPECT_EQ(KvlPrefsManager::GetPref(QStringLiteral("TCInserterBoxHorizontalPosition")).toInt32(), -40);
     commit(w.FontSizeField(), QStringLiteral("20"));
+    EXPECT_EQ(w.hpos(), 0);
+    EXPECT_EQ(KvlPrefsManager::GetPref(QStringLiteral("TCInserterBoxHorizontalPosition")).toInt32(), 0);
     EXPECT_EQ(w.vpos(), 94);  // 120 - 26
 }
 

@@ -59,6 +59,18 @@ TEST(PrefsLogic, NewMovieOpensInTextsAndButtons) {
     EXPECT_EQ(OpensInValue(2), "FullScreenWithoutController");
 }
 
+TEST(PrefsLogic, ASliderShowsAStoredValueOutsideItsRangeAtItsOwnValue) {
+    const struct {
+        int32_t stored;
+        int minimum, maximum, outside, shown;
+    } cases[] = {
+        {2, 2, 9, 5, 2}, {9, 2, 9, 5, 9}, {1, 2, 9, 5, 5}, {10, 2, 9, 5, 5}, {0, 2, 9, 5, 5},
+        {150, 0, 100, 66, 66}, {-5, 0, 100, 66, 66}, {0, 0, 100, 66, 0}, {100, 0, 100, 66, 100},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SliderValueShown(c.stored, c.minimum, c.maximum, c.outside), c.shown) << c.stored;
+}
+
 TEST(PrefsLogic, TheSecondsFieldTakesWholeSecondsFromOneToAnHour) {
     const struct {
         const char* text;

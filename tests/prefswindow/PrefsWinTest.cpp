@@ -1,6 +1,6 @@
 // The preferences window under the offscreen platform: every control shows its key's stored
-// value, a change writes the key at once, the tabs size the window, RESET asks and restores the
-// defaults, and closing writes the file.
+// value, a change writes the key at once, the tabs size the window, RESET restores the defaults
+// at once, and closing writes the file.
 
 #include <QFile>
 #include <QTest>
@@ -77,7 +77,7 @@ TEST_F(PrefsWinTest, StoredValuesAreShownAsTheProgramUsesThem) {
     set("DefaultOffsetUnit", 2);
     set("DefaultOffsetStep", 3);
     set("SetDefaultOffset", QStringLiteral("newmovie"));
-    set("ShuttleSpeed", 12);
+    set("ShuttleSpeed", 10);
     set("FullScreenZeroKeySeconds", -3);
     set("FullScreenOffsetDurationDisplaysOpaqueness", 150);
     PrefsWin& w = open();
@@ -89,13 +89,16 @@ TEST_F(PrefsWinTest, StoredValuesAreShownAsTheProgramUsesThem) {
     EXPECT_TRUE(w.pref017(1)->isChecked());
     EXPECT_EQ(w.pref021()->currentText(), "80 TimeScale Units");
     EXPECT_TRUE(w.pref023(1)->isChecked());
-    // Out of range: the window shows what the movie window uses.
-    EXPECT_EQ(w.pref024sl()->value(), 9);
+    // Out of range: the sliders open at 5 and 66, and opening stores nothing; the movie window
+    // keeps the values within its ranges.
+    EXPECT_EQ(w.pref024sl()->value(), 5);
+    EXPECT_EQ(number("ShuttleSpeed"), 10);
     EXPECT_EQ(prefs::ShuttleSpeedInUse(), 9);
     EXPECT_EQ(w.pref031()->text(), "1");
     EXPECT_EQ(prefs::ZeroKeySecondsInUse(), 1);
-    EXPECT_EQ(w.pref033sl()->value(), 100);
-    EXPECT_EQ(w.pref033val()->text(), "100%");
+    EXPECT_EQ(w.pref033sl()->value(), 66);
+    EXPECT_EQ(w.pref033val()->text(), "66%");
+    EXPECT_EQ(number("FullScreenOffsetDurationDisplaysOpaqueness"), 150);
     EXPECT_EQ(prefs::OverlayOpaquenessInUse(), 100);
 }
 
@@ -223,21 +226,17 @@ TEST_F(PrefsWinTest, ClosingWritesTheStoreToItsFile) {
     EXPECT_TRUE(prefsFile().contains(QStringLiteral("Name=\"NewMovieAutoStart\" Type=\"Boolean\" Value=\"True\"")));
 }
 
-TEST_F(PrefsWinTest, ResetAsksFirstThenRestoresTheDefaultsButNotTheInstallation) {
+// RESET asks nothing (the tab's text is the warning) and draws a new installation identifier.
+TEST_F(PrefsWinTest, ResetRestoresEveryDefaultAtOnceWithANewInstallation) {
     set("ShuttleSpeed", 3);
     const QString installation = text("AppResources");
     PrefsWin& w = open();
     w.prefpanel()->Tabs()->setCurrentIndex(4);
-    messages.answers = {1};  // Cancel
     w.resetprefs()->click();
-    EXPECT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(number("ShuttleSpeed"), 3);
-    EXPECT_FALSE(w.IsClosed());
-
-    messages.answers = {0};  // Reset
-    w.resetprefs()->click();
+    EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(number("ShuttleSpeed"), 5);
-    EXPECT_EQ(text("AppResources"), installation);
+    EXPECT_NE(text("AppResources"), installation);
+    EXPECT_EQ(text("AppResources").size(), installation.size());
     EXPECT_TRUE(w.IsClosed());
     EXPECT_TRUE(prefsFile().contains(QStringLiteral("Name=\"ShuttleSpeed\" Type=\"Integer\" Value=\"5\"")));
     // A new window shows the defaults on the General tab; the old one goes at the next turn.

@@ -10,6 +10,8 @@
 
 #include "movie/Info.h"
 #include "movie/Mov.h"
+#include "movie/TextInsert.h"
+#include "movie/TimeInsert.h"
 #include "shell/AppFixture.h"
 #include "shell/MenuBarWindow.h"
 #include "state/WindowLookup.h"
@@ -58,6 +60,47 @@ TEST_F(DesktopTest, TheConsoleBelongsToTheMovieWindowAndIsSeenWholeInFullScreen)
     // Its place counts a menu bar this desktop does not have: it is not left at -6.
     EXPECT_EQ(console.frameGeometry().top(), available().top());
     EXPECT_TRUE(available().contains(console.frameGeometry()));
+}
+
+// The tool windows belonged to no window: one click into the movie window covered them.
+TEST_F(DesktopTest, EveryToolWindowStaysAboveTheMovieWindow) {
+    Mov& window = open(Fixture("h264_aac_tc25.mov"));
+    const struct {
+        const char* item;
+        const char* title;
+    } tools[] = {
+        {"menutcinserter", "TC Inserter"}, {"EditRatio", "Change Ratio"},
+        {"EditCrop", "Crop Movie"},        {"EditDeleteTrack", "Remove Track"},
+        {"EditChangeMovieDuration", "Change Movie Playback Speed"}, {"menuInfo", "Info"},
+    };
+    for (const auto& tool : tools) {
+        choose(tool.item);
+        fw::Window* shown = fw::WindowList::FrontWindow();
+        ASSERT_TRUE(shown && shown != &window) << tool.item;
+        EXPECT_EQ(shown->windowTitle(), tool.title);
+        ASSERT_TRUE(shown->windowHandle()) << tool.item;
+        EXPECT_EQ(shown->windowHandle()->transientParent(), window.windowHandle()) << tool.item;
+        shown->Close();
+    }
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+// "Stays on top" put the overlays under the full-screen movie window, which a window manager
+// raises above such windows: mapped, on top of every other window, and unseen.
+TEST_F(DesktopTest, TheFullScreenOverlaysBelongToTheMovieWindow) {
+    KvlPrefsManager::SetPref("FullScreenShowOffsetDurationDisplays", true);
+    Mov& window = open(Fixture("h264_aac_tc25.mov"));
+    choose("MenuSizef");
+    ASSERT_TRUE(window.FullScreen());
+    fw::Instance<Con>().IsVisible = false;
+    QTest::keyClick(&window, Qt::Key_1);
+    ASSERT_TRUE(Globals::IsWindowOpen("textinsert"));
+    ASSERT_TRUE(fw::Instance<TextInsert>().windowHandle());
+    EXPECT_EQ(fw::Instance<TextInsert>().windowHandle()->transientParent(), window.windowHandle());
+    QTest::keyClick(&window, Qt::Key_T);
+    ASSERT_TRUE(Globals::IsWindowOpen("timeinsert"));
+    ASSERT_TRUE(fw::Instance<TimeInsert>().windowHandle());
+    EXPECT_EQ(fw::Instance<TimeInsert>().windowHandle()->transientParent(), window.windowHandle());
 }
 
 TEST_F(DesktopTest, TheConsoleHasNoWindowButtons) {

@@ -84,6 +84,17 @@ TEST_F(SupportWindowsTest, HelpOpensOnTheStoredTabWithoutRewritingIt) {
     EXPECT_EQ(fw::Instance<HelpWin>().TabPanel1()->Value(), 1);
 }
 
+// "Thanks" was drawn as the default button, yet Return did nothing.
+TEST_F(SupportWindowsTest, ReturnClosesTheHelpAndEscapeDoesNot) {
+    HelpWin& help = fw::Instance<HelpWin>();
+    QWidget* tabs = help.TabPanel1()->Tabs();
+    tabs->setFocus();
+    QTest::keyClick(tabs, Qt::Key_Escape);
+    EXPECT_FALSE(help.IsClosed());
+    QTest::keyClick(tabs, Qt::Key_Return);
+    EXPECT_TRUE(help.IsClosed());
+}
+
 TEST_F(SupportWindowsTest, TheHelpNamesThisSystemsCommandKey) {
     HelpWin& help = fw::Instance<HelpWin>();
     QStringList texts;

@@ -10,6 +10,7 @@
 #include "platform/mov/MovieFile.h"
 #include "platform/mov/MovieTracks.h"
 #include "platform/mov/TrackTime.h"
+#include "support/DialogKeys.h"
 #include "support/OpenDialogAnswer.h"
 #include "tracks/AddTrack.h"
 #include "tracks/DelTrack.h"
@@ -184,6 +185,20 @@ TEST_F(TrackWindowsTest, ADoubleClickRemovesATrackOnlyAfterTheConfirmation) {
     EXPECT_EQ(count(), 2u);
     EXPECT_EQ(mov::fourccText(mov::mediaType(*mov::trackAt(*Globals::em, 2))), "tmcd");
     EXPECT_TRUE(!window || window->IsClosed());
+}
+
+// The confirmation ignored Escape and its close box; both mean "Cancel".
+TEST_F(TrackWindowsTest, EscapeAndTheCloseBoxCancelTheRemoval) {
+    open("h264_aac_tc25.mov");
+    QPointer<tracks::DelTrack> window(&fw::Instance<tracks::DelTrack>());
+    for (const DialogKeys::Answer answer : {DialogKeys::Answer::Escape, DialogKeys::Answer::CloseBox}) {
+        DialogKeys keys{answer};
+        window->Button(1)->click();
+        EXPECT_EQ(keys.shown, QStringList{"Do you really want to remove this track ?"});
+        EXPECT_EQ(keys.leftOpen, 0);
+        EXPECT_EQ(count(), 3u);
+        ASSERT_TRUE(window && window->isVisible());
+    }
 }
 
 TEST_F(TrackWindowsTest, RemoveWithoutASelectionFlashesAndCancelChangesNothing) {

@@ -188,7 +188,7 @@ void ReportUnhandledException(const std::exception& error) {
 }
 
 void DoEvents() {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void YieldToOtherThreads() {

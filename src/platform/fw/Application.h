@@ -92,7 +92,9 @@ class Application : public MenuTarget {
 // quits with exit code 1.
 void ReportUnhandledException(const std::exception& error);
 
-// Handles all pending events, user input included.
+// Handles the pending events (timers, repaints, the window system's answers) at once. User
+// input waits for the event loop: the handler that calls this never sees the rest of its own
+// click, or the next key, before it has ended.
 void DoEvents();
 // The cooperative yield of long loops: lets timers, network replies and repaints run, but no
 // user input, so no command can start in the middle of the loop. Cheap when called often.

@@ -89,6 +89,11 @@ MessageDialogButton* MessageDialog::ShowModal() {
     std::vector<MessageDialogButton*> shown;
     for (MessageDialogButton* button : {&ActionButton, &AlternateActionButton, &CancelButton})
         if (button->Visible) {
+            const int index = static_cast<int>(shown.size());
+            if (button == DefaultButton)
+                m.defaultButton = index;
+            if (button == CancelKeyButton)
+                m.cancelButton = index;
             shown.push_back(button);
             m.buttons.append(button->Caption);
         }

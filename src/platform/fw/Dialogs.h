@@ -19,14 +19,23 @@ struct MessageDialogButton {
 
 class MessageDialog {
   public:
+    MessageDialog() = default;
+    MessageDialog(const MessageDialog&) = delete;
+    MessageDialog& operator=(const MessageDialog&) = delete;
+
     fw::Message::Icon Icon = fw::Message::Icon::Note;
     QString Title;
     QString Message;
     QString Explanation;
-    // Shown in this order; the action button is the default.
+    // Shown in this order.
     MessageDialogButton ActionButton{QStringLiteral("OK"), true};
     MessageDialogButton AlternateActionButton{QStringLiteral("Don't Save"), false};
     MessageDialogButton CancelButton{QStringLiteral("Cancel"), false};
+    // The button that Return presses, and the one bound to the cancel key, which Escape and the
+    // close box press: each one of the three above, or null. A hidden button takes no key; without
+    // a default the first shown is the default.
+    MessageDialogButton* DefaultButton = &ActionButton;
+    MessageDialogButton* CancelKeyButton = &CancelButton;
 
     // Shows the dialog modally; returns the button pressed, or null when it was dismissed.
     MessageDialogButton* ShowModal();

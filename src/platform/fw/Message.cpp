@@ -44,10 +44,13 @@ int showWithQt(const Message& m) {
     for (QLabel* label : box.findChildren<QLabel*>())
         label->setTextFormat(Qt::PlainText);
     const QStringList labels = m.buttons.isEmpty() ? QStringList{QStringLiteral("OK")} : m.buttons;
-    QList<QAbstractButton*> buttons;
+    QList<QPushButton*> buttons;
     for (const QString& label : labels)
         buttons.append(box.addButton(label, QMessageBox::AcceptRole));
-    box.setDefaultButton(qobject_cast<QPushButton*>(buttons.first()));
+    box.setDefaultButton(buttons.value(m.defaultButton, buttons.first()));
+    // Without an escape button a box of several buttons ignores Escape and its close box.
+    if (QPushButton* cancel = buttons.value(m.cancelButton))
+        box.setEscapeButton(cancel);
     box.exec();
     return static_cast<int>(buttons.indexOf(box.clickedButton()));
 }

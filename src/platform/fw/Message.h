@@ -17,7 +17,10 @@ struct Message {
     QString title;
     QString message;      // the whole text of a simple message box, or a dialog's main text
     QString explanation;  // a dialog's smaller second text
-    QStringList buttons;  // up to three, the first is the default; empty means a single "OK"
+    QStringList buttons;  // up to three; empty means a single "OK"
+    int defaultButton = 0;  // the button Return presses
+    // The button Escape and the close box press; -1 for none, where a single button takes them.
+    int cancelButton = -1;
 };
 
 // Shows the message modally and returns the index of the button pressed (0 for the first),

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QWindow>
 #include <utility>
 
 #include "platform/fw/Application.h"
@@ -118,6 +119,14 @@ void Window::KeepInsideScreen() {
     const QRect inside = MovedInside(frame, shows->availableGeometry());
     if (inside != frame)
         move(pos() + (inside.topLeft() - frame.topLeft()));
+}
+
+void Window::KeepAbove(Window* owner) {
+    if (!owner || owner == this || !owner->isVisible() || isVisible())
+        return;
+    owner->winId();
+    winId();
+    windowHandle()->setTransientParent(owner->windowHandle());
 }
 
 void Window::SetMenuBar(fw::MenuBar* bar) {

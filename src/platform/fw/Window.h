@@ -40,6 +40,11 @@ class Window : public QMainWindow, public MenuTarget {
     void KeepInsideScreen();
     // Redraws the window; the whole content is repainted, which erases the background.
     void Refresh() { update(); }
+    // Keeps this window above `owner`, the window it works on, for as long as both are shown
+    // (full screen too), as a window manager keeps a window's transients above it. Window
+    // managers read this when the window is mapped, and ignore a window they do not know yet:
+    // call it before showing this window, while the owner is shown; otherwise it does nothing.
+    void KeepAbove(Window* owner);
 
     // Shows the bar in this window. The bar is not owned and must outlive the window.
     void SetMenuBar(fw::MenuBar* bar);

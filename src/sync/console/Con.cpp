@@ -81,16 +81,8 @@ int Con::usedColumns() const {
 }
 
 void Con::Show() {
-    // A window manager keeps a window's transients above it, full screen included; without
-    // this the console would belong to no window and stay behind the full-screen movie. It
-    // reads this when the console is first shown, and ignores a window it does not know yet,
-    // so only a shown movie window counts.
-    fw::Window* movie = Globals::OpenWindow(QStringLiteral("mov"));
-    if (movie && movie->isVisible() && !isVisible()) {
-        movie->winId();
-        winId();
-        windowHandle()->setTransientParent(movie->windowHandle());
-    }
+    // Without this the console would belong to no window and stay behind the full-screen movie.
+    KeepAbove(Globals::OpenWindow(QStringLiteral("mov")));
     show();
     raise();
 }

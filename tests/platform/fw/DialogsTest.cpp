@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/fw/FileTypes.h"
+#include "support/DialogKeys.h"
 #include "support/MessageCapture.h"
 #include "support/OpenDialogAnswer.h"
+#include "support/QtEnvironment.h"
 
 namespace {
 
@@ -46,6 +48,58 @@ TEST(MessageDialog, GoesThroughTheMessageSeamAndNamesThePressedButton) {
         } else {
             EXPECT_EQ(pressed, nullptr);
         }
+    }
+}
+
+// As real dialogs: Return presses the default button; Escape and the close box press the button
+// bound to the cancel key, and do nothing in a dialog of several buttons without one.
+TEST(MessageDialog, ReturnEscapeAndTheCloseBoxAsTheButtonsAreBound) {
+    using A = DialogKeys::Answer;
+    enum Shape { SuggestionQuestion, DefaultIsCancel, NoCancelKey, OneButton };
+    const struct {
+        Shape shape;
+        A answer;
+        const char* pressed;
+        int leftOpen;
+    } cases[] = {
+        {SuggestionQuestion, A::Escape, "Cancel", 0},
+        {SuggestionQuestion, A::CloseBox, "Cancel", 0},
+        {SuggestionQuestion, A::Return, "Use 720x576", 0},
+        {DefaultIsCancel, A::Return, "Cancel", 0},
+        {DefaultIsCancel, A::Escape, "Cancel", 0},
+        {NoCancelKey, A::Escape, "Later", 1},  // left open, then ended by its default
+        {NoCancelKey, A::CloseBox, "Later", 1},
+        {OneButton, A::Escape, "OK", 0},
+    };
+    for (const auto& c : cases) {
+        fw::MessageDialog dialog;
+        dialog.Message = "question";
+        dialog.CancelButton.Visible = true;
+        switch (c.shape) {
+            case SuggestionQuestion:
+                dialog.ActionButton.Caption = "Use 720x576";
+                dialog.CancelButton.Caption = "Use 718x576 anyway";
+                dialog.AlternateActionButton = {"Cancel", true};
+                dialog.CancelKeyButton = &dialog.AlternateActionButton;
+                break;
+            case DefaultIsCancel:
+                dialog.DefaultButton = &dialog.CancelButton;
+                break;
+            case NoCancelKey:
+                dialog.ActionButton.Caption = "Later";
+                dialog.CancelButton.Caption = "Download";
+                dialog.CancelKeyButton = nullptr;
+                break;
+            case OneButton:
+                dialog.CancelButton.Visible = false;
+                break;
+        }
+        DialogKeys keys{c.answer};
+        const fw::MessageDialogButton* pressed = dialog.ShowModal();
+        ASSERT_EQ(keys.shown, QStringList{"question"}) << c.shape;
+        ASSERT_TRUE(pressed) << c.shape;
+        EXPECT_EQ(pressed->Caption, c.pressed) << c.shape << " " << int(c.answer);
+        EXPECT_EQ(keys.leftOpen, c.leftOpen) << c.shape << " " << int(c.answer);
     }
 }
 
