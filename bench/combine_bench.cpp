@@ -52,7 +52,8 @@ int main(int argc, char** argv) {
         const double in = 0.04 * double(i + 1);
         const double out = length > 0 ? in + length : combine::DurationSeconds(sources[i]) - 0.52;
         segments.push_back({&sources[i], {in, out}});
-        list << "file " << Quoted(fs::absolute(file).string()) << "\ninpoint " << in << "\noutpoint " << out << "\n";
+        list << "file " << Quoted(fs::absolute(file).string()) << "\ninpoint " << in << "\noutpoint " << out
+             << "\n";
     }
     list.close();
 
@@ -96,8 +97,9 @@ int main(int argc, char** argv) {
     row("self-contained save", selfContained, "ffmpeg -f concat -c copy", ffmpeg);
     std::printf("  %.2fx the speed of ffmpeg's concat (goal > 1x)\n", ffmpeg / selfContained);
     const double concatBytes = double(fs::file_size(concat));
-    std::printf("self-contained size %.3f MiB, ffmpeg -f concat -c copy %.3f MiB: %+.1f %% (goal within 5 %%)\n",
-                bytes / (1 << 20), concatBytes / (1 << 20), (bytes / concatBytes - 1) * 100);
+    std::printf(
+        "self-contained size %.3f MiB, ffmpeg -f concat -c copy %.3f MiB: %+.1f %% (goal within 5 %%)\n",
+        bytes / (1 << 20), concatBytes / (1 << 20), (bytes / concatBytes - 1) * 100);
     fs::remove(copy);
     return 0;
 }

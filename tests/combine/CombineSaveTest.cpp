@@ -123,16 +123,17 @@ TEST_F(CombineSaveTest, ASelfContainedJoinOfShortCutsHoldsOnlyWhatTheyShow) {
     const std::vector<int> shown = joinjudge::Ranges({{255, 304}, {2763, 2812}});
     EXPECT_EQ(movtest::decodedNumbers(file), shown);
     EXPECT_NEAR(ProbeEntry(file, "a:0", "duration"), 4.0, 0.001);
-    EXPECT_EQ(movtest::decodedNumbers(file, "-ignore_editlist 1"), joinjudge::Ranges({{250, 304}, {2750, 2812}}));
+    EXPECT_EQ(movtest::decodedNumbers(file, "-ignore_editlist 1"),
+              joinjudge::Ranges({{250, 304}, {2750, 2812}}));
 
     bool ok = false;
     const std::string list = out("concat.txt").toStdString(), concat = out("concat.mov").toStdString();
-    writeFile(QString::fromStdString(list), QByteArray::fromStdString("file " + movtest::quoted(minutes[0].path) +
-                                                                      "\ninpoint 10.2\noutpoint 12.2\nfile " +
-                                                                      movtest::quoted(minutes[1].path) +
-                                                                      "\ninpoint 30.52\noutpoint 32.52\n"));
-    movtest::runCommand("ffmpeg -v error -nostdin -y -f concat -safe 0 -i " + movtest::quoted(list) + " -c copy " +
-                            movtest::quoted(concat) + " 2>&1",
+    writeFile(QString::fromStdString(list),
+              QByteArray::fromStdString(
+                  "file " + movtest::quoted(minutes[0].path) + "\ninpoint 10.2\noutpoint 12.2\nfile " +
+                  movtest::quoted(minutes[1].path) + "\ninpoint 30.52\noutpoint 32.52\n"));
+    movtest::runCommand("ffmpeg -v error -nostdin -y -f concat -safe 0 -i " + movtest::quoted(list) +
+                            " -c copy " + movtest::quoted(concat) + " 2>&1",
                         &ok);
     ASSERT_TRUE(ok);
     EXPECT_LT(double(fs::file_size(file)), 1.05 * double(fs::file_size(concat)));

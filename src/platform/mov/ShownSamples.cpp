@@ -128,7 +128,8 @@ std::vector<EditNeed> editNeeds(const Track& track, const MediaSamples& samples,
         const std::optional<SampleRun> shown = samples.shownIn(need.mediaStart, need.mediaEnd, earliest);
         if (!shown)
             continue;  // past the media's end: shows nothing
-        need.run = samples.inWholePackets({samples.decodeStart(shown->first, earliest, need.mediaStart), shown->end});
+        need.run = samples.inWholePackets(
+            {samples.decodeStart(shown->first, earliest, need.mediaStart), shown->end});
         needs.push_back(need);
     }
     return needs;
@@ -138,7 +139,8 @@ std::vector<SampleRun> joined(const std::vector<EditNeed>& needs) {
     std::vector<SampleRun> runs;
     for (const EditNeed& need : needs)
         runs.push_back(need.run);
-    std::sort(runs.begin(), runs.end(), [](const SampleRun& a, const SampleRun& b) { return a.first < b.first; });
+    std::sort(runs.begin(), runs.end(),
+              [](const SampleRun& a, const SampleRun& b) { return a.first < b.first; });
     std::vector<SampleRun> out;
     for (const SampleRun& run : runs) {
         if (!out.empty() && run.first <= out.back().end)
@@ -176,7 +178,7 @@ struct RunPlace {
 std::vector<RunPlace> placeRuns(const std::vector<SampleRun>& runs, const std::vector<EditNeed>& needs,
                                 const MediaSamples& samples, int64_t& newEnd, int64_t& newShownEnd) {
     std::vector<RunPlace> places(runs.size());
-    int64_t next = 0;                                                  // new decode time
+    int64_t next = 0;                                                     // new decode time
     int64_t shownEnd = std::min<int64_t>(0, samples.compositionTime(0));  // new composition time
     uint32_t kept = 0;
     for (size_t i = 0; i < runs.size(); ++i) {
@@ -186,8 +188,8 @@ std::vector<RunPlace> placeRuns(const std::vector<SampleRun>& runs, const std::v
         if (!samples.inDecodeOrder()) {
             for (uint32_t s = run.first; s < run.end; ++s) {
                 earliest = std::min(earliest, samples.compositionTime(s));
-                latest = std::max(latest, samples.compositionTime(s) + samples.decodeTime(s + 1) -
-                                              samples.decodeTime(s));
+                latest = std::max(
+                    latest, samples.compositionTime(s) + samples.decodeTime(s + 1) - samples.decodeTime(s));
             }
         }
         for (const EditNeed& need : needs)
@@ -243,7 +245,8 @@ std::optional<uint32_t> newNumber(const std::vector<SampleRun>& runs, const std:
 }
 
 // Tables of one entry per sample that the model keeps as they were read.
-void cutKeptTables(KeptChildren& kept, const std::vector<SampleRun>& runs, const std::vector<RunPlace>& places) {
+void cutKeptTables(KeptChildren& kept, const std::vector<SampleRun>& runs,
+                   const std::vector<RunPlace>& places) {
     for (RawAtom& atom : kept.unknown) {
         if (atom.type == fourcc("sdtp") && atom.payload.size() >= 4) {
             Bytes cut(atom.payload.begin(), atom.payload.begin() + 4);
@@ -286,11 +289,15 @@ SampleTable cutTable(const SampleTable& old, const MediaSamples& samples, const 
     t.constantSampleSize = old.constantSampleSize;
     t.kept = old.kept;
     auto sameDelta = [](const TimeToSample& a, const TimeToSample& b) { return a.delta == b.delta; };
-    auto sameOffset = [](const CompositionOffset& a, const CompositionOffset& b) { return a.offset == b.offset; };
+    auto sameOffset = [](const CompositionOffset& a, const CompositionOffset& b) {
+        return a.offset == b.offset;
+    };
     for (size_t i = 0; i < runs.size(); ++i) {
         const SampleRun run = runs[i];
         t.sampleCount += run.end - run.first;
-        slice(old.timeToSample, run, [&](const TimeToSample& e, uint32_t n) { appendRun(t.timeToSample, {n, e.delta}, sameDelta); });
+        slice(old.timeToSample, run, [&](const TimeToSample& e, uint32_t n) {
+            appendRun(t.timeToSample, {n, e.delta}, sameDelta);
+        });
         if (places[i].gap > 0) {
             TimeToSample last = t.timeToSample.back();
             --t.timeToSample.back().count;
@@ -298,8 +305,9 @@ SampleTable cutTable(const SampleTable& old, const MediaSamples& samples, const 
                 t.timeToSample.pop_back();
             appendRun(t.timeToSample, {1, last.delta + places[i].gap}, sameDelta);
         }
-        slice(old.compositionOffsets, run,
-              [&](const CompositionOffset& e, uint32_t n) { appendRun(t.compositionOffsets, {n, e.offset}, sameOffset); });
+        slice(old.compositionOffsets, run, [&](const CompositionOffset& e, uint32_t n) {
+            appendRun(t.compositionOffsets, {n, e.offset}, sameOffset);
+        });
         if (old.constantSampleSize == 0)
             t.sampleSizes.insert(t.sampleSizes.end(), old.sampleSizes.begin() + run.first,
                                  old.sampleSizes.begin() + run.end);
@@ -321,7 +329,8 @@ SampleTable cutTable(const SampleTable& old, const MediaSamples& samples, const 
                 continue;
             const SampleLocation at = locator.locate(from);
             const std::optional<SoundPacking> packing = samples.packing(from);
-            const uint64_t offset = packing ? old.chunkOffsets[chunk] + packing->bytes(from - first) : at.offset;
+            const uint64_t offset =
+                packing ? old.chunkOffsets[chunk] + packing->bytes(from - first) : at.offset;
             const SampleToChunk entry{uint32_t(t.chunkOffsets.size() + 1), to - from, at.descriptionIndex};
             if (t.sampleToChunk.empty() || t.sampleToChunk.back().samplesPerChunk != entry.samplesPerChunk ||
                 t.sampleToChunk.back().descriptionIndex != entry.descriptionIndex)

@@ -160,9 +160,10 @@ std::vector<int> gstreamerNumbers(const std::string& file) {
     const std::string raw = file + ".gst.gray";
     bool ok = false;
     const std::string log =
-        runCommand("gst-launch-1.0 -q filesrc location=" + quoted(file) + " ! qtdemux name=d d.video_0 ! queue ! "
-                   "decodebin ! videoconvert ! video/x-raw,format=GRAY8 ! filesink location=" + quoted(raw) +
-                   " 2>&1",
+        runCommand("gst-launch-1.0 -q filesrc location=" + quoted(file) +
+                       " ! qtdemux name=d d.video_0 ! queue ! "
+                       "decodebin ! videoconvert ! video/x-raw,format=GRAY8 ! filesink location=" +
+                       quoted(raw) + " 2>&1",
                    &ok);
     EXPECT_TRUE(ok) << log;
     return numbersOfRawFrames(raw);
@@ -210,7 +211,8 @@ void putU32(mov::Bytes& file, size_t at, uint32_t value) {
         file.at(at + size_t(i)) = uint8_t(value >> (24 - 8 * i));
 }
 
-void copyWithCode(const std::string& path, const char (&from)[5], const char (&to)[5], const std::string& copy) {
+void copyWithCode(const std::string& path, const char (&from)[5], const char (&to)[5],
+                  const std::string& copy) {
     mov::Bytes bytes = readWholeFile(path);
     for (auto at = bytes.begin(); (at = std::search(at, bytes.end(), from, from + 4)) != bytes.end();)
         at = std::copy(to, to + 4, at);

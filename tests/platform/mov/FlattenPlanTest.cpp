@@ -171,8 +171,8 @@ TEST(FlattenPlan, CopiesOnlyTheSamplesTheEditsShowFromTheSyncSamplesTheyNeed) {
     EXPECT_EQ(t.syncSamples, (std::vector<uint32_t>{1, 6}));
     EXPECT_EQ(out.media.duration, 15u * 125);
     // Frames 10-14 now start at 0, frames 20-29 at 5 frames.
-    EXPECT_EQ(out.edits, (std::vector<Edit>{edit(300, -1), edit(150, 10 * 125), edit(90, 2 * 125),
-                                            edit(60, 11 * 125)}));
+    EXPECT_EQ(out.edits,
+              (std::vector<Edit>{edit(300, -1), edit(150, 10 * 125), edit(90, 2 * 125), edit(60, 11 * 125)}));
     EXPECT_EQ(out.header.duration, 600u);
     // The per-sample flags follow the samples; a table of composition bounds goes.
     ASSERT_EQ(t.kept.unknown.size(), 1u);
@@ -260,9 +260,9 @@ TEST(FlattenPlan, SoundKeepsWhatItsDecoderNeedsBeforeARange) {
         const char* name;
         Track track;
         Edit shown;
-        uint32_t samples;          // kept
-        int64_t mediaTime;         // of the edit afterwards
-        uint64_t firstOffset;      // of the first kept byte
+        uint32_t samples;      // kept
+        int64_t mediaTime;     // of the edit afterwards
+        uint64_t firstOffset;  // of the first kept byte
     } cases[] = {
         // 0.3 s from packet 80 and a bit: the decoder primes itself from a second before.
         {"compressed", compressedSound(), edit(180, 80 * 960 + 10), 50 + 16, 50 * 960 + 10, 30 * 100},

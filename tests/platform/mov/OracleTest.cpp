@@ -126,7 +126,8 @@ void showPart(Movie& movie) {
 std::string decodedSound(const std::string& file, const std::string& options = "") {
     bool ok = false;
     std::string sound = movtest::runCommand(
-        "ffmpeg -nostdin -v error " + options + " -i " + movtest::quoted(file) + " -map 0:a:0 -f s16le -", &ok);
+        "ffmpeg -nostdin -v error " + options + " -i " + movtest::quoted(file) + " -map 0:a:0 -f s16le -",
+        &ok);
     EXPECT_TRUE(ok) << file;
     return sound;
 }
