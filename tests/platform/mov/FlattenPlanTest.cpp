@@ -190,10 +190,20 @@ TEST(FlattenPlan, TracksThatShowNothingOrAllTheirMediaKeepEverySample) {
     // A disabled track keeps what its edits show, for the user who enables it again.
     disabled.header.flags &= ~TrackHeader::Enabled;
     disabled.edits = {edit(60, 0)};
+    // A timecode track's one sample covers every range shown.
+    Track timecode = makeTrack(3, fourcc("tmcd"), 25, "/media/video.mov");
+    timecode.media.samples.descriptions = {description(fourcc("tmcd"), Bytes(18, 0))};
+    timecode.media.samples.timeToSample = {{1, 100}};
+    timecode.media.samples.sampleToChunk = {{1, 1, 1}};
+    timecode.media.samples.sampleCount = 1;
+    timecode.media.samples.constantSampleSize = 4;
+    timecode.media.samples.chunkOffsets = {64};
+    timecode.hasEditList = true;
+    timecode.edits = {edit(600, 40)};
     const struct {
         const Track& track;
         uint32_t samples;
-    } cases[] = {{withoutEdits, 40}, {emptyEdits, 40}, {allEdits, 40}, {disabled, 2}};
+    } cases[] = {{withoutEdits, 40}, {emptyEdits, 40}, {allEdits, 40}, {disabled, 2}, {timecode, 1}};
     for (const auto& c : cases) {
         Track cut = c.track;
         keepSamplesNeeded(cut, 600);
