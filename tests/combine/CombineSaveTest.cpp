@@ -123,6 +123,9 @@ TEST_F(CombineSaveTest, ASelfContainedJoinOfShortCutsHoldsOnlyWhatTheyShow) {
     const std::vector<int> shown = joinjudge::Ranges({{255, 304}, {2763, 2812}});
     EXPECT_EQ(movtest::decodedNumbers(file), shown);
     EXPECT_NEAR(ProbeEntry(file, "a:0", "duration"), 4.0, 0.001);
+    const mov::Movie read = movtest::openMovie(file);
+    for (const auto& [seconds, number] : {std::pair{0.0, 255}, {1.999, 304}, {2.0, 2763}, {3.999, 2812}})
+        EXPECT_EQ(joinjudge::PictureNumber(read, seconds), number) << seconds;
     EXPECT_EQ(movtest::decodedNumbers(file, "-ignore_editlist 1"),
               joinjudge::Ranges({{250, 304}, {2750, 2812}}));
 
