@@ -1,7 +1,8 @@
-// Combining ten movies, each cut between sync samples: the joining and the reference save in
+// Combining movies, each cut between sync samples: the joining and the reference save in
 // milliseconds, and the self-contained save beside a plain copy of the same bytes (cp) and beside
-// ffmpeg's concat demuxer with stream copy on the same cut points.
-// Usage: combine_bench WORK_FOLDER SOURCE...
+// ffmpeg's concat demuxer with stream copy on the same cut points, in time and in size.
+// Usage: combine_bench WORK_FOLDER [--length SECONDS] SOURCE...
+// Without --length each movie is cut to nearly the whole; with it, to that many seconds.
 
 #include <cstdio>
 #include <cstdlib>
@@ -27,22 +28,31 @@ bool Run(const std::string& command) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 4) {
-        std::fprintf(stderr, "usage: combine_bench WORK_FOLDER SOURCE...\n");
+    namespace fs = std::filesystem;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    double length = 0;
+    if (args.size() >= 2 && args[1] == "--length") {
+        length = std::atof(args.size() > 2 ? args[2].c_str() : "0");
+        args.erase(args.begin() + 1, args.begin() + std::min<size_t>(3, args.size()));
+    }
+    if (args.size() < 3) {
+        std::fprintf(stderr, "usage: combine_bench WORK_FOLDER [--length SECONDS] SOURCE...\n");
         return 2;
     }
-    namespace fs = std::filesystem;
-    const fs::path work = argv[1];
-    std::vector<mov::Movie> sources(size_t(argc - 2));
+    const fs::path work = args[0];
+    std::vector<mov::Movie> sources(args.size() - 1);
     std::vector<combine::Segment> segments;
     std::ofstream list(work / "concat.txt");
     for (size_t i = 0; i < sources.size(); ++i) {
-        if (mov::Status s = mov::openMovieFile(argv[i + 2], sources[i]); !s)
-            return std::fprintf(stderr, "%s: %s\n", argv[i + 2], s.message.c_str()), 1;
-        // IN and OUT one frame and a half second past a sync sample of a 25 fps movie.
-        const double in = 0.04 * double(i + 1), out = combine::DurationSeconds(sources[i]) - 0.52;
+        const std::string& file = args[i + 1];
+        if (mov::Status s = mov::openMovieFile(file, sources[i]); !s)
+            return std::fprintf(stderr, "%s: %s\n", file.c_str(), s.message.c_str()), 1;
+        // IN a frame or more past a sync sample of a 25 fps movie, OUT half a second before the
+        // end or `length` seconds later.
+        const double in = 0.04 * double(i + 1);
+        const double out = length > 0 ? in + length : combine::DurationSeconds(sources[i]) - 0.52;
         segments.push_back({&sources[i], {in, out}});
-        list << "file " << Quoted(fs::absolute(argv[i + 2]).string()) << "\ninpoint " << in << "\noutpoint " << out
+        list << "file " << Quoted(fs::absolute(file).string()) << "\ninpoint " << in << "\noutpoint " << out
              << "\n";
     }
     list.close();
@@ -86,6 +96,10 @@ int main(int argc, char** argv) {
                 bytes / cp / (1 << 20), cp / selfContained);
     row("self-contained save", selfContained, "ffmpeg -f concat -c copy", ffmpeg);
     std::printf("  %.2fx the speed of ffmpeg's concat (goal > 1x)\n", ffmpeg / selfContained);
+    const double concatBytes = double(fs::file_size(concat));
+    std::printf(
+        "self-contained size %.3f MiB, ffmpeg -f concat -c copy %.3f MiB: %+.1f %% (goal within 5 %%)\n",
+        bytes / (1 << 20), concatBytes / (1 << 20), (bytes / concatBytes - 1) * 100);
     fs::remove(copy);
     return 0;
 }

@@ -193,7 +193,7 @@ TEST_F(AssistantTest, FromTheCountToTheSavedMovie) {
     EXPECT_FALSE(window.abort()->isEnabled());
 
     const std::string result = out("Combined.mov").toStdString();
-    EXPECT_EQ(joinjudge::DecodedNumbers(result), joinjudge::Ranges({{13, 58}, {130, 174}, {203, 242}}));
+    EXPECT_EQ(movtest::decodedNumbers(result), joinjudge::Ranges({{13, 58}, {130, 174}, {203, 242}}));
     EXPECT_EQ(readFile(source("join_b.mov")), sourceBytes);
 
     next(window);

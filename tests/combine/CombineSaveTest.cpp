@@ -70,15 +70,14 @@ TEST_F(CombineSaveTest, ReferenceMoviePlaysEachRangeExactly) {
     EXPECT_NEAR(ProbeEntry(file, "", "duration", "-enable_drefs 1"), kJoinedSeconds, 0.001);
     EXPECT_NEAR(ProbeEntry(file, "a:0", "duration", "-enable_drefs 1"), kJoinedSeconds, 0.001);
 
-    // The same video packets, in time and size, as the self-contained movie of the
-    // same segments, whose frames ffmpeg decodes exactly.
+    // Each range's frames at least, with those FFmpeg adds to reach the sync samples before them;
+    // the self-contained movie of the same segments, which holds only the samples they need,
+    // decodes exactly their frames.
+    const std::string packets = joinjudge::VideoPackets(file, "-enable_drefs 1");
+    EXPECT_GE(std::count(packets.begin(), packets.end(), '\n'), 46 + 45 + 40);
     const fw::FolderItem flat = Out("Flat.mov");
     ASSERT_TRUE(SaveCombinedMovie(joined, ResultKind::SelfContained, flat, Protected(joined)));
-    const std::string packets = joinjudge::VideoPackets(file, "-enable_drefs 1");
-    // Each range's frames at least, with those FFmpeg adds to reach the sync samples before them.
-    EXPECT_GE(std::count(packets.begin(), packets.end(), '\n'), 46 + 45 + 40);
-    EXPECT_TRUE(packets == joinjudge::VideoPackets(flat.Path().string()));
-    EXPECT_EQ(joinjudge::DecodedNumbers(flat.Path().string()), kExpectedFrames);
+    EXPECT_EQ(movtest::decodedNumbers(flat.Path().string()), kExpectedFrames);
 
     const mov::Movie read = movtest::openMovie(file);
     ASSERT_EQ(FilesRead(read).size(), 3u);
@@ -100,12 +99,49 @@ TEST_F(CombineSaveTest, SelfContainedMoviePlaysEachRangeExactly) {
     const std::string file = target.Path().string();
     EXPECT_NEAR(ProbeEntry(file, "", "duration"), kJoinedSeconds, 0.001);
     EXPECT_NEAR(ProbeEntry(file, "a:0", "duration"), kJoinedSeconds, 0.001);
-    EXPECT_EQ(joinjudge::DecodedNumbers(file), kExpectedFrames);
+    EXPECT_EQ(movtest::decodedNumbers(file), kExpectedFrames);
     EXPECT_NEAR(joinjudge::DiscovererSeconds(file), kJoinedSeconds, 0.001);
     // The sources may go: the result holds its media.
     for (const mov::Movie& source : sources)
         fs::remove(source.path);
-    EXPECT_EQ(joinjudge::DecodedNumbers(file), kExpectedFrames);
+    EXPECT_EQ(movtest::decodedNumbers(file), kExpectedFrames);
+}
+
+// Two minute-long movies cut to 2 s each: the result holds what the cuts show, from the sync
+// samples they start from, and no more than ffmpeg's concat demuxer copies for the same cuts.
+TEST_F(CombineSaveTest, ASelfContainedJoinOfShortCutsHoldsOnlyWhatTheyShow) {
+    std::vector<mov::Movie> minutes;
+    for (const char* name : {"long_a.mov", "long_b.mov"})
+        minutes.push_back(*Globals::OpenEditableMovie(fw::FolderItem::FromNativePath(Fixture(name))));
+    // Frames 255-304 of the first and 763-812 of the second (numbered from 2000); a sync sample
+    // every 25 frames.
+    mov::Movie joined;
+    size_t failed = 0;
+    ASSERT_TRUE(JoinSegments({{&minutes[0], {10.2, 12.2}}, {&minutes[1], {30.52, 32.52}}}, joined, failed));
+    const fw::FolderItem target = Out("Short.mov");
+    ASSERT_TRUE(SaveCombinedMovie(joined, ResultKind::SelfContained, target, FilesRead(joined)));
+    const std::string file = target.Path().string();
+
+    const std::vector<int> shown = joinjudge::Ranges({{255, 304}, {2763, 2812}});
+    EXPECT_EQ(movtest::decodedNumbers(file), shown);
+    EXPECT_NEAR(ProbeEntry(file, "a:0", "duration"), 4.0, 0.001);
+    const mov::Movie read = movtest::openMovie(file);
+    for (const auto& [seconds, number] : {std::pair{0.0, 255}, {1.999, 304}, {2.0, 2763}, {3.999, 2812}})
+        EXPECT_EQ(joinjudge::PictureNumber(read, seconds), number) << seconds;
+    EXPECT_EQ(movtest::decodedNumbers(file, "-ignore_editlist 1"),
+              joinjudge::Ranges({{250, 304}, {2750, 2812}}));
+
+    bool ok = false;
+    const std::string list = out("concat.txt").toStdString(), concat = out("concat.mov").toStdString();
+    writeFile(QString::fromStdString(list),
+              QByteArray::fromStdString(
+                  "file " + movtest::quoted(minutes[0].path) + "\ninpoint 10.2\noutpoint 12.2\nfile " +
+                  movtest::quoted(minutes[1].path) + "\ninpoint 30.52\noutpoint 32.52\n"));
+    movtest::runCommand("ffmpeg -v error -nostdin -y -f concat -safe 0 -i " + movtest::quoted(list) +
+                            " -c copy " + movtest::quoted(concat) + " 2>&1",
+                        &ok);
+    ASSERT_TRUE(ok);
+    EXPECT_LT(double(fs::file_size(file)), 1.05 * double(fs::file_size(concat)));
 }
 
 // Cuts at the three frame rates, with the points where the IN/OUT point window steps to (the
@@ -138,7 +174,7 @@ TEST_F(CombineSaveTest, CutsHoldExactlyTheChosenFrames) {
             const mov::Movie read = movtest::openMovie(result);
             if (cut.first == 0) {
                 ASSERT_TRUE(joinjudge::GstCanJudge(read)) << name;
-                EXPECT_EQ(joinjudge::GstDecodedNumbers(result), joinjudge::Ranges({{0, cut.last}})) << name;
+                EXPECT_EQ(movtest::gstreamerNumbers(result), joinjudge::Ranges({{0, cut.last}})) << name;
             }
             const double end = mov::movieDurationSeconds(read);
             EXPECT_NEAR(end, (cut.last + 1 - cut.first) / rate.fps, 1e-9) << name;
@@ -216,7 +252,7 @@ TEST_F(CombineSaveTest, AReferenceToTheTemporaryFolderIsOfferedSelfContained) {
     const mov::Movie written = movtest::openMovie(target.Path().string());
     ASSERT_EQ(FilesRead(written).size(), 1u);
     EXPECT_TRUE(fs::equivalent(FilesRead(written)[0], target.Path()));
-    EXPECT_EQ(joinjudge::DecodedNumbers(target.Path().string()), joinjudge::Ranges({{0, 24}, {150, 174}}));
+    EXPECT_EQ(movtest::decodedNumbers(target.Path().string()), joinjudge::Ranges({{0, 24}, {150, 174}}));
 }
 
 }  // namespace

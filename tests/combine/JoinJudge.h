@@ -1,6 +1,6 @@
 #pragma once
-// The judges of a combined movie: the frame numbers and pictures ffmpeg and GStreamer decode from
-// it, the engine's picture at a time, and the durations ffprobe and GStreamer read.
+// The judges of a combined movie beside the decoders' frame numbers (FileTools.h): ffprobe's
+// packets and frame hashes, the engine's picture at a time, and the durations ffprobe and GStreamer read.
 
 #include <gtest/gtest.h>
 
@@ -14,36 +14,6 @@
 #include "platform/mov/FileTools.h"
 
 namespace joinjudge {
-
-// The bar-code number of a grey 160 x 120 frame: 16 stripes, stripe i white when bit i is set.
-inline int FrameNumber(const unsigned char* grey, int width, int height) {
-    int number = 0;
-    const int y = height / 2;
-    for (int bit = 0; bit < 16; ++bit) {
-        const unsigned char level = grey[y * width + (2 * bit + 1) * width / 32];
-        if (level > 180)
-            number |= 1 << bit;
-        else if (level > 60)
-            return -1;
-    }
-    return number;
-}
-
-// Every frame ffmpeg decodes from the file's video, by its number; `options` before the input.
-inline std::vector<int> DecodedNumbers(const std::string& file, const std::string& options = "") {
-    const std::string raw = file + ".gray";
-    bool ok = false;
-    const std::string log = movtest::runCommand("ffmpeg -v error -nostdin -y " + options + " -i " +
-                                                    movtest::quoted(file) + " -map 0:v:0 -f rawvideo -pix_fmt gray " +
-                                                    movtest::quoted(raw) + " 2>&1",
-                                                &ok);
-    EXPECT_TRUE(ok) << log;
-    const mov::Bytes bytes = movtest::readWholeFile(raw);
-    std::vector<int> numbers;
-    for (size_t at = 0; at + 160 * 120 <= bytes.size(); at += 160 * 120)
-        numbers.push_back(FrameNumber(bytes.data() + at, 160, 120));
-    return numbers;
-}
 
 // The MD5 of every picture ffmpeg decodes from the file's video, in showing order; `options`
 // before the input.
@@ -74,23 +44,6 @@ inline bool GstCanJudge(const mov::Movie& movie) {
                     end + 1e-9)
                 return false;
     return true;
-}
-
-// Every frame GStreamer's decode of the file's video hands on, by its number.
-inline std::vector<int> GstDecodedNumbers(const std::string& file) {
-    const std::string raw = file + ".gst.gray";
-    bool ok = false;
-    const std::string log = movtest::runCommand(
-        "gst-launch-1.0 -q filesrc location=" + movtest::quoted(file) +
-            " ! qtdemux ! decodebin ! videoconvert ! video/x-raw,format=GRAY8 ! filesink location=" +
-            movtest::quoted(raw) + " 2>&1",
-        &ok);
-    EXPECT_TRUE(ok) << log;
-    const mov::Bytes bytes = movtest::readWholeFile(raw);
-    std::vector<int> numbers;
-    for (size_t at = 0; at + 160 * 120 <= bytes.size(); at += 160 * 120)
-        numbers.push_back(FrameNumber(bytes.data() + at, 160, 120));
-    return numbers;
 }
 
 // ffprobe's packets of the video stream, without their data: times and sizes.
@@ -124,7 +77,7 @@ inline int PictureNumber(const mov::Movie& movie, double seconds) {
     std::vector<unsigned char> rows(size_t(grey.width()) * size_t(grey.height()));
     for (int y = 0; y < grey.height(); ++y)
         std::copy_n(grey.constScanLine(y), grey.width(), rows.data() + size_t(y) * size_t(grey.width()));
-    return FrameNumber(rows.data(), grey.width(), grey.height());
+    return movtest::frameNumber(rows.data(), grey.width(), grey.height());
 }
 
 // The duration GStreamer's discoverer reads, in seconds; -1 when it reads none.

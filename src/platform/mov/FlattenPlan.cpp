@@ -7,6 +7,7 @@
 
 #include "platform/mov/ByteIO.h"
 #include "platform/mov/DataReferences.h"
+#include "platform/mov/ShownSamples.h"
 #include "platform/mov/SoundPacking.h"
 #include "platform/mov/TopLevelAtoms.h"
 
@@ -243,8 +244,11 @@ void Planner::layOut(const std::string& target) {
 
 Status planFlatten(const Movie& movie, const std::string& target, FlattenPlan& plan) {
     plan = FlattenPlan{};
-    Planner planner(movie, plan);
-    for (uint32_t i = 0; i < movie.tracks.size(); ++i) {
+    Movie shown = movie;
+    for (Track& track : shown.tracks)
+        keepSamplesNeeded(track, movie.header.timeScale);
+    Planner planner(shown, plan);
+    for (uint32_t i = 0; i < shown.tracks.size(); ++i) {
         Status s = planner.planTrack(i);
         if (!s)
             return s;

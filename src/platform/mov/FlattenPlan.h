@@ -30,8 +30,8 @@ struct FlattenPlan {
 // Chunks hold about this much time; chunks of all tracks are interleaved by it.
 constexpr double kInterleaveSeconds = 0.5;
 
-// Plans `movie` saved self-contained as `target`. Every sample of every track is copied, so media
-// times stay as they are and the edit lists are kept unchanged.
+// Plans `movie` saved self-contained as `target`. Only the samples that the edits need are copied
+// (see ShownSamples.h); the media times and the edits follow them.
 Status planFlatten(const Movie& movie, const std::string& target, FlattenPlan& plan);
 
 }  // namespace mov

@@ -104,6 +104,18 @@ bool SampleLocator::isSync(uint32_t sample) const {
     return std::binary_search(table_.syncSamples.begin(), table_.syncSamples.end(), sample + 1);
 }
 
+uint32_t SampleLocator::syncAtOrBefore(uint32_t sample) const {
+    if (!table_.hasSyncTable)
+        return sample;
+    const auto& sync = table_.syncSamples;  // 1-based, ascending
+    auto it = std::upper_bound(sync.begin(), sync.end(), sample + 1);
+    return it == sync.begin() ? 0 : *(it - 1) - 1;
+}
+
+uint32_t SampleLocator::firstSampleOfChunk(uint32_t chunk) const {
+    return chunk < firstSampleOfChunk_.size() ? firstSampleOfChunk_[chunk] : count();
+}
+
 uint32_t SampleLocator::sampleAtDecodeTime(uint64_t mediaTime) const {
     if (count() == 0)
         return 0;

@@ -27,6 +27,10 @@ class SampleLocator {
     uint32_t duration(uint32_t sample) const;      // media units
     int32_t compositionOffset(uint32_t sample) const;
     bool isSync(uint32_t sample) const;
+    // The last sync sample at or before `sample`; 0 when the first sync sample comes later.
+    uint32_t syncAtOrBefore(uint32_t sample) const;
+    // The first sample of the chunk (0-based), and the sample count for the chunk past the last.
+    uint32_t firstSampleOfChunk(uint32_t chunk) const;
     // The sample whose decode interval holds the media time (the last one past the end).
     uint32_t sampleAtDecodeTime(uint64_t mediaTime) const;
 

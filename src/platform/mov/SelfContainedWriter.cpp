@@ -1,5 +1,5 @@
-// Saving a movie self-contained: every sample copied into one new file with the movie atom
-// after them.
+// Saving a movie self-contained: the samples its edits need copied into one new file with the
+// movie atom after them.
 
 #include <algorithm>
 #include <filesystem>

@@ -120,6 +120,55 @@ std::string decodedFrames(const std::string& file, const std::string& options) {
     return groupedByStream(out, ',');
 }
 
+int frameNumber(const unsigned char* grey, int width, int height) {
+    int number = 0;
+    const int y = height / 2;
+    for (int bit = 0; bit < 16; ++bit) {
+        const unsigned char level = grey[y * width + (2 * bit + 1) * width / 32];
+        if (level > 180)
+            number |= 1 << bit;
+        else if (level > 60)
+            return -1;
+    }
+    return number;
+}
+
+namespace {
+
+std::vector<int> numbersOfRawFrames(const std::string& raw) {
+    const mov::Bytes bytes = readWholeFile(raw);
+    std::vector<int> numbers;
+    for (size_t at = 0; at + 160 * 120 <= bytes.size(); at += 160 * 120)
+        numbers.push_back(frameNumber(bytes.data() + at, 160, 120));
+    std::filesystem::remove(raw);
+    return numbers;
+}
+
+}  // namespace
+
+std::vector<int> decodedNumbers(const std::string& file, const std::string& options) {
+    const std::string raw = file + ".gray";
+    bool ok = false;
+    const std::string log = runCommand("ffmpeg -v error -nostdin -y " + options + " -i " + quoted(file) +
+                                           " -map 0:v:0 -f rawvideo -pix_fmt gray " + quoted(raw) + " 2>&1",
+                                       &ok);
+    EXPECT_TRUE(ok) << log;
+    return numbersOfRawFrames(raw);
+}
+
+std::vector<int> gstreamerNumbers(const std::string& file) {
+    const std::string raw = file + ".gst.gray";
+    bool ok = false;
+    const std::string log =
+        runCommand("gst-launch-1.0 -q filesrc location=" + quoted(file) +
+                       " ! qtdemux name=d d.video_0 ! queue ! "
+                       "decodebin ! videoconvert ! video/x-raw,format=GRAY8 ! filesink location=" +
+                       quoted(raw) + " 2>&1",
+                   &ok);
+    EXPECT_TRUE(ok) << log;
+    return numbersOfRawFrames(raw);
+}
+
 mov::Bytes readWholeFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return mov::Bytes(std::istreambuf_iterator<char>(in), {});
@@ -162,7 +211,8 @@ void putU32(mov::Bytes& file, size_t at, uint32_t value) {
         file.at(at + size_t(i)) = uint8_t(value >> (24 - 8 * i));
 }
 
-void copyWithCode(const std::string& path, const char (&from)[5], const char (&to)[5], const std::string& copy) {
+void copyWithCode(const std::string& path, const char (&from)[5], const char (&to)[5],
+                  const std::string& copy) {
     mov::Bytes bytes = readWholeFile(path);
     for (auto at = bytes.begin(); (at = std::search(at, bytes.end(), from, from + 4)) != bytes.end();)
         at = std::copy(to, to + 4, at);

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/mov/Model.h"
 
@@ -37,6 +38,16 @@ std::string probePackets(const std::string& file, const std::string& options = "
 std::string probeStreams(const std::string& file, const std::string& options = "");
 // ffmpeg's decoded frames of the video and sound streams, grouped by stream.
 std::string decodedFrames(const std::string& file, const std::string& options = "");
+
+// The number a bar-coded frame of make-fixtures carries (grey levels, 16 stripes, stripe i white
+// when bit i is set); -1 when the picture holds no such number.
+int frameNumber(const unsigned char* grey, int width, int height);
+// Every frame of the file's first video stream (160 x 120) by its number, as ffmpeg decodes it;
+// `options` go before the input.
+std::vector<int> decodedNumbers(const std::string& file, const std::string& options = "");
+// The same as GStreamer decodes and shows it: its demuxer, the decoder it picks, each frame that
+// reaches the sink.
+std::vector<int> gstreamerNumbers(const std::string& file);
 
 mov::Bytes readWholeFile(const std::string& path);
 void writeWholeFile(const std::string& path, const mov::Bytes& bytes);

@@ -2,6 +2,8 @@
 
 #include "platform/mov/ByteIO.h"
 #include "platform/mov/FlattenPlan.h"
+#include "platform/mov/PresentationIndex.h"
+#include "platform/mov/ShownSamples.h"
 
 namespace {
 
@@ -35,11 +37,11 @@ Track makeTrack(uint32_t id, FourCC type, uint32_t timeScale, std::string file) 
 }
 
 // 20 fps video of `frames` samples of `frameSize` bytes, one sample per chunk, back to back.
-Track video(uint32_t frames, uint32_t frameSize) {
-    Track t = makeTrack(1, fourcc("vide"), 2500, "/media/video.mov");
+Track video(uint32_t frames, uint32_t frameSize, uint32_t timeScale = 2500) {
+    Track t = makeTrack(1, fourcc("vide"), timeScale, "/media/video.mov");
     SampleTable& s = t.media.samples;
     s.descriptions = {description(fourcc("avc1"), Bytes(70, 0))};
-    s.timeToSample = {{frames, 125}};
+    s.timeToSample = {{frames, timeScale / 20}};
     s.sampleToChunk = {{1, 1, 1}};
     s.sampleCount = frames;
     s.constantSampleSize = frameSize;
@@ -121,6 +123,175 @@ TEST(FlattenPlan, UsesSixtyFourBitOffsetsPastFourGigabytes) {
     EXPECT_EQ(r.u32(), fourcc("mdat"));
     EXPECT_EQ(r.u64(), plan.mediaBytes + 16);
     EXPECT_EQ(v.chunkOffsets.front(), plan.head.size());
+}
+
+Edit edit(uint64_t duration, int64_t mediaTime) {
+    return {duration, mediaTime, 0x10000};
+}
+
+std::vector<uint64_t> copiedOffsets(const FlattenPlan& plan) {
+    std::vector<uint64_t> offsets;
+    for (const auto& c : plan.copies)
+        for (uint64_t at = c.offset; at < c.offset + c.size; at += 1000)
+            offsets.push_back(at);
+    return offsets;
+}
+
+TEST(FlattenPlan, CopiesOnlyTheSamplesTheEditsShowFromTheSyncSamplesTheyNeed) {
+    // A sync sample every 10 frames; per-sample tables beside the modelled ones.
+    Movie movie = movieOf({video(40, 1000)});
+    Track& track = movie.tracks[0];
+    SampleTable& table = track.media.samples;
+    table.hasSyncTable = true;
+    table.syncSamples = {1, 11, 21, 31};
+    RawAtom sdtp{fourcc("sdtp"), {0, 0, 0, 0}};
+    for (uint8_t i = 0; i < 40; ++i)
+        sdtp.payload.push_back(i);
+    table.kept.order = {fourcc("stsd"), fourcc("sdtp"), fourcc("cslg")};
+    table.kept.unknown = {sdtp, {fourcc("cslg"), Bytes(24, 0)}};
+    // Half a second of nothing; frames 25-29; frames 12-14; frames 26-27 once more.
+    track.hasEditList = true;
+    track.edits = {edit(300, -1), edit(150, 25 * 125), edit(90, 12 * 125), edit(60, 26 * 125)};
+    track.header.duration = 600;
+
+    FlattenPlan plan;
+    ASSERT_TRUE(planFlatten(movie, "/out/cut.mov", plan));
+    // Frames 10-14 and 20-29, each once, in their order.
+    EXPECT_EQ(plan.mediaBytes, 15u * 1000);
+    std::vector<uint64_t> expected;
+    for (uint64_t frame : {10, 11, 12, 13, 14, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29})
+        expected.push_back(frame * 1000);
+    EXPECT_EQ(copiedOffsets(plan), expected);
+
+    const Track& out = plan.movie.tracks[0];
+    const SampleTable& t = out.media.samples;
+    EXPECT_EQ(t.sampleCount, 15u);
+    ASSERT_EQ(t.timeToSample.size(), 1u);
+    EXPECT_EQ(t.timeToSample[0].count, 15u);
+    EXPECT_EQ(t.syncSamples, (std::vector<uint32_t>{1, 6}));
+    EXPECT_EQ(out.media.duration, 15u * 125);
+    // Frames 10-14 now start at 0, frames 20-29 at 5 frames.
+    EXPECT_EQ(out.edits,
+              (std::vector<Edit>{edit(300, -1), edit(150, 10 * 125), edit(90, 2 * 125), edit(60, 11 * 125)}));
+    EXPECT_EQ(out.header.duration, 600u);
+    // The per-sample flags follow the samples; a table of composition bounds goes.
+    ASSERT_EQ(t.kept.unknown.size(), 1u);
+    EXPECT_EQ(t.kept.unknown[0].payload,
+              (Bytes{0, 0, 0, 0, 10, 11, 12, 13, 14, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29}));
+    EXPECT_EQ(t.kept.order, (std::vector<FourCC>{fourcc("stsd"), fourcc("sdtp")}));
+}
+
+TEST(FlattenPlan, TracksThatShowNothingOrAllTheirMediaKeepEverySample) {
+    const Track whole = video(40, 1000);
+    Track withoutEdits = whole, emptyEdits = whole, allEdits = whole, disabled = whole;
+    emptyEdits.hasEditList = allEdits.hasEditList = disabled.hasEditList = true;
+    emptyEdits.edits = {edit(1200, -1)};
+    allEdits.edits = {edit(300, -1), edit(1200, 0)};
+    // A disabled track keeps what its edits show, for the user who enables it again.
+    disabled.header.flags &= ~TrackHeader::Enabled;
+    disabled.edits = {edit(60, 0)};
+    // A timecode track's one sample covers every range shown.
+    Track timecode = makeTrack(3, fourcc("tmcd"), 25, "/media/video.mov");
+    timecode.media.samples.descriptions = {description(fourcc("tmcd"), Bytes(18, 0))};
+    timecode.media.samples.timeToSample = {{1, 100}};
+    timecode.media.samples.sampleToChunk = {{1, 1, 1}};
+    timecode.media.samples.sampleCount = 1;
+    timecode.media.samples.constantSampleSize = 4;
+    timecode.media.samples.chunkOffsets = {64};
+    timecode.hasEditList = true;
+    timecode.edits = {edit(600, 40)};
+    const struct {
+        const Track& track;
+        uint32_t samples;
+    } cases[] = {{withoutEdits, 40}, {emptyEdits, 40}, {allEdits, 40}, {disabled, 2}, {timecode, 1}};
+    for (const auto& c : cases) {
+        Track cut = c.track;
+        keepSamplesNeeded(cut, 600);
+        EXPECT_EQ(cut.media.samples.sampleCount, c.samples);
+        EXPECT_EQ(cut.edits, c.track.edits);
+    }
+}
+
+// Decode order I0 P3 B1 B2, I4 P7 B5 B6, I8 P11 B9 B10 at 25 fps: a picture shows one frame
+// after it decodes, P two frames later.
+Track bFrames() {
+    Track t = video(12, 1000, 2500);
+    SampleTable& s = t.media.samples;
+    s.timeToSample = {{12, 100}};
+    for (int gop = 0; gop < 3; ++gop)
+        for (int32_t offset : {100, 300, 0, 0})
+            s.compositionOffsets.push_back({1, offset});
+    s.hasSyncTable = true;
+    s.syncSamples = {1, 5, 9};
+    t.hasEditList = true;
+    return t;
+}
+
+TEST(FlattenPlan, PicturesAfterACutNeverShowBeforeThoseBeforeItEnd) {
+    // Picture 3 alone, then pictures 9 and 10.
+    Track track = bFrames();
+    track.edits = {edit(24, 400), edit(48, 1000)};
+    keepSamplesNeeded(track, 600);
+    const SampleTable& t = track.media.samples;
+    // I0 P3 and I8 P11 B9 B10: P3 lasts until P3 has shown, so I8's run starts after it.
+    EXPECT_EQ(t.sampleCount, 6u);
+    EXPECT_EQ(t.syncSamples, (std::vector<uint32_t>{1, 3}));
+    ASSERT_EQ(t.timeToSample.size(), 3u);
+    EXPECT_EQ(t.timeToSample[1].count, 1u);
+    EXPECT_EQ(t.timeToSample[1].delta, 300u);
+    EXPECT_EQ(track.media.duration, 800u);
+    EXPECT_EQ(track.edits, (std::vector<Edit>{edit(24, 400), edit(48, 600)}));
+    const PresentationIndex shown(t);
+    const struct {
+        int64_t time;
+        uint32_t sample;
+    } expected[] = {{400, 1}, {499, 1}, {600, 4}, {699, 4}, {700, 5}, {799, 5}};
+    for (const auto& e : expected)
+        EXPECT_EQ(shown[*shown.shownAt(e.time)].sample, e.sample) << e.time;
+}
+
+// 20 ms packets of compressed sound at 48 kHz, 100 bytes each, 10 to a chunk.
+Track compressedSound() {
+    Track t = makeTrack(2, fourcc("soun"), 48000, "/media/sound.m4a");
+    SampleTable& s = t.media.samples;
+    s.descriptions = {description(fourcc("mp4a"), Bytes(20, 0))};
+    s.timeToSample = {{100, 960}};
+    s.sampleToChunk = {{1, 10, 1}};
+    s.sampleCount = 100;
+    s.constantSampleSize = 100;
+    for (uint32_t i = 0; i < 10; ++i)
+        s.chunkOffsets.push_back(uint64_t(i) * 1000);
+    t.hasEditList = true;
+    return t;
+}
+
+TEST(FlattenPlan, SoundKeepsWhatItsDecoderNeedsBeforeARange) {
+    const struct {
+        const char* name;
+        Track track;
+        Edit shown;
+        uint32_t samples;      // kept
+        int64_t mediaTime;     // of the edit afterwards
+        uint64_t firstOffset;  // of the first kept byte
+    } cases[] = {
+        // 0.3 s from packet 80 and a bit: the decoder primes itself from a second before.
+        {"compressed", compressedSound(), edit(180, 80 * 960 + 10), 50 + 16, 50 * 960 + 10, 30 * 100},
+        // 16-bit stereo counted in frames: half a second from 0.75 s, across its two chunks.
+        {"uncompressed", sound(2), edit(300, 36000), 24000, 0, 1000 + 36000 * 4},
+    };
+    for (const auto& c : cases) {
+        Movie movie = movieOf({c.track});
+        movie.tracks[0].hasEditList = true;
+        movie.tracks[0].edits = {c.shown};
+        FlattenPlan plan;
+        ASSERT_TRUE(planFlatten(movie, "/out/sound.mov", plan)) << c.name;
+        const Track& out = plan.movie.tracks[0];
+        EXPECT_EQ(out.media.samples.sampleCount, c.samples) << c.name;
+        ASSERT_EQ(out.edits.size(), 1u);
+        EXPECT_EQ(out.edits[0].mediaTime, c.mediaTime) << c.name;
+        ASSERT_FALSE(plan.copies.empty());
+        EXPECT_EQ(plan.copies.front().offset, c.firstOffset) << c.name;
+    }
 }
 
 TEST(FlattenPlan, ReportsMediaThatCannotBeFound) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "FileTools.h"
@@ -98,6 +99,72 @@ TEST_P(WrittenMovie, ReferenceMovieIsFollowedFromSiblingFoldersAndAfterAMove) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, WrittenMovie, testing::ValuesIn(kMovies), testName);
+
+// Every track shows 15 frames' time of its media from frame 5 on, where it showed it from its
+// start. The movie takes the time scale of its video so that no frame is cut; a movie without
+// video counts thirtieths of a second.
+void showPart(Movie& movie) {
+    uint32_t scale = 48000, frame = 1600;
+    for (const Track& track : movie.tracks)
+        if (track.media.type() == fourcc("vide")) {
+            scale = track.media.timeScale;
+            frame = track.media.samples.timeToSample[0].delta;
+            break;
+        }
+    movie.header.timeScale = scale;
+    movie.header.duration = 15 * frame;
+    for (Track& track : movie.tracks) {
+        const int64_t start = track.edits.empty() ? 0 : std::max<int64_t>(track.edits[0].mediaTime, 0);
+        const int64_t skipped = int64_t(5) * frame * track.media.timeScale / scale;
+        track.edits = {{15 * frame, start + skipped, 0x10000}};
+        track.hasEditList = true;
+        track.header.duration = 15 * frame;
+    }
+}
+
+// The sound ffmpeg decodes from the file's first sound stream, as 16-bit samples.
+std::string decodedSound(const std::string& file, const std::string& options = "") {
+    bool ok = false;
+    std::string sound = movtest::runCommand(
+        "ffmpeg -nostdin -v error " + options + " -i " + movtest::quoted(file) + " -map 0:a:0 -f s16le -",
+        &ok);
+    EXPECT_TRUE(ok) << file;
+    return sound;
+}
+
+// An edit that shows part of the media: the self-contained copy holds that part from the sync
+// sample before it, and ffmpeg and GStreamer decode the same pictures and sound from it as from
+// the movie.
+TEST_P(WrittenMovie, SelfContainedCopyOfAPartHoldsItAndShowsTheSame) {
+    showPart(movie);
+    const std::string ref = scratch.file("ref.mov"), out = scratch.file("part.mov");
+    ASSERT_TRUE(saveReferenceMovie(movie, ref));
+    Status s = saveSelfContainedMovie(movie, out);
+    ASSERT_TRUE(s) << s.message;
+    EXPECT_LT(fs::file_size(out), fs::file_size(source));
+
+    if (std::any_of(movie.tracks.begin(), movie.tracks.end(),
+                    [](const Track& t) { return t.media.type() == fourcc("soun"); })) {
+        // FFmpeg may play the last packet of the movie's part whole: the copy's sound is where
+        // the part ends.
+        const std::string before = decodedSound(ref, "-enable_drefs 1"), after = decodedSound(out);
+        EXPECT_GT(after.size(), before.size() * 9 / 10);
+        EXPECT_TRUE(after == before.substr(0, after.size()));
+    }
+    if (std::any_of(movie.tracks.begin(), movie.tracks.end(),
+                    [](const Track& t) { return t.media.type() == fourcc("vide"); })) {
+        const std::vector<int> shown = movtest::decodedNumbers(ref, "-enable_drefs 1");
+        ASSERT_EQ(shown.size(), 15u);
+        EXPECT_EQ(movtest::decodedNumbers(out), shown);
+        EXPECT_EQ(movtest::gstreamerNumbers(out), shown);
+        // Without its edits the copy holds the part from a sync sample before it on, not the
+        // pictures after it.
+        const std::vector<int> held = movtest::decodedNumbers(out, "-ignore_editlist 1");
+        ASSERT_FALSE(held.empty());
+        EXPECT_LE(held.front(), shown.front());
+        EXPECT_LE(held.back(), shown.back() + 3);
+    }
+}
 
 TEST(ReferenceMovie, SavedBesideItsMediaAndFromAReferenceMovie) {
     movtest::ScratchFolder scratch;

@@ -125,7 +125,17 @@ TEST_P(SavedEdits, FfprobeSeesTheEdits) {
         writer == Writer::reference ? saveReferenceMovie(movie, out) : saveSelfContainedMovie(movie, out);
     ASSERT_TRUE(st) << st.message;
 
-    EXPECT_EQ(rawEditList(out), movie.tracks[0].edits);
+    const std::vector<Edit> saved = rawEditList(out), edits = movie.tracks[0].edits;
+    if (writer == Writer::reference) {
+        EXPECT_EQ(saved, edits);
+    } else {  // the same edits, into the copy's media of only the samples they show
+        ASSERT_EQ(saved.size(), edits.size());
+        for (size_t i = 0; i < saved.size(); ++i) {
+            EXPECT_EQ(saved[i].duration, edits[i].duration) << i;
+            EXPECT_EQ(saved[i].rate, edits[i].rate) << i;
+            EXPECT_EQ(saved[i].empty(), edits[i].empty()) << i;
+        }
+    }
     const auto probe =
         ffprobe(out, "-enable_drefs 1 -show_format -show_streams -show_packets -select_streams v:0");
     const auto streams = sections(probe, "STREAM");

@@ -86,7 +86,7 @@ void ExpectGstDecodes(const std::string& file, const std::vector<int>& numbers) 
         std::cout << "[  NOTE    ] GStreamer not asked: an edit's media runs past the movie's end\n";
         return;
     }
-    EXPECT_EQ(joinjudge::GstDecodedNumbers(file), numbers);
+    EXPECT_EQ(movtest::gstreamerNumbers(file), numbers);
 }
 
 class MovtoolCombine : public testing::TestWithParam<Rate> {
