@@ -52,6 +52,10 @@ AudioOutput::AudioOutput(std::unique_ptr<QAudioSink> sink, int rate, int channel
 
 AudioOutput::~AudioOutput() {
     stop();
+    // Destroying a sink runs the event loop for a moment (the system's audio backend does), which
+    // would hand pending input to whatever is being torn down around this object: the sink goes
+    // when the event loop next deletes what was left to it.
+    sink_.release()->deleteLater();
     av_channel_layout_uninit(&layout_);
 }
 

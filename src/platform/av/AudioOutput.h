@@ -22,6 +22,7 @@ class AudioOutput {
     // cannot take that one); null when the machine has no audio device or when the environment
     // variable KORVEL_NO_SOUND is set.
     static std::unique_ptr<AudioOutput> open(int preferredRate);
+    // Stops the sound at once; the device itself is let go by the event loop.
     ~AudioOutput();
     AudioOutput(const AudioOutput&) = delete;
     AudioOutput& operator=(const AudioOutput&) = delete;

@@ -60,10 +60,13 @@ std::optional<uint64_t> placeInSource(mov::InputFile& source, const AVPacket& pa
     const size_t size = size_t(packet.size);
     if (available < size)
         return std::nullopt;
-    window.resize(size_t(std::min<uint64_t>(available, size + kFramingSlack)));
-    if (!source.readAt(from, window.data(), window.size()))
+    const size_t length = size_t(std::min<uint64_t>(available, size + kFramingSlack));
+    // The window only grows: zeroing it anew for each packet would cost as much as reading it.
+    if (window.size() < length)
+        window.resize(length);
+    if (!source.readAt(from, window.data(), length))
         return std::nullopt;
-    for (size_t k = 0; k + size <= window.size(); ++k) {
+    for (size_t k = 0; k + size <= length; ++k) {
         if (std::memcmp(window.data() + k, packet.data, size) == 0)
             return from + k;
     }

@@ -63,6 +63,10 @@ void MoviePlayback::setMovie(const mov::Movie* movie) {
     timer_.stop();
     mixer_.reset();
     frames_.reset();
+    // A player without a movie holds no sound device: a window that closes lets it go before
+    // the window itself goes.
+    if (!movie)
+        output_.reset();
     trackSignature_.clear();
     pictureKey_.clear();
     picture_ = QImage();
