@@ -10,6 +10,7 @@ extern "C" {
 #include "platform/av/FfmpegSupport.h"
 #include "platform/mov/AacConfig.h"
 #include "platform/mov/ByteIO.h"
+#include "platform/mov/SoundExtensions.h"
 
 namespace av {
 namespace {
@@ -17,91 +18,6 @@ namespace {
 using mov::Bytes;
 using mov::FourCC;
 using mov::fourcc;
-
-// The fixed part of a sound description after size and format, by version; extension atoms
-// follow it.
-size_t fixedPartSize(uint16_t version) {
-    switch (version) {
-        case 0:
-            return 28;
-        case 1:
-            return 44;
-        case 2:
-            return 64;
-        default:
-            return 0;
-    }
-}
-
-struct Atom {
-    FourCC type = 0;
-    const uint8_t* payload = nullptr;
-    size_t size = 0;  // of the payload
-};
-
-// The first atom of `type` among the atoms in [data, data+size), looking inside 'wave' too
-// (where QuickTime keeps the codec's atoms of mp4a and alac).
-std::optional<Atom> findAtom(const uint8_t* data, size_t size, FourCC type) {
-    size_t pos = 0;
-    while (pos + 8 <= size) {
-        mov::ByteReader r(data + pos, size - pos);
-        uint32_t atomSize = r.u32();
-        FourCC atomType = r.u32();
-        if (atomSize == 0 && atomType == 0)
-            break;  // the terminator inside 'wave'
-        if (atomSize < 8 || atomSize > size - pos)
-            break;
-        Atom atom{atomType, data + pos + 8, atomSize - 8};
-        if (atomType == type)
-            return atom;
-        if (atomType == fourcc("wave")) {
-            if (auto inner = findAtom(atom.payload, atom.size, type))
-                return inner;
-        }
-        pos += atomSize;
-    }
-    return std::nullopt;
-}
-
-// Reads an MPEG-4 descriptor header: its tag and the length of its body.
-bool descriptorHeader(mov::ByteReader& r, uint8_t& tag, uint32_t& length) {
-    tag = r.u8();
-    length = 0;
-    for (int i = 0; i < 4; ++i) {
-        uint8_t b = r.u8();
-        length = (length << 7) | (b & 0x7F);
-        if (!(b & 0x80))
-            break;
-    }
-    return !r.failed() && length <= r.remaining();
-}
-
-// From an 'esds' payload: the object type and the decoder specific info.
-bool parseEsds(const Atom& esds, uint8_t& objectType, Bytes& config) {
-    mov::ByteReader r(esds.payload, esds.size);
-    r.u32();  // version and flags
-    uint8_t tag;
-    uint32_t length;
-    if (!descriptorHeader(r, tag, length) || tag != 3)
-        return false;
-    r.u16();  // ES_ID
-    uint8_t flags = r.u8();
-    if (flags & 0x80)
-        r.u16();
-    if (flags & 0x40)
-        r.skip(r.u8());
-    if (flags & 0x20)
-        r.u16();
-    if (!descriptorHeader(r, tag, length) || tag != 4)
-        return false;
-    objectType = r.u8();
-    r.skip(12);  // stream type, buffer size, bit rates
-    if (r.failed())
-        return false;
-    if (descriptorHeader(r, tag, length) && tag == 5)
-        config = r.bytes(length);
-    return !r.failed();
-}
 
 AVCodecID mpeg4AudioCodec(uint8_t objectType) {
     switch (objectType) {
@@ -229,7 +145,7 @@ std::optional<SoundCodec> soundCodecFor(const mov::SampleDescription& descriptio
         r.skip(4);  // compression ID, packet size
         codec.sampleRate = r.u32() / 65536.0;
     }
-    const size_t fixed = fixedPartSize(version);
+    const size_t fixed = mov::soundFixedPartSize(version);
     if (r.failed() || fixed == 0 || description.body.size() < fixed || codec.channels <= 0 ||
         codec.channels > 64)
         return noDecoder();
@@ -237,7 +153,7 @@ std::optional<SoundCodec> soundCodecFor(const mov::SampleDescription& descriptio
     const size_t extensionsSize = description.body.size() - fixed;
 
     bool littleEndian = false;
-    if (auto enda = findAtom(extensions, extensionsSize, fourcc("enda")); enda && enda->size >= 2)
+    if (auto enda = mov::findSoundExtension(extensions, extensionsSize, fourcc("enda")); enda && enda->size >= 2)
         littleEndian = (enda->payload[0] | enda->payload[1]) != 0;
 
     if (format == fourcc("lpcm"))
@@ -253,11 +169,16 @@ std::optional<SoundCodec> soundCodecFor(const mov::SampleDescription& descriptio
     switch (codec.id) {
         case AV_CODEC_ID_AAC: {
             // 'mp4a' names MPEG-4 audio; its decoder configuration says which.
-            auto esds = findAtom(extensions, extensionsSize, fourcc("esds"));
-            uint8_t objectType = 0x40;
-            if (esds && !parseEsds(*esds, objectType, codec.extradata))
-                return noDecoder();
-            codec.id = mpeg4AudioCodec(objectType);
+            auto esds = mov::findSoundExtension(extensions, extensionsSize, fourcc("esds"));
+            mov::EsDescriptor descriptor;
+            if (esds) {
+                auto read = mov::readEsds(*esds);
+                if (!read)
+                    return noDecoder();
+                descriptor = std::move(*read);
+            }
+            codec.extradata = std::move(descriptor.config);
+            codec.id = mpeg4AudioCodec(descriptor.objectType);
             // The decoder makes the channels its configuration names, whatever the description says.
             if (const int32_t configured = mov::aacConfigChannels(description); configured > 0)
                 codec.channels = configured;
@@ -265,7 +186,7 @@ std::optional<SoundCodec> soundCodecFor(const mov::SampleDescription& descriptio
         }
         case AV_CODEC_ID_ALAC: {
             // The decoder takes the whole 'alac' atom, header included.
-            auto alac = findAtom(extensions, extensionsSize, fourcc("alac"));
+            auto alac = mov::findSoundExtension(extensions, extensionsSize, fourcc("alac"));
             if (!alac || alac->size < 28)
                 return noDecoder();
             mov::ByteWriter w;
@@ -278,7 +199,7 @@ std::optional<SoundCodec> soundCodecFor(const mov::SampleDescription& descriptio
         case AV_CODEC_ID_QDM2:
         case AV_CODEC_ID_QDMC:
             // These decoders read their set-up from the whole content of 'wave'.
-            if (auto wave = findAtom(extensions, extensionsSize, fourcc("wave")))
+            if (auto wave = mov::findSoundExtension(extensions, extensionsSize, fourcc("wave")))
                 codec.extradata.assign(wave->payload, wave->payload + wave->size);
             break;
         default:

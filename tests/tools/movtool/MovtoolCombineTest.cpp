@@ -144,8 +144,7 @@ TEST_P(MovtoolCombine, JoinsMoviesOfDifferentMediaTimeScales) {
     bool ok = false;
     const std::string said = Combine(out, cuts, "--self-contained", &ok);
     ASSERT_TRUE(ok) << said;
-    if (VideoStreams(out) > 1)
-        GTEST_SKIP() << "each media time scale still makes a video track of its own";
+    EXPECT_EQ(VideoStreams(out), 1);
     EXPECT_EQ(joinjudge::FrameHashes(out), wanted.hashes);
     ExpectGstDecodes(out, wanted.numbers);
 }
@@ -163,8 +162,7 @@ TEST(MovtoolCombineRates, JoinsMoviesOfDifferentFrameRates) {
     bool ok = false;
     const std::string said = Combine(out, cuts, "--self-contained", &ok);
     ASSERT_TRUE(ok) << said;
-    if (VideoStreams(out) > 1)
-        GTEST_SKIP() << "each frame rate still makes a video track of its own";
+    EXPECT_EQ(VideoStreams(out), 1);
     EXPECT_EQ(joinjudge::FrameHashes(out), wanted.hashes);
     ExpectGstDecodes(out, wanted.numbers);
 }
