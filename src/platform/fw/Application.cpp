@@ -4,6 +4,11 @@
 #include <QFileInfo>
 #include <QFileOpenEvent>
 #include <QPointer>
+#include <QSocketNotifier>
+#include <fcntl.h>
+#include <unistd.h>
+#include <cerrno>
+#include <csignal>
 
 #include "platform/fw/Exceptions.h"
 #include "platform/fw/Fonts.h"
@@ -22,6 +27,37 @@ Application*& Current() {
 QuitHandler& QuitStep() {
     static QuitHandler handler;
     return handler;
+}
+
+int TerminationPipe[2] = {-1, -1};
+
+void OnTerminationSignal(int) {
+    const int saved = errno;
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t wrote = ::write(TerminationPipe[1], &byte, 1);
+    errno = saved;
+}
+
+// The system's request to end (SIGTERM; SIGHUP when the terminal goes) ends the program as Quit
+// does, without questions: every event loop ends, a question open at the time gets no answer,
+// work in progress finishes, and Run then cleans up (Close).
+void EndOnTerminationSignals() {
+    static QSocketNotifier* notifier = nullptr;
+    if (notifier || ::pipe2(TerminationPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    notifier = new QSocketNotifier(TerminationPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, [] {
+        char bytes[16];
+        while (::read(TerminationPipe[0], bytes, sizeof bytes) > 0) {
+        }
+        QCoreApplication::exit(0);
+    });
+    struct sigaction action {};
+    action.sa_handler = OnTerminationSignal;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGTERM, &action, nullptr);
+    ::sigaction(SIGHUP, &action, nullptr);
 }
 
 int VersionPart(int index) {
@@ -45,6 +81,7 @@ Application* Application::Instance() {
 }
 
 int Application::Run(const QStringList& documentPaths) {
+    EndOnTerminationSignals();
     for (const QString& path : documentPaths)
         pendingDocuments_.append(FolderItem::FromNativePath(QFileInfo(path).absoluteFilePath()));
     Guarded([this] { Open(); });

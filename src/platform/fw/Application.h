@@ -38,7 +38,8 @@ class Application : public MenuTarget {
     virtual void OpenDocument(const FolderItem& /*file*/) {}
     virtual bool UnhandledException(const std::exception& /*error*/) { return false; }
 
-    // Open, the documents, then the event loop; returns the exit code.
+    // Open, the documents, then the event loop; returns the exit code. SIGTERM and SIGHUP end
+    // the event loop, and so the program, as Quit does, without asking anything.
     int Run(const QStringList& documentPaths = {});
     // Runs Close, then ends the event loop with the code (or hands it to the quit seam). The
     // caller goes on to its end; a second Quit is ignored.

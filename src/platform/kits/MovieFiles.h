@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/mov/Model.h"
+#include "platform/mov/Status.h"
 
 namespace kits {
 
@@ -17,14 +18,16 @@ struct ImportNotes {
     std::vector<std::string> leftOut;
 };
 
-// Null when the engine cannot open the file.
-std::shared_ptr<mov::Movie> OpenEditableMovie(const std::string& path);
+// Null when the engine cannot open the file; then `refusal`, when given, holds the engine's
+// reason if the file is a movie (its top level holds a movie atom), else nothing.
+std::shared_ptr<mov::Movie> OpenEditableMovie(const std::string& path, std::string* refusal = nullptr);
 // Null when the media import cannot read the file either. What the import must write goes
 // into the temporary folder.
 std::shared_ptr<mov::Movie> OpenReadOnlyMovie(const std::string& path, const std::string& temporaryFolder,
                                               ImportNotes* notes = nullptr);
-// Writes the whole of `source` into a new movie file at `copy` with the plugin kit's calls; false
-// when the kit reports an error.
-bool WriteWorkingCopy(mov::Movie& source, const std::string& copy);
+// Writes the whole of `source` into a new movie file at `copy` with the plugin kit's calls. The
+// kit's error when it reports one; when the copy could not be written, with a message that says
+// where (and, when the disk is full, the space the copy needs).
+mov::Status WriteWorkingCopy(mov::Movie& source, const std::string& copy);
 
 }  // namespace kits
