@@ -9,7 +9,7 @@ namespace Globals {
 namespace {
 
 kits::ImportNotes lastImport;
-std::string lastReaderRefusal;
+kits::ReaderNotes lastRead;
 
 QString sentence(const std::string& text) {
     QString s = QString::fromStdString(text);
@@ -21,11 +21,11 @@ QString sentence(const std::string& text) {
 }  // namespace
 
 std::shared_ptr<mov::Movie> OpenEditableMovie(const fw::FolderItem& file) {
-    return kits::OpenEditableMovie(file.Path().string(), &lastReaderRefusal);
+    return kits::OpenEditableMovie(file.Path().string(), &lastRead);
 }
 
 QString ReaderRefusal() {
-    return sentence(lastReaderRefusal);
+    return lastRead.isMovie && !lastRead.status ? sentence(lastRead.status.message) : QString();
 }
 
 std::shared_ptr<mov::Movie> OpenReadOnlyMovie(const fw::FolderItem& file) {

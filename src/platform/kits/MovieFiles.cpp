@@ -11,19 +11,18 @@
 
 namespace kits {
 
-std::shared_ptr<mov::Movie> OpenEditableMovie(const std::string& path, std::string* refusal) {
+std::shared_ptr<mov::Movie> OpenEditableMovie(const std::string& path, ReaderNotes* notes) {
     auto movie = std::make_shared<mov::Movie>();
     const mov::Status status = mov::openMovieFile(path, *movie);
+    if (notes)
+        *notes = {status, status.ok()};
     if (status)
         return movie;
-    if (refusal) {
-        // A file whose top level holds a movie atom is a movie, damaged: the reader's reason is
-        // the one to tell, whatever the import makes of it.
+    if (notes) {
         mov::InputFile file;
         mov::Movie scanned;
         mov::TopLevelScan scan;
-        const bool isMovie = file.open(path) && mov::scanTopLevelAtoms(file, scanned, scan);
-        *refusal = isMovie ? status.message : std::string();
+        notes->isMovie = file.open(path) && mov::scanTopLevelAtoms(file, scanned, scan);
     }
     return nullptr;
 }

@@ -18,9 +18,16 @@ struct ImportNotes {
     std::vector<std::string> leftOut;
 };
 
-// Null when the engine cannot open the file; then `refusal`, when given, holds the engine's
-// reason if the file is a movie (its top level holds a movie atom), else nothing.
-std::shared_ptr<mov::Movie> OpenEditableMovie(const std::string& path, std::string* refusal = nullptr);
+// What the engine said of a file it could not open: its reason, and whether the file is a movie
+// all the same (its top level holds a movie atom), a damaged one, whose reason is the one to tell
+// whatever the import makes of the file.
+struct ReaderNotes {
+    mov::Status status;
+    bool isMovie = false;
+};
+
+// Null when the engine cannot open the file; then `notes`, when given, say why.
+std::shared_ptr<mov::Movie> OpenEditableMovie(const std::string& path, ReaderNotes* notes = nullptr);
 // Null when the media import cannot read the file either. What the import must write goes
 // into the temporary folder.
 std::shared_ptr<mov::Movie> OpenReadOnlyMovie(const std::string& path, const std::string& temporaryFolder,
