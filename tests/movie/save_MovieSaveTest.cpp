@@ -166,6 +166,9 @@ INSTANTIATE_TEST_SUITE_P(
             },
             QStringLiteral("Couldn't save the file.\n\nThe existing file \"Old.mov\" could not be moved "
                            "aside.\nError: -36")},
+        FailureCase{"ReferenceOfAMovieWithoutTracks", "SaveAs",
+                    [](MovieSaveTest&) { Globals::em->tracks.clear(); },
+                    QStringLiteral("Couldn't save the file.\n\nError: -2010")},
         FailureCase{"TargetIsAFolder", "SaveAs",
                     [](MovieSaveTest& t) {
                         QDir(t.work()).mkdir(QStringLiteral("Folder.mov"));

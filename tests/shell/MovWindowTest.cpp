@@ -22,6 +22,7 @@
 #include "platform/av/VideoTestSupport.h"
 #include "platform/fw/Screens.h"
 #include "platform/mov/MovieFile.h"
+#include "platform/mov/TrackGeometry.h"
 #include "platform/mov/TrackSound.h"
 #include "platform/mov/TrackTime.h"
 #include "shell/AppFixture.h"
@@ -333,6 +334,28 @@ TEST_F(MovWindowTest, ADamagedSampleTableIsNamedWhenTheMovieOpens) {
     ASSERT_FALSE(messages.texts().isEmpty());
     EXPECT_EQ(messages.texts().first(), "Track 1: its sample table cannot be read (found 'minF' where "
                                         "'minf' belongs); the track is kept as it was, without samples.");
+}
+
+// A matrix damaged to a huge scale: no picture of that size is made, and the window says why
+// instead of showing black.
+TEST_F(MovWindowTest, AMovieDamagedToAHugeSizeSaysSoWhenItOpens) {
+    QTemporaryDir folder;
+    mov::Movie movie;
+    ASSERT_TRUE(mov::openMovieFile(Fixture("h264_aac_tc25.mov").toStdString(), movie));
+    for (mov::Track& track : movie.tracks)
+        if (mov::mediaType(track) == mov::fourcc("vide")) {
+            mov::Matrix huge;
+            huge.a = huge.d = 4096 << 16;
+            mov::setTrackMatrix(track, huge);
+        }
+    const QString damaged = folder.filePath(QStringLiteral("huge.mov"));
+    ASSERT_TRUE(mov::saveReferenceMovie(movie, damaged.toStdString()));
+    app->OpenTheFile(fw::FolderItem::FromNativePath(damaged));
+    ASSERT_TRUE(Globals::em);
+    EXPECT_TRUE(messages.texts().contains(QStringLiteral(
+        "The movie's size (655360×491520) is damaged: no picture is larger than 16384 pixels on a side or "
+        "134217728 pixels in all.")))
+        << messages.texts().join(u'|').toStdString();
 }
 
 TEST_F(MovWindowTest, AMovieWithoutPictureAskedToStartInFullScreenPlaysInTheWindow) {
