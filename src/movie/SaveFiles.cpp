@@ -100,11 +100,13 @@ int FileErrorCode(int systemError) {
 FileStep ResolveLinks(const fw::FolderItem& chosen, std::optional<fw::FolderItem>& resolved) {
     std::string path;
     const mov::Status status = mov::resolveLinks(chosen.Path().string(), path);
+    // Links that go round end at the system's bound, which the engine reports as an error of input
+    // and output.
     if (!status.ok())
         return {false, status.code,
                 status.code == mov::ioErr
                     ? QStringLiteral("The link \"%1\" leads to no file.").arg(chosen.DisplayName())
-                    : QString()};
+                    : QString::fromStdString(status.message)};
     resolved = fw::FolderItem(fs::path(path));
     return {true, 0, {}};
 }

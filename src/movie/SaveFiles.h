@@ -26,7 +26,9 @@ struct FileStep {
 FileStep ResolveLinks(const fw::FolderItem& chosen, std::optional<fw::FolderItem>& resolved);
 
 // Held while a save writes into a folder. The first save into a folder that no running save
-// writes into removes the files of the temporary series that killed saves left there.
+// writes into removes the files of the temporary series that killed saves left there, and the
+// empty hidden folders of ended runs; a whole movie left in place of a file that is missing
+// (its old copy hidden) is not removed but takes that name, or is kept, and the user is told.
 class SaveFolderLock {
   public:
     explicit SaveFolderLock(const fw::FolderItem& folder);

@@ -312,7 +312,7 @@ std::optional<fw::FolderItem> DisplacementFolderIn(const fw::FolderItem& folder)
 
 QStringList ReclaimDisplacementFolders(const fw::FolderItem& folder) {
     QStringList missing;
-    std::error_code error;
+    std::error_code error, removeError;
     for (fs::directory_iterator it(folder.Path(), error), end; !error && it != end; it.increment(error)) {
         const fs::path path = it->path();
         if (!InSeries(QString::fromStdString(path.filename().string()), DisplacementFolderName) ||
@@ -320,12 +320,13 @@ QStringList ReclaimDisplacementFolders(const fw::FolderItem& folder) {
             continue;
         const std::vector<fs::path> files = FilesIn(path);
         if (files.empty())
-            fs::remove_all(path, error);
-        for (const fs::path& file : files)
-            if (!fs::exists(fs::symlink_status(folder.Path() / file.filename())) &&
-                !missing.contains(QString::fromStdString(file.filename().string())))
-                missing << QString::fromStdString(file.filename().string());
-        error.clear();
+            fs::remove_all(path, removeError);
+        for (const fs::path& file : files) {
+            const QString name = QString::fromStdString(file.filename().string());
+            if (!fs::exists(fs::symlink_status(folder.Path() / file.filename(), removeError)) &&
+                !missing.contains(name))
+                missing << name;
+        }
     }
     return missing;
 }

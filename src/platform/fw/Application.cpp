@@ -38,9 +38,8 @@ void OnTerminationSignal(int) {
     errno = saved;
 }
 
-// The system's request to end (SIGTERM; SIGHUP when the terminal goes) ends the program as Quit
-// does, without questions: every event loop ends, a question open at the time gets no answer,
-// work in progress finishes, and Run then cleans up (Close).
+// The system's request to end (SIGTERM; SIGHUP when the terminal goes) goes to the
+// application's Terminate.
 void EndOnTerminationSignals() {
     static QSocketNotifier* notifier = nullptr;
     if (notifier || ::pipe2(TerminationPipe, O_CLOEXEC | O_NONBLOCK) != 0)
@@ -50,7 +49,8 @@ void EndOnTerminationSignals() {
         char bytes[16];
         while (::read(TerminationPipe[0], bytes, sizeof bytes) > 0) {
         }
-        QCoreApplication::exit(0);
+        if (Application* app = Current())
+            app->Terminate();
     });
     struct sigaction action {};
     action.sa_handler = OnTerminationSignal;
@@ -93,7 +93,9 @@ int Application::Run(const QStringList& documentPaths) {
             Guarded([&] { OpenDocument(document); });
     if (quitting_)
         return exitCode_;
+    inEventLoop_ = true;
     const int code = QCoreApplication::exec();
+    inEventLoop_ = false;
     if (!quitting_) {
         // The desktop ended the loop (the session ends, say): still an ordinary quit.
         quitting_ = true;
@@ -113,6 +115,14 @@ void Application::Quit(int exitCode) {
         QuitStep()(exitCode);
     else
         QCoreApplication::exit(exitCode);
+}
+
+void Application::Terminate() {
+    // Every event loop ends, a question open now among them (it gets no answer); work in progress
+    // finishes, and Run then cleans up. Before the program's own loop runs, Quit does that.
+    QCoreApplication::exit(0);
+    if (!inEventLoop_)
+        Quit(0);
 }
 
 bool Application::CloseWindowsAndQuit() {
