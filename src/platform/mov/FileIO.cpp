@@ -127,6 +127,10 @@ Status OutputFile::create(const std::string& target) {
         return ioError(fileErrorCode(error), "Cannot create a file beside", target_);
     }
     ::flock(fd_, LOCK_EX);
+    // Nobody reads the new file whom the old one would have kept out.
+    struct stat old {};
+    if (::stat(target_.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+        ::fchmod(fd_, old.st_mode & 07777);
     written_ = 0;
     return Status::success();
 }
