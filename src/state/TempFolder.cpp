@@ -275,9 +275,10 @@ void TempFolderCreate() {
     try {
         ReclaimAbandonedFolders();
         TempFolder = CreatePrivateFolder(TempFolderParent(), TempFolderName);
-        if (!TempFolder)
+        if (TempFolder)
+            Hold(TempFolder->Path());
+        else
             ReportAndQuit(false);
-        Hold(TempFolder->Path());
     } catch (const std::exception&) {
         ReportAndQuit(true);
     }
