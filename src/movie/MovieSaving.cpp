@@ -154,7 +154,7 @@ bool WriteExport(const fw::FolderItem& file, const mov::Movie& movie, fw::Folder
     if (error == mov::userCanceledErr || error == mov::progressProcAborted)
         return false;
     if (error != 0 || !converted) {
-        fw::MsgBox(SaveErrorText(error != 0 ? error : mov::ioErr));
+        fw::MsgBox(SaveErrorText(error != 0 ? error : mov::ioErr, exporter->LasterrorMessage()));
         return false;
     }
     return true;

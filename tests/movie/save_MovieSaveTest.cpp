@@ -530,14 +530,21 @@ class FakeExporter : public movie::MovieExporterPort {
         if (!out.open(QIODevice::WriteOnly))
             return false;
         out.write(error_ == 0 ? "exported" : "half");
+        written_ = file.NativePath();
         return error_ == 0;
     }
     int32_t Lasterror() const override { return cancelled_ ? mov::userCanceledErr : error_; }
+    // A full disk is told in words, as the program's exporter tells it.
+    QString LasterrorMessage() const override {
+        return error_ == mov::dskFulErr ? QStringLiteral("Cannot write \"%1\": No space left on device").arg(written_)
+                                        : QString();
+    }
 
   private:
     Calls& calls_;
     int32_t error_;
     bool cancelled_ = false;
+    QString written_;
 };
 
 class ExportTest : public MovieSaveTest {
@@ -608,6 +615,8 @@ TEST_F(ExportTest, ExporterFailuresLeaveAnOldFileAsItWas) {
         {-128, {}},   // the user cancelled the exporter's dialog
         {-2019, {}},  // the progress was stopped
         {-50, {QStringLiteral("Couldn't save the file.\n\nError: -50")}},
+        {-34, {QStringLiteral("Couldn't save the file.\n\nCannot write \"%1\": No space left on device\nError: -34")
+                   .arg(QDir::cleanPath(work(QStringLiteral("korveltemp.mov"))))}},
     };
     writeText(work(QStringLiteral("Clip_Export.mp4")), "old");
     for (const auto& c : cases) {
