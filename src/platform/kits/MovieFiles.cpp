@@ -1,10 +1,9 @@
 #include "platform/kits/MovieFiles.h"
 
-#include "platform/av/Importer.h"
-#include "platform/kits/QTPlugin.h"
 #include <filesystem>
 
-#include "platform/mov/FileIO.h"
+#include "platform/av/Importer.h"
+#include "platform/kits/QTPlugin.h"
 #include "platform/mov/MovieAtom.h"
 #include "platform/mov/MovieFile.h"
 #include "platform/mov/TopLevelAtoms.h"
@@ -18,12 +17,8 @@ std::shared_ptr<mov::Movie> OpenEditableMovie(const std::string& path, ReaderNot
         *notes = {status, status.ok()};
     if (status)
         return movie;
-    if (notes) {
-        mov::InputFile file;
-        mov::Movie scanned;
-        mov::TopLevelScan scan;
-        notes->isMovie = file.open(path) && mov::scanTopLevelAtoms(file, scanned, scan);
-    }
+    if (notes)
+        notes->isMovie = mov::holdsMovieAtom(path);
     return nullptr;
 }
 
@@ -53,8 +48,9 @@ mov::Status WriteWorkingCopy(mov::Movie& source, const std::string& copy) {
         const mov::Bytes head = mov::fileStart(copyKit.qtMovie()), moov = mov::writeMovieAtom(copyKit.qtMovie());
         return mov::Status::error(mov::dskFulErr, av::noSpaceForCopy(folder, head.size() + moov.size()));
     }
-    return mov::Status::error(copyKit.qtPlgErr, "the copy of the file could not be written in the folder \"" +
-                                                    folder + "\" (error " + std::to_string(copyKit.qtPlgErr) + ").");
+    return mov::Status::error(copyKit.qtPlgErr,
+                              "the copy of the file could not be written in the folder \"" + folder + "\": " +
+                                  copyKit.qtPlgErrText);
 }
 
 }  // namespace kits

@@ -13,6 +13,9 @@ namespace mov {
 // Opens a QuickTime or ISO base media file. Never writes the file. Data references are
 // resolved (DataReference::resolvedPath), relative to the movie's folder first.
 Status openMovieFile(const std::string& path, Movie& movie);
+// Whether the file's top level holds a movie atom: a movie, even one that openMovieFile refuses
+// as damaged.
+bool holdsMovieAtom(const std::string& path);
 
 // Reads the bytes of sample `sample` (0-based) of the track through its data reference. Each call
 // opens the file and reads the table again; a SampleReader keeps both for reads that follow.
