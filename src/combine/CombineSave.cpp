@@ -15,9 +15,7 @@ namespace combine {
 namespace {
 
 void Report(const movie::FileStep& step) {
-    fw::MsgBox(step.reason.isEmpty() ? movie::SaveErrorText(step.code)
-                                     : movie::SaveFailureText(step.reason) + fw::EndOfLine +
-                                           QStringLiteral("Error: ") + QString::number(step.code));
+    fw::MsgBox(movie::SaveErrorText(step.code, step.reason));
 }
 
 bool OfferSelfContained() {
@@ -43,7 +41,7 @@ bool Write(const mov::Movie& joined, ResultKind kind, const fw::FolderItem& file
     }
     // The user who pressed Cancel needs no message.
     if (!status && status.code != mov::userCanceledErr)
-        fw::MsgBox(movie::SaveErrorText(status.code));
+        fw::MsgBox(movie::SaveErrorText(status.code, status.message));
     return status.ok();
 }
 
@@ -73,9 +71,9 @@ bool WriteAndReplace(const mov::Movie& joined, ResultKind kind, const fw::Folder
         target.Exists() ? Globals::DisplacementFolderIn(folder) : std::nullopt;
     std::optional<fw::FolderItem> displaced;
     const movie::FileStep replaced = movie::ReplaceTarget(*temporary, target, displacementFolder, displaced);
-    // A file that could not be put back, or that a saved reference movie reads, is kept.
+    // A file that a saved reference movie reads is kept.
     if (displaced)
-        Globals::KeepDisplacedFile(*displaced, referenced || !replaced.ok);
+        Globals::KeepDisplacedFile(*displaced, referenced);
     if (!replaced.ok) {
         Report(replaced);
         temporary->Delete();

@@ -17,6 +17,8 @@
 #include "movie/MovieSaving.h"
 #include "movie/Pointer.h"
 #include "movie/TimeInsert.h"
+#include "platform/av/PictureBudget.h"
+#include "platform/av/TrackPicture.h"
 #include "platform/av/UnplayableTracks.h"
 #include "platform/fw/Dialogs.h"
 #include "platform/fw/Message.h"
@@ -126,6 +128,8 @@ void Mov::SetMovie(std::shared_ptr<mov::Movie> movie) {
         for (const auto& lines : {mov::damageFound(*movie_), av::unplayableTracks(*movie_)})
             for (const std::string& line : lines)
                 said << QString::fromStdString(line);
+        if (const QSize natural = av::naturalSize(*movie_); !natural.isEmpty() && !av::withinPictureBudget(natural))
+            said << av::damagedSizeMessage(natural) + QStringLiteral(".");
         if (!said.isEmpty())
             fw::MsgBox(said.join(fw::EndOfLine));
     }

@@ -15,6 +15,7 @@ class KitExporter : public MovieExporterPort {
         return exporter_.ConvertMovieToFile(movie, file, fileType, fileCreator, flags);
     }
     int32_t Lasterror() const override { return exporter_.Lasterror; }
+    QString LasterrorMessage() const override { return exporter_.LasterrorMessage; }
 
   private:
     QTMovieExporterMBS exporter_;

@@ -28,6 +28,8 @@ class MovieExporterPort {
                                     const QString& fileType, const QString& fileCreator, int32_t flags) = 0;
     // 0 after a good conversion; -128 when the user cancelled, -2019 when the progress stopped.
     virtual int32_t Lasterror() const = 0;
+    // What went wrong, in words (the cause and the file); empty when the exporter did not say.
+    virtual QString LasterrorMessage() const { return {}; }
 };
 
 // Replaces the exporter an export makes; an empty factory restores the program's own.

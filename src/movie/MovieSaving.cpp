@@ -114,9 +114,7 @@ bool ConfirmReplace(const fw::FolderItem& target) {
 }
 
 void Report(const FileStep& step) {
-    fw::MsgBox(step.reason.isEmpty() ? SaveErrorText(step.code)
-                                     : SaveFailureText(step.reason) + fw::EndOfLine +
-                                           QStringLiteral("Error: ") + QString::number(step.code));
+    fw::MsgBox(SaveErrorText(step.code, step.reason));
 }
 
 bool WriteReference(const fw::FolderItem& file, const SoundVolumes& volumes) {
@@ -127,7 +125,7 @@ bool WriteReference(const fw::FolderItem& file, const SoundVolumes& volumes) {
     if (fileMovie.qtPlgErr == 0)
         fileMovie.qtFlush();
     if (fileMovie.qtPlgErr != 0) {
-        fw::MsgBox(SaveErrorText(fileMovie.qtPlgErr));
+        fw::MsgBox(SaveErrorText(fileMovie.qtPlgErr, fileMovie.qtPlgErrText));
         return false;
     }
     return true;
@@ -136,11 +134,9 @@ bool WriteReference(const fw::FolderItem& file, const SoundVolumes& volumes) {
 bool WriteSelfContained(const fw::FolderItem& file, const mov::Movie& movie) {
     SaveProgress progress(QStringLiteral("Saving Self-Contained Movie"));
     const mov::Status status = mov::saveSelfContainedMovie(movie, file.Path().string(), progress.Callback());
-    // The user who pressed Cancel needs no message; media that is gone is named.
-    if (status.code == mov::couldNotResolveDataRef)
-        Report({false, status.code, QString::fromStdString(status.message)});
-    else if (!status && status.code != mov::userCanceledErr)
-        fw::MsgBox(SaveErrorText(status.code));
+    // The user who pressed Cancel needs no message.
+    if (!status && status.code != mov::userCanceledErr)
+        fw::MsgBox(SaveErrorText(status.code, status.message));
     return status.ok();
 }
 
@@ -161,7 +157,7 @@ bool WriteExport(const fw::FolderItem& file, const mov::Movie& movie, fw::Folder
     if (error == mov::userCanceledErr || error == mov::progressProcAborted)
         return false;
     if (error != 0 || !converted) {
-        fw::MsgBox(SaveErrorText(error != 0 ? error : mov::ioErr));
+        fw::MsgBox(SaveErrorText(error != 0 ? error : mov::ioErr, exporter->LasterrorMessage()));
         return false;
     }
     return true;
@@ -311,8 +307,8 @@ bool MovieSaveToolBox(SaveMode mode, const fw::FolderItem& chosen, const SaveWin
     if (displaced) {
         for (mov::DataReference* ref : followers)
             ref->resolvedPath = displaced->Path().string();
-        // A file that could not be put back, or that a saved reference movie reads, is kept.
-        Globals::KeepDisplacedFile(*displaced, referenced || !replaced.ok);
+        // A file that a saved reference movie reads is kept.
+        Globals::KeepDisplacedFile(*displaced, referenced);
     }
     if (!replaced.ok) {
         Report(replaced);

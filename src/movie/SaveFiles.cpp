@@ -5,12 +5,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <utility>
+#include <vector>
 
 #include "movie/SaveNaming.h"
 #include "platform/fw/Application.h"
 #include "platform/fw/Message.h"
+#include "state/TempFolder.h"
+#include "platform/mov/FileReplace.h"
+#include "platform/mov/MovieFile.h"
 #include "platform/mov/Status.h"
 
 namespace movie {
@@ -18,41 +23,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The system's own limit on the links it follows in one path.
-constexpr int MaxLinkHops = 40;
-
-DisplacedHook& Displaced() {
-    static DisplacedHook hook;
-    return hook;
-}
-
 FileStep Failed(int systemError, const QString& reason) {
     return {false, FileErrorCode(systemError), reason};
 }
 
-// Into `folder` under the file's own name, else into the first new folder "Displaced N" there.
-bool MoveAside(fw::FolderItem& file, const fw::FolderItem& folder) {
-    if (!folder.Child(file.Name()).Exists())
-        return file.MoveFileTo(folder);
+// Where the file `name` goes aside in `folder`: under its own name, else in the first new
+// folder "Displaced N" there.
+std::optional<fw::FolderItem> PlaceAside(const QString& name, const fw::FolderItem& folder) {
+    if (!folder.Child(name).Exists())
+        return folder.Child(name);
     for (int number = 1;; ++number) {
         fw::FolderItem place = folder.Child(QStringLiteral("Displaced %1").arg(number));
         if (place.CreateAsFolder())
-            return file.MoveFileTo(place);
-        if (place.LastErrorCode() != EEXIST)
-            return false;
+            return place.Child(name);
+        if (place.LastErrorCode() != EEXIST) {
+            errno = place.LastErrorCode();
+            return std::nullopt;
+        }
     }
-}
-
-// Waits until the file or folder is on the disk; errno is set when that fails.
-bool FlushToDisk(const fs::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool flushed = ::fsync(fd) == 0;
-    const int error = errno;
-    ::close(fd);
-    errno = error;
-    return flushed;
 }
 
 // A leftover of a killed save: a plain file of this user under a name of the temporary series.
@@ -62,49 +50,65 @@ bool IsLeftover(const fs::directory_entry& entry) {
            ::lstat(entry.path().c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid();
 }
 
-void RemoveLeftovers(const fs::path& folder) {
-    std::error_code error;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-        if (IsLeftover(*it))
-            fs::remove(it->path(), error);
+bool IsCompleteMovie(const fs::path& file) {
+    mov::Movie movie;
+    return mov::openMovieFile(file.string(), movie).ok();
+}
+
+// A leftover that holds a whole movie while the file it was to replace is missing (a replace
+// cut short by a kill, in a program without the one-step replace) is the user's newest work:
+// it takes the missing name when that is unambiguous, else it stays, and the user is told.
+void RestoreOrKeep(const fw::FolderItem& folder, const QStringList& missing, const std::vector<fs::path>& complete) {
+    if (missing.size() == 1 && complete.size() == 1) {
+        const fs::path target = folder.Child(missing.front()).Path();
+        if (::renameat2(AT_FDCWD, complete.front().c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+            fw::MsgBox(QStringLiteral("A save of \"%1\" was interrupted after the movie was written; the "
+                                      "movie now has that name.")
+                           .arg(QString::fromStdString(target.string())));
+            return;
+        }
+    }
+    QStringList names;
+    for (const fs::path& file : complete)
+        names << QStringLiteral("\"%1\"").arg(QString::fromStdString(file.string()));
+    fw::MsgBox(QStringLiteral("An interrupted save left the whole movie %1 in place of \"%2\"; it is kept.")
+                   .arg(names.join(QStringLiteral(", ")), missing.join(QStringLiteral("\", \""))));
+}
+
+void RemoveLeftovers(const fw::FolderItem& folder) {
+    const QStringList missing = Globals::ReclaimDisplacementFolders(folder);
+    std::vector<fs::path> complete;
+    std::error_code error, removeError;
+    for (fs::directory_iterator it(folder.Path(), error), end; !error && it != end; it.increment(error)) {
+        if (!IsLeftover(*it))
+            continue;
+        if (!missing.isEmpty() && IsCompleteMovie(it->path()))
+            complete.push_back(it->path());
+        else
+            fs::remove(it->path(), removeError);
+    }
+    if (!complete.empty())
+        RestoreOrKeep(folder, missing, complete);
 }
 
 }  // namespace
 
 int FileErrorCode(int systemError) {
-    switch (systemError) {
-        case ENOENT:
-        case ENOTDIR:
-            return mov::fnfErr;
-        case EACCES:
-        case EPERM:
-        case EROFS:
-            return mov::permErr;
-        case ENOSPC:
-            return mov::dskFulErr;
-        default:
-            return mov::ioErr;
-    }
+    return mov::fileErrorCode(systemError);
 }
 
 FileStep ResolveLinks(const fw::FolderItem& chosen, std::optional<fw::FolderItem>& resolved) {
-    fs::path path = chosen.Path();
-    for (int hop = 0; hop <= MaxLinkHops; ++hop) {
-        std::error_code error;
-        if (!fs::is_symlink(fs::symlink_status(path, error))) {
-            resolved = fw::FolderItem(path);
-            return {true, 0, {}};
-        }
-        // A relative link counts from the real folder of the link.
-        const fs::path folder = fs::canonical(path.parent_path(), error);
-        if (error)
-            return Failed(error.value(), {});
-        const fs::path next = fs::read_symlink(path, error);
-        if (error)
-            return Failed(error.value(), {});
-        path = next.is_absolute() ? next : folder / next;
-    }
-    return Failed(ELOOP, QStringLiteral("The link \"%1\" leads to no file.").arg(chosen.DisplayName()));
+    std::string path;
+    const mov::Status status = mov::resolveLinks(chosen.Path().string(), path);
+    // Links that go round end at the system's bound, which the engine reports as an error of input
+    // and output.
+    if (!status.ok())
+        return {false, status.code,
+                status.code == mov::ioErr
+                    ? QStringLiteral("The link \"%1\" leads to no file.").arg(chosen.DisplayName())
+                    : QString::fromStdString(status.message)};
+    resolved = fw::FolderItem(fs::path(path));
+    return {true, 0, {}};
 }
 
 SaveFolderLock::SaveFolderLock(const fw::FolderItem& folder)
@@ -113,7 +117,7 @@ SaveFolderLock::SaveFolderLock(const fw::FolderItem& folder)
         return;
     // Only while no other save holds the folder can its temporary files be leftovers.
     if (::flock(fd_, LOCK_EX | LOCK_NB) == 0)
-        RemoveLeftovers(folder.Path());
+        RemoveLeftovers(folder);
     ::flock(fd_, LOCK_SH);
 }
 
@@ -131,8 +135,11 @@ FileStep ReserveTemporaryFile(const fw::FolderItem& folder, std::optional<fw::Fo
             reserved = candidate;
             return {true, 0, {}};
         }
-        if (errno != EEXIST)
-            return Failed(errno, {});
+        if (errno != EEXIST) {
+            const int error = errno;
+            return Failed(error, QStringLiteral("Cannot create a file in the folder \"%1\": %2")
+                                     .arg(folder.NativePath(), QString::fromLocal8Bit(std::strerror(error))));
+        }
         fw::YieldToOtherThreads();
     }
 }
@@ -143,44 +150,21 @@ FileStep ReplaceTarget(fw::FolderItem& written, const fw::FolderItem& target,
     displaced.reset();
     if (target.Directory())
         return Failed(EISDIR, QStringLiteral("\"%1\" is a folder.").arg(target.DisplayName()));
-    // The old file goes only once the new one is safe on the disk.
-    if (!FlushToDisk(written.Path()))
-        return Failed(errno, {});
-    struct stat old {};
-    if (::lstat(target.Path().c_str(), &old) == 0 && S_ISREG(old.st_mode))
-        ::chmod(written.Path().c_str(), old.st_mode & 07777);
-    if (target.Exists()) {
-        fw::FolderItem file = target;
-        if (!displacementFolder || !MoveAside(file, *displacementFolder))
-            return Failed(displacementFolder ? file.LastErrorCode() : errno,
-                          QStringLiteral("The existing file \"%1\" could not be moved aside.")
-                              .arg(target.DisplayName()));
-        displaced = file;
-        if (Displaced())
-            Displaced()();
+    std::optional<fw::FolderItem> aside;
+    if (target.Exists() && (!displacementFolder || !(aside = PlaceAside(target.Name(), *displacementFolder))))
+        return Failed(errno, QStringLiteral("The existing file \"%1\" could not be moved aside.")
+                                 .arg(target.DisplayName()));
+    const mov::Status status =
+        mov::replaceFile(written.Path().string(), target.Path().string(), aside ? aside->Path().string() : "");
+    if (!status.ok()) {
+        // A numbered folder made for this file alone goes again.
+        if (aside && displacementFolder && aside->Parent() && !(*aside->Parent() == *displacementFolder))
+            aside->Parent()->Delete();
+        return {false, status.code, QString::fromStdString(status.message)};
     }
-    if (written.Rename(target.Name())) {
-        if (const std::optional<fw::FolderItem> folder = target.Parent())
-            FlushToDisk(folder->Path());
-        return {true, 0, {}};
-    }
-    const int error = written.LastErrorCode();
-    const QString failure =
-        QStringLiteral("The new file could not take the name \"%1\".").arg(target.DisplayName());
-    if (!displaced)
-        return Failed(error, failure);
-    if (target.Parent() && displaced->MoveFileTo(*target.Parent())) {
-        displaced.reset();
-        return Failed(error, failure);
-    }
-    return Failed(
-        error, failure + fw::EndOfLine +
-                   QStringLiteral("The file that had the name could not be put back; it is kept as \"%1\".")
-                       .arg(displaced->NativePath()));
-}
-
-DisplacedHook SetDisplacedHook(DisplacedHook hook) {
-    return std::exchange(Displaced(), std::move(hook));
+    written = target;
+    displaced = aside;
+    return {true, 0, {}};
 }
 
 }  // namespace movie

@@ -5,7 +5,6 @@
 // moved aside within its own folder. A step that fails leaves the target as it was and says why.
 
 #include <QString>
-#include <functional>
 #include <optional>
 
 #include "platform/fw/FolderItem.h"
@@ -27,7 +26,9 @@ struct FileStep {
 FileStep ResolveLinks(const fw::FolderItem& chosen, std::optional<fw::FolderItem>& resolved);
 
 // Held while a save writes into a folder. The first save into a folder that no running save
-// writes into removes the files of the temporary series that killed saves left there.
+// writes into removes the files of the temporary series that killed saves left there, and the
+// empty hidden folders of ended runs; a whole movie left in place of a file that is missing
+// (its old copy hidden) is not removed but takes that name, or is kept, and the user is told.
 class SaveFolderLock {
   public:
     explicit SaveFolderLock(const fw::FolderItem& folder);
@@ -43,19 +44,14 @@ class SaveFolderLock {
 // that no other file is ever written over.
 FileStep ReserveTemporaryFile(const fw::FolderItem& folder, std::optional<fw::FolderItem>& reserved);
 
-// Gives `written` (beside `target`) the target's name. The written file takes the permissions
-// of a file already at the target and is flushed to disk first; that file then moves into
-// `displacementFolder`, under its own name (in a new numbered folder there when that name is
-// taken), and `displaced` says where it went. When the rename fails the displaced file moves
-// back; when that fails too, `displaced` still names it and the reason says where it is. A
-// folder at the target is never moved. The folder is flushed after the rename.
+// Gives `written` (beside `target`) the target's name in one rename (mov::replaceFile), so that
+// the target's name holds the old file or the new one at every instant. A file already at the
+// target keeps a second name in `displacementFolder` under its own name (in a new numbered
+// folder there when that name is taken), and `displaced` says where it is; the new file takes
+// its permissions. After a failure the target is as it was. A folder at the target is never
+// replaced.
 FileStep ReplaceTarget(fw::FolderItem& written, const fw::FolderItem& target,
                        const std::optional<fw::FolderItem>& displacementFolder,
                        std::optional<fw::FolderItem>& displaced);
-
-// Runs after the file at the target has moved aside and before the written file takes its
-// name; tests take the name in between. Returns the previous hook.
-using DisplacedHook = std::function<void()>;
-DisplacedHook SetDisplacedHook(DisplacedHook hook);
 
 }  // namespace movie

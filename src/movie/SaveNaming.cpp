@@ -97,9 +97,15 @@ bool IsTemporaryFileName(const QString& name) {
     return series.match(name).hasMatch();
 }
 
-QString SaveErrorText(int code) {
-    return QStringLiteral("Couldn't save the file.") + fw::EndOfLine + fw::EndOfLine +
-           QStringLiteral("Error: ") + QString::number(code);
+QString SaveErrorText(int code, const QString& reason) {
+    QString text = QStringLiteral("Couldn't save the file.") + fw::EndOfLine + fw::EndOfLine;
+    if (!reason.isEmpty())
+        text += reason.at(0).toUpper() + reason.mid(1) + fw::EndOfLine;
+    return text + QStringLiteral("Error: ") + QString::number(code);
+}
+
+QString SaveErrorText(int code, const std::string& reason) {
+    return SaveErrorText(code, QString::fromStdString(reason));
 }
 
 QString SaveFailureText(const QString& reason) {

@@ -4,6 +4,7 @@
 // message texts of a failed save. Pure functions of their arguments.
 
 #include <QString>
+#include <string>
 #include <optional>
 
 #include "platform/fw/FolderItem.h"
@@ -55,8 +56,11 @@ QString TemporaryFileName(int number);
 // (".korveltemp1.mov.<digits>.tmp").
 bool IsTemporaryFileName(const QString& name);
 
-// "Couldn't save the file.", two line ends, "Error: " and the code.
-QString SaveErrorText(int code);
+// "Couldn't save the file.", two line ends, "Error: " and the code; with a reason (the cause and
+// the file or folder, as the engine words it), the reason, starting with a capital, before the
+// code.
+QString SaveErrorText(int code, const QString& reason = {});
+QString SaveErrorText(int code, const std::string& reason);
 // "Couldn't save the file.", two line ends and the reason.
 QString SaveFailureText(const QString& reason);
 

@@ -40,6 +40,7 @@ void App::OpenTheFile(std::optional<fw::FolderItem> chosen) {
     fw::FolderItem file = *chosen;
     Globals::em = Globals::OpenEditableMovie(file);
     bool imported = false;
+    const QString readerRefusal = Globals::ReaderRefusal();
     if (!Globals::em) {
         QString name;
         imported = Globals::TryTempfile(file, name);
@@ -48,8 +49,9 @@ void App::OpenTheFile(std::optional<fw::FolderItem> chosen) {
         Globals::em = Globals::OpenEditableMovie(file);
     }
     if (!Globals::em) {
-        // The import's reason, when it left out what the file is for or had no room for the copy.
-        const QString reason = Globals::ImportRefusal();
+        // The reader's reason for a damaged movie; else the import's, when it left out what the
+        // file is for or had no room for the copy.
+        const QString reason = readerRefusal.isEmpty() ? Globals::ImportRefusal() : readerRefusal;
         Refuse(reason.isEmpty() ? kBugReport : reason);
         return;
     }

@@ -9,6 +9,7 @@ namespace Globals {
 namespace {
 
 kits::ImportNotes lastImport;
+kits::ReaderNotes lastRead;
 
 QString sentence(const std::string& text) {
     QString s = QString::fromStdString(text);
@@ -20,7 +21,11 @@ QString sentence(const std::string& text) {
 }  // namespace
 
 std::shared_ptr<mov::Movie> OpenEditableMovie(const fw::FolderItem& file) {
-    return kits::OpenEditableMovie(file.Path().string());
+    return kits::OpenEditableMovie(file.Path().string(), &lastRead);
+}
+
+QString ReaderRefusal() {
+    return lastRead.isMovie && !lastRead.status ? sentence(lastRead.status.message) : QString();
 }
 
 std::shared_ptr<mov::Movie> OpenReadOnlyMovie(const fw::FolderItem& file) {
@@ -61,8 +66,10 @@ bool TryTempfile(fw::FolderItem& file, QString& name) {
     if (!source)
         return false;
     const QString displayName = file.DisplayName();
-    if (!kits::WriteWorkingCopy(*source, copy.Path().string()))
+    if (const mov::Status written = kits::WriteWorkingCopy(*source, copy.Path().string()); !written) {
+        lastImport.refusal = written.message;
         return false;
+    }
     if (!OpenEditableMovie(copy))
         return false;
     name = displayName;

@@ -16,6 +16,10 @@ inline constexpr int32_t MaxTracks = 21;
 // The file as an editable movie, or null when the engine cannot open it.
 std::shared_ptr<mov::Movie> OpenEditableMovie(const fw::FolderItem& file);
 
+// Why the last OpenEditableMovie refused a file that is a movie (damaged, then); empty when the
+// file is no movie or was opened.
+QString ReaderRefusal();
+
 // The file opened read-only through the media import (files of other formats), or null.
 std::shared_ptr<mov::Movie> OpenReadOnlyMovie(const fw::FolderItem& file);
 

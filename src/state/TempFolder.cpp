@@ -1,11 +1,15 @@
 #include "state/TempFolder.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
+#include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -41,7 +45,57 @@ std::map<fs::path, fw::FolderItem>& DisplacementFolders() {
     return folders;
 }
 
+// A folder this run uses, locked while it does: another run that can lock it knows that the
+// run that made it has ended.
+class HeldFolder {
+  public:
+    explicit HeldFolder(const fs::path& folder) : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (fd_ >= 0)
+            ::flock(fd_, LOCK_SH);
+    }
+    ~HeldFolder() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    HeldFolder(const HeldFolder&) = delete;
+    HeldFolder& operator=(const HeldFolder&) = delete;
+
+  private:
+    int fd_;
+};
+
+std::map<fs::path, std::unique_ptr<HeldFolder>>& HeldFolders() {
+    static std::map<fs::path, std::unique_ptr<HeldFolder>> folders;
+    return folders;
+}
+
+void Hold(const fs::path& folder) {
+    HeldFolders()[folder] = std::make_unique<HeldFolder>(folder);
+}
+
+// Whether no running program holds the folder.
+bool Abandoned(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    ::close(fd);
+    return free;
+}
+
+const QString TempFolderName = QStringLiteral("Korvel Temp Folder");
 const QString DisplacementFolderName = QStringLiteral(".Korvel Displaced Files");
+// In the temporary folder: the displacement folders this run made, one path a line, so that
+// the next start finds those of a run that was killed.
+const char* const DisplacementListName = ".displacement folders";
+
+// `name`, or `name` followed by a space and a number.
+bool InSeries(const QString& entry, const QString& name) {
+    if (entry == name)
+        return true;
+    bool number = false;
+    return entry.startsWith(name + u' ') && (entry.mid(name.size() + 1).toInt(&number), number);
+}
 
 // A real folder (not a link), owned by this user, that nobody else may enter.
 bool IsPrivateFolder(const std::string& path) {
@@ -136,6 +190,60 @@ void DeleteAllBut(const fw::FolderItem& folder, const std::set<fs::path>& stay) 
     }
 }
 
+// The files (not folders) anywhere in `folder`, never following a link.
+std::vector<fs::path> FilesIn(const fs::path& folder) {
+    std::vector<fs::path> files;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        if (!it->is_directory(error) || it->is_symlink(error))
+            files.push_back(it->path());
+    return files;
+}
+
+// The displacement folders of a run that ended without quitting: an empty one goes; one that
+// still holds a file is kept and returned.
+std::vector<fs::path> ReclaimListedFolders(const fs::path& list) {
+    std::vector<fs::path> kept;
+    std::ifstream in(list);
+    for (std::string line; std::getline(in, line);) {
+        const fs::path folder = line;
+        std::error_code error;
+        if (!IsPrivateFolder(line) || !Abandoned(folder))
+            continue;
+        if (FilesIn(folder).empty())
+            fs::remove_all(folder, error);
+        else if (std::find(kept.begin(), kept.end(), folder) == kept.end())
+            kept.push_back(folder);
+    }
+    return kept;
+}
+
+// The temporary folders of runs that ended without quitting (killed, or the system went
+// down) go, with the empty displacement folders those runs made; the user is told once of a
+// displacement folder that still holds a file.
+void ReclaimAbandonedFolders() {
+    const fs::path parent = TempFolderParent().Path();
+    std::vector<fs::path> kept;
+    std::error_code error;
+    for (fs::directory_iterator it(parent, error), end; !error && it != end; it.increment(error)) {
+        const fs::path folder = it->path();
+        if (!InSeries(QString::fromStdString(folder.filename().string()), TempFolderName) ||
+            !IsPrivateFolder(folder.string()) || !Abandoned(folder))
+            continue;
+        for (const fs::path& held : ReclaimListedFolders(folder / DisplacementListName))
+            kept.push_back(held);
+        KvlGlobals::DeleteFileOrFolder(fw::FolderItem(folder));
+    }
+    if (kept.empty())
+        return;
+    QStringList names;
+    for (const fs::path& folder : kept)
+        names << QStringLiteral("\"%1\"").arg(QString::fromStdString(folder.string()));
+    fw::MsgBox(QStringLiteral("Korvel was stopped before it could tidy up: the files that its saves had "
+                              "replaced are kept in %1.")
+                   .arg(names.join(QStringLiteral(", "))));
+}
+
 }  // namespace
 
 fw::FolderItem TempFolderParent() {
@@ -165,8 +273,11 @@ std::optional<fw::FolderItem> CreatePrivateFolder(const fw::FolderItem& parent, 
 
 void TempFolderCreate() {
     try {
-        TempFolder = CreatePrivateFolder(TempFolderParent());
-        if (!TempFolder)
+        ReclaimAbandonedFolders();
+        TempFolder = CreatePrivateFolder(TempFolderParent(), TempFolderName);
+        if (TempFolder)
+            Hold(TempFolder->Path());
+        else
             ReportAndQuit(false);
     } catch (const std::exception&) {
         ReportAndQuit(true);
@@ -181,6 +292,7 @@ void TempFolderDestroy() {
     DisplacementFolders().clear();
     if (TempFolder && TempFolder->Directory())
         DeleteAllBut(*TempFolder, stay);
+    HeldFolders().clear();
 }
 
 std::optional<fw::FolderItem> DisplacementFolderIn(const fw::FolderItem& folder) {
@@ -188,9 +300,36 @@ std::optional<fw::FolderItem> DisplacementFolderIn(const fw::FolderItem& folder)
     if (known != DisplacementFolders().end() && IsPrivateFolder(known->second.Path().string()))
         return known->second;
     std::optional<fw::FolderItem> made = CreatePrivateFolder(folder, DisplacementFolderName);
-    if (made)
-        DisplacementFolders().insert_or_assign(folder.Path(), *made);
+    if (!made)
+        return made;
+    DisplacementFolders().insert_or_assign(folder.Path(), *made);
+    Hold(made->Path());
+    if (TempFolder) {
+        std::ofstream list(TempFolder->Path() / DisplacementListName, std::ios::app);
+        list << made->Path().string() << '\n';
+    }
     return made;
+}
+
+QStringList ReclaimDisplacementFolders(const fw::FolderItem& folder) {
+    QStringList missing;
+    std::error_code error, removeError;
+    for (fs::directory_iterator it(folder.Path(), error), end; !error && it != end; it.increment(error)) {
+        const fs::path path = it->path();
+        if (!InSeries(QString::fromStdString(path.filename().string()), DisplacementFolderName) ||
+            !IsPrivateFolder(path.string()) || !Abandoned(path))
+            continue;
+        const std::vector<fs::path> files = FilesIn(path);
+        if (files.empty())
+            fs::remove_all(path, removeError);
+        for (const fs::path& file : files) {
+            const QString name = QString::fromStdString(file.filename().string());
+            if (!fs::exists(fs::symlink_status(folder.Path() / file.filename(), removeError)) &&
+                !missing.contains(name))
+                missing << name;
+        }
+    }
+    return missing;
 }
 
 bool InProgramFolders(const fs::path& path) {
@@ -229,6 +368,7 @@ void ForgetDisplacedFiles() {
     Displaced().clear();
     Saved().clear();
     DisplacementFolders().clear();
+    HeldFolders().clear();
 }
 
 void finderupdate(const fw::FolderItem& file) {

@@ -9,6 +9,7 @@
 // system, so replacing a file of any size is a rename.
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -28,7 +29,9 @@ constexpr int PrivateFolderTries = 1000;
 std::optional<fw::FolderItem> CreatePrivateFolder(const fw::FolderItem& parent,
                                                   const QString& name = QStringLiteral("Korvel Temp Folder"));
 
-// Makes Globals.TempFolder; when it cannot, says so and quits.
+// Makes Globals.TempFolder; when it cannot, says so and quits. First the temporary folders of
+// runs that ended without quitting go, with the empty displacement folders they made; one that
+// still holds a file is kept, and the user is told of it once.
 void TempFolderCreate();
 
 // Deletes the temporary folder and the displacement folders with what they hold, never
@@ -40,6 +43,9 @@ void TempFolderDestroy();
 // The private hidden folder in `folder` that takes the files a save displaces there, made on
 // first use in this run. Nothing when it cannot be made (errno set).
 std::optional<fw::FolderItem> DisplacementFolderIn(const fw::FolderItem& folder);
+// In `folder`, the displacement folders of runs that have ended: an empty one goes. Returns the
+// names of the files they hold that `folder` lacks: the targets of replaces cut short.
+QStringList ReclaimDisplacementFolders(const fw::FolderItem& folder);
 // Whether `path` lies in the temporary folder or in a displacement folder, which go at quit.
 bool InProgramFolders(const std::filesystem::path& path);
 

@@ -3,6 +3,7 @@
 
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fcntl.h>
@@ -14,6 +15,7 @@
 #include "movie/SaveFiles.h"
 #include "platform/fw/ExportProgressWindow.h"
 #include "platform/fw/ExportSettingsDialog.h"
+#include "platform/mov/FileReplace.h"
 #include "platform/mov/MovieFile.h"
 #include "platform/mov/TrackSound.h"
 #include "platform/mov/TrackTime.h"
@@ -89,7 +91,7 @@ struct FailureCase {
     const char* name;
     const char* mode;
     std::function<void(MovieSaveTest&)> arrange;
-    QString expectedMessage;  // empty: no message at all
+    QString expectedMessage;  // empty: no message at all; "{work}" stands for the work folder
     bool needsPermissions = false;
 };
 
@@ -116,7 +118,9 @@ TEST_P(SaveFailureTest, LeavesTheTargetUntouched) {
     if (c.expectedMessage.isEmpty())
         EXPECT_TRUE(messages.shown.empty()) << messages.texts().join(u'|').toStdString();
     else
-        EXPECT_EQ(messages.texts(), QStringList{c.expectedMessage});
+        EXPECT_EQ(messages.texts(), QStringList{QString(c.expectedMessage)
+                                                    .replace(QStringLiteral("{work}"), QDir::cleanPath(work()))})
+            << messages.texts().join(u'|').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -124,10 +128,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FailureCase{"ReadOnlyFolder", "SelfContained",
                     [](MovieSaveTest& t) { ::chmod(t.work().toLocal8Bit().constData(), 0555); },
-                    QStringLiteral("Couldn't save the file.\n\nError: -54"), true},
+                    QStringLiteral("Couldn't save the file.\n\nCannot create a file in the folder \"{work}\": "
+                                   "Permission denied\nError: -54"),
+                    true},
         FailureCase{"FolderGone", "SaveAs",
                     [](MovieSaveTest& t) { t.answer = t.work(QStringLiteral("gone/Old.mov")); },
-                    QStringLiteral("Couldn't save the file.\n\nError: -43")},
+                    QStringLiteral("Couldn't save the file.\n\nCannot create a file in the folder \"{work}/gone\": "
+                                   "No such file or directory\nError: -43")},
         FailureCase{"CancelFromTheProgressWindow", "SelfContained",
                     [](MovieSaveTest& t) { t.cancelAfterStart = true; }, QString()},
         FailureCase{"FlattenWithoutItsMedia", "SelfContained",
@@ -135,7 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
                         ASSERT_TRUE(QFile::rename(t.work(QStringLiteral("Clip.mov")),
                                                   t.work(QStringLiteral("Gone"))));
                     },
-                    QStringLiteral("Couldn't save the file.\n\nError: -43")},
+                    QStringLiteral("Couldn't save the file.\n\nCannot open \"{work}/Clip.mov\": No such file or "
+                                   "directory\nError: -43")},
         FailureCase{"FlattenOfMediaMissingWhenOpened", "SelfContained",
                     [](MovieSaveTest&) {
                         for (mov::Track& track : Globals::em->tracks)
@@ -158,6 +166,9 @@ INSTANTIATE_TEST_SUITE_P(
             },
             QStringLiteral("Couldn't save the file.\n\nThe existing file \"Old.mov\" could not be moved "
                            "aside.\nError: -36")},
+        FailureCase{"ReferenceOfAMovieWithoutTracks", "SaveAs",
+                    [](MovieSaveTest&) { Globals::em->tracks.clear(); },
+                    QStringLiteral("Couldn't save the file.\n\nError: -2010")},
         FailureCase{"TargetIsAFolder", "SaveAs",
                     [](MovieSaveTest& t) {
                         QDir(t.work()).mkdir(QStringLiteral("Folder.mov"));
@@ -278,28 +289,59 @@ TEST_F(MovieSaveTest, AReplacedFileMovesAsideByARenameBesideIt) {
     EXPECT_EQ(probePackets(old.toStdString()), probePackets(work(QStringLiteral("Clip.mov")).toStdString()));
 }
 
-// Someone takes the target's name between the two renames: the old file can go neither to the
-// target nor back, so it is kept and the message says where.
-TEST_F(MovieSaveTest, AnOldFileThatCannotBePutBackIsKeptAndNamed) {
+// Killed between the two steps of a replace (the old file has its second name, the new one not
+// yet the target's): the target's name still holds the old file, and the next save into the
+// folder loses nothing.
+TEST_F(MovieSaveTest, AKillInTheMiddleOfAReplaceLeavesTheOldFileUnderItsName) {
     writeText(work(QStringLiteral("Old.mov")), "old");
     answer = work(QStringLiteral("Old.mov"));
-    movie::DisplacedHook previous =
-        movie::SetDisplacedHook([this] { writeText(work(QStringLiteral("Old.mov")), "someone else's"); });
-    EXPECT_FALSE(movie::MovieSave(QStringLiteral("SelfContained"), window));
-    movie::SetDisplacedHook(std::move(previous));
-    const QString kept = displaced(QStringLiteral("Old.mov"));
-    EXPECT_EQ(
-        messages.texts(),
-        QStringList{QStringLiteral("Couldn't save the file.\n\nThe new file could not take the name "
-                                   "\"Old.mov\".\nThe file that had the name could not be put back; it is "
-                                   "kept as \"%1\".\nError: -36")
-                        .arg(kept)});
-    EXPECT_EQ(readAll(kept), QByteArray("old"));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        mov::setReplaceHook([] { ::_exit(9); });
+        movie::MovieSave(QStringLiteral("SelfContained"), window);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 9) << status;
+    EXPECT_EQ(readAll(work(QStringLiteral("Old.mov"))), QByteArray("old"));
+    EXPECT_EQ(readAll(work(QStringLiteral(".Korvel Displaced Files/Old.mov"))), QByteArray("old"));
+    mov::Movie written;
+    EXPECT_TRUE(mov::openMovieFile(work(QStringLiteral("korveltemp.mov")).toStdString(), written));
+
+    answer = work(QStringLiteral("Other.mov"));
+    ASSERT_TRUE(movie::MovieSave(QStringLiteral("SaveAs"), window));
+    EXPECT_TRUE(messages.shown.empty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(readAll(work(QStringLiteral("Old.mov"))), QByteArray("old"));
     EXPECT_TRUE(leftovers(work()).isEmpty());
-    // At quit it goes to the trash, or stays where it is.
-    Globals::TempFolderDestroy();
-    const QString trashed = dir.filePath(QStringLiteral("data/Trash/files/Old.mov"));
-    EXPECT_EQ(readAll(QFileInfo::exists(kept) ? kept : trashed), QByteArray("old"));
+    // The killed run's hidden folder still holds a file: it stays.
+    EXPECT_TRUE(QFileInfo::exists(work(QStringLiteral(".Korvel Displaced Files/Old.mov"))));
+}
+
+// What a replace of an earlier program cut short: the old file hidden, no file under its name
+// and the whole new movie under the temporary name. The movie takes the name; hidden folders
+// that hold nothing go.
+TEST_F(MovieSaveTest, AWholeMovieLeftInPlaceOfAMissingTargetTakesItsName) {
+    for (const char* name : {".Korvel Displaced Files", ".Korvel Displaced Files 4"}) {
+        ASSERT_TRUE(QDir(work()).mkdir(QString::fromLatin1(name)));
+        ::chmod(work(QString::fromLatin1(name)).toLocal8Bit().constData(), 0700);
+    }
+    writeText(work(QStringLiteral(".Korvel Displaced Files/Old.mov")), "old");
+    ASSERT_TRUE(QFile::copy(work(QStringLiteral("Clip.mov")), work(QStringLiteral("korveltemp.mov"))));
+    writeText(work(QStringLiteral("korveltemp1.mov")), "half a movie");
+
+    answer = work(QStringLiteral("Other.mov"));
+    ASSERT_TRUE(movie::MovieSave(QStringLiteral("SaveAs"), window));
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("A save of \"%1\" was interrupted after the movie was written; the "
+                                         "movie now has that name.")
+                              .arg(work(QStringLiteral("Old.mov")))});
+    EXPECT_EQ(probePackets(work(QStringLiteral("Old.mov")).toStdString()),
+              probePackets(work(QStringLiteral("Clip.mov")).toStdString()));
+    EXPECT_TRUE(leftovers(work()).isEmpty());
+    EXPECT_EQ(readAll(work(QStringLiteral(".Korvel Displaced Files/Old.mov"))), QByteArray("old"));
+    EXPECT_FALSE(QFileInfo::exists(work(QStringLiteral(".Korvel Displaced Files 4"))));
 }
 
 // A reference movie saved earlier reads the original's bytes at their places; replacing the
@@ -488,14 +530,21 @@ class FakeExporter : public movie::MovieExporterPort {
         if (!out.open(QIODevice::WriteOnly))
             return false;
         out.write(error_ == 0 ? "exported" : "half");
+        written_ = file.NativePath();
         return error_ == 0;
     }
     int32_t Lasterror() const override { return cancelled_ ? mov::userCanceledErr : error_; }
+    // A full disk is told in words, as the program's exporter tells it.
+    QString LasterrorMessage() const override {
+        return error_ == mov::dskFulErr ? QStringLiteral("Cannot write \"%1\": No space left on device").arg(written_)
+                                        : QString();
+    }
 
   private:
     Calls& calls_;
     int32_t error_;
     bool cancelled_ = false;
+    QString written_;
 };
 
 class ExportTest : public MovieSaveTest {
@@ -566,6 +615,8 @@ TEST_F(ExportTest, ExporterFailuresLeaveAnOldFileAsItWas) {
         {-128, {}},   // the user cancelled the exporter's dialog
         {-2019, {}},  // the progress was stopped
         {-50, {QStringLiteral("Couldn't save the file.\n\nError: -50")}},
+        {-34, {QStringLiteral("Couldn't save the file.\n\nCannot write \"%1\": No space left on device\nError: -34")
+                   .arg(QDir::cleanPath(work(QStringLiteral("korveltemp.mov"))))}},
     };
     writeText(work(QStringLiteral("Clip_Export.mp4")), "old");
     for (const auto& c : cases) {

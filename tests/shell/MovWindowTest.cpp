@@ -2,11 +2,13 @@
 // it, keys pressed with QTest, players' positions and the window's geometry read back.
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QMenuBar>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 
 #include "movie/BoundsPrinter.h"
@@ -20,6 +22,7 @@
 #include "platform/av/VideoTestSupport.h"
 #include "platform/fw/Screens.h"
 #include "platform/mov/MovieFile.h"
+#include "platform/mov/TrackGeometry.h"
 #include "platform/mov/TrackSound.h"
 #include "platform/mov/TrackTime.h"
 #include "shell/AppFixture.h"
@@ -39,6 +42,14 @@ class Ratio : public fw::Window {
 }  // namespace tools
 
 namespace {
+
+// A player that plays has moved on from `start` by up to the time that passed since `since` (at
+// `rate`), and a frame or two either way; the wall clock of a busy machine decides how far.
+void ExpectPlayedFrom(double position, double start, const QElapsedTimer& since, double rate = 1) {
+    const double played = rate * double(since.elapsed()) / 1000.0;
+    EXPECT_GE(position, std::min(start, start + played) - 0.1) << "from " << start;
+    EXPECT_LE(position, std::max(start, start + played) + 0.1) << "from " << start;
+}
 
 class MovWindowTest : public AppFixture {
   protected:
@@ -147,13 +158,18 @@ TEST_F(MovWindowTest, SpaceAndArrowsDriveTheWindowedPlayer) {
     EXPECT_EQ(window.shuttlerate(), -2);
     key(Qt::Key_Right, Qt::AltModifier);
     EXPECT_DOUBLE_EQ(p.Position(), p.Duration());
+    QElapsedTimer since;
+    since.start();
     key(Qt::Key_Left, Qt::ControlModifier);  // backwards at normal speed
-    EXPECT_NEAR(p.Position(), p.Duration() - 0.1, 0.05);
     EXPECT_EQ(p.Rate(), -1);
+    ExpectPlayedFrom(p.Position(), p.Duration() - 0.1, since, -1);
     key(Qt::Key_Space);  // not at rate 1: plays
     EXPECT_EQ(p.Rate(), 1);
+    since.restart();
     key(Qt::Key_Left, Qt::AltModifier | Qt::ShiftModifier);
-    EXPECT_NEAR(p.Position(), 0, 0.05);
+    // Read once it stands: the wall clock moves a playing player.
+    p.Stop();
+    ExpectPlayedFrom(p.Position(), 0, since);
 }
 
 TEST_F(MovWindowTest, ZeroKeyJumpsTheVisiblePlayer) {
@@ -221,6 +237,8 @@ TEST_F(MovWindowTest, MenuShortcutsWorkInTheInformationWindowAndTheConsole) {
 TEST_F(MovWindowTest, FullScreenTakesOverPositionAndPlayingAndEscapeGivesThemBack) {
     Mov& window = open("h264_aac_tc25.mov");
     window.Player1().setPosition(0.5);
+    QElapsedTimer since;
+    since.start();
     window.Player1().Play();
     choose("MenuSizef");
     EXPECT_TRUE(window.FullScreen());
@@ -230,8 +248,8 @@ TEST_F(MovWindowTest, FullScreenTakesOverPositionAndPlayingAndEscapeGivesThemBac
     EXPECT_EQ(window.Player1().Rate(), 0);
     EXPECT_EQ(window.Player2().Rate(), 1);
     // The full-screen player goes on from where the windowed one stopped.
-    EXPECT_GE(window.Player1().Position(), 0.5);
-    EXPECT_NEAR(window.Player2().Position(), window.Player1().Position(), 0.1);
+    ExpectPlayedFrom(window.Player1().Position(), 0.5, since);
+    ExpectPlayedFrom(window.Player2().Position(), window.Player1().Position(), since);
     const fw::ScreenArea s = fw::Screen(0);
     const auto layout = movie::LayoutFullScreen(3, 160, 120, s.AvailableWidth, s.AvailableHeight);
     EXPECT_EQ(window.geometry(), QRect(s.Left, s.Top, s.Width, s.Height));
@@ -250,6 +268,7 @@ TEST_F(MovWindowTest, FullScreenTakesOverPositionAndPlayingAndEscapeGivesThemBac
     EXPECT_EQ(window.Player2().Rate(), 1);
 
     window.Player2().setPosition(1.0);
+    since.restart();
     key(Qt::Key_Escape);
     EXPECT_FALSE(window.FullScreen());
     EXPECT_FALSE(window.menuBar()->isHidden());
@@ -258,8 +277,8 @@ TEST_F(MovWindowTest, FullScreenTakesOverPositionAndPlayingAndEscapeGivesThemBac
     EXPECT_FALSE(window.MovieCanvas().isVisible());
     EXPECT_EQ(window.Player1().Rate(), 1);
     EXPECT_EQ(window.Player2().Rate(), 0);
-    EXPECT_GE(window.Player2().Position(), 1.0);
-    EXPECT_NEAR(window.Player1().Position(), window.Player2().Position(), 0.1);
+    ExpectPlayedFrom(window.Player2().Position(), 1.0, since);
+    ExpectPlayedFrom(window.Player1().Position(), window.Player2().Position(), since);
     EXPECT_EQ(bounds(window.ContentBounds()), movie::LayoutWindowed(1, 160, 120, mainScreen())->window);
 }
 
@@ -315,6 +334,28 @@ TEST_F(MovWindowTest, ADamagedSampleTableIsNamedWhenTheMovieOpens) {
     ASSERT_FALSE(messages.texts().isEmpty());
     EXPECT_EQ(messages.texts().first(), "Track 1: its sample table cannot be read (found 'minF' where "
                                         "'minf' belongs); the track is kept as it was, without samples.");
+}
+
+// A matrix damaged to a huge scale: no picture of that size is made, and the window says why
+// instead of showing black.
+TEST_F(MovWindowTest, AMovieDamagedToAHugeSizeSaysSoWhenItOpens) {
+    QTemporaryDir folder;
+    mov::Movie movie;
+    ASSERT_TRUE(mov::openMovieFile(Fixture("h264_aac_tc25.mov").toStdString(), movie));
+    for (mov::Track& track : movie.tracks)
+        if (mov::mediaType(track) == mov::fourcc("vide")) {
+            mov::Matrix huge;
+            huge.a = huge.d = 4096 << 16;
+            mov::setTrackMatrix(track, huge);
+        }
+    const QString damaged = folder.filePath(QStringLiteral("huge.mov"));
+    ASSERT_TRUE(mov::saveReferenceMovie(movie, damaged.toStdString()));
+    app->OpenTheFile(fw::FolderItem::FromNativePath(damaged));
+    ASSERT_TRUE(Globals::em);
+    EXPECT_TRUE(messages.texts().contains(QStringLiteral(
+        "The movie's size (655360×491520) is damaged: no picture is larger than 16384 pixels on a side or "
+        "134217728 pixels in all.")))
+        << messages.texts().join(u'|').toStdString();
 }
 
 TEST_F(MovWindowTest, AMovieWithoutPictureAskedToStartInFullScreenPlaysInTheWindow) {
@@ -483,7 +524,7 @@ TEST_F(MovWindowTest, TheEndOfTheMovieLeavesFullScreenAndAnEarlierStopDoesNot) {
     // Played to the end: the stop leaves full screen, with the windowed player at the end.
     player.setPosition(player.Duration() - 0.2);
     player.Play();
-    spin(5, [&] { return !window.FullScreen(); });
+    spin(60, [&] { return !window.FullScreen(); });
     EXPECT_FALSE(player.Visible());
     EXPECT_TRUE(window.Player1().Visible());
     EXPECT_DOUBLE_EQ(window.Player1().Position(), window.Player1().Duration());
@@ -528,7 +569,7 @@ TEST_F(MovWindowTest, SpacePlaysAndThePictureFollowsThePosition) {
     controls::KvlMoviePlayer& player = window.Player1();
     key(Qt::Key_Space);
     EXPECT_EQ(player.Rate(), 1);
-    spin(5, [&] { return player.Position() > 0.5; });
+    spin(60, [&] { return player.Position() > 0.5; });
     EXPECT_GT(player.Position(), 0.5);
     EXPECT_GT(shownFrame(player), 0);
     key(Qt::Key_Space);

@@ -2,6 +2,8 @@
 // box put the movie window's question, and Cancel keeps the program and the movie.
 
 #include <QAction>
+#include <QTimer>
+#include <csignal>
 
 #include "movie/Mov.h"
 #include "shell/AppFixture.h"
@@ -83,5 +85,26 @@ TEST_F(QuitTest, AnUnchangedMovieQuitsWithoutAQuestion) {
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(quits.codes, std::vector<int>{0});
 }
+
+// The system's request to end (SIGTERM; SIGHUP when the terminal goes) quits as the Quit item
+// does but asks nothing: the changed movie is not saved, and the temporary folder goes.
+class TerminationTest : public AppFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TerminationTest, QuitsWithoutAQuestionAndTidiesUp) {
+    std::optional<fw::FolderItem> temporary;
+    QTimer::singleShot(0, [&] {
+        temporary = Globals::TempFolder;
+        app->OpenTheFile(fw::FolderItem::FromNativePath(Fixture("h264_aac_tc25.mov")));
+        Globals::Changes_MarkEdited();
+        ::raise(GetParam());
+    });
+    EXPECT_EQ(app->Run(), 0);
+    ASSERT_TRUE(temporary);
+    EXPECT_FALSE(temporary->Exists());
+    EXPECT_TRUE(messages.shown.empty()) << messages.texts().join(u'|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, TerminationTest, ::testing::Values(SIGTERM, SIGHUP),
+                         [](const auto& info) { return info.param == SIGTERM ? "SIGTERM" : "SIGHUP"; });
 
 }  // namespace

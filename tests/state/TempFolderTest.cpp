@@ -128,4 +128,44 @@ TEST_F(TempFolderTest, DisplacedFileThatASavedMovieStillUsesGoesToTheTrashNotAwa
     EXPECT_FALSE(QFile::exists(dir.filePath("data/Trash/files/unused.mov")));  // nobody used it
 }
 
+void MakePrivateFolder(const QString& path) {
+    ASSERT_TRUE(QDir().mkpath(path));
+    ASSERT_EQ(::chmod(path.toLocal8Bit().constData(), 0700), 0);
+}
+
+// A killed run left its temporary folder and the hidden folders of its saves: at the next start
+// the temporary folder goes, and so does a hidden folder that holds nothing; one that still
+// holds a file stays, and the user hears of it once. A running program's folders stay.
+TEST_F(TempFolderTest, TheFoldersOfAKilledRunGoAtTheNextStartButAUsersFileStaysAndIsNamedOnce) {
+    Globals::TempFolderCreate();  // a running program's folder, held while it runs
+    const fw::FolderItem running = *Globals::TempFolder;
+    const QString killed = tmpPath() + "/Korvel Temp Folder 4";
+    const QString empty = dir.filePath("movies/.Korvel Displaced Files");
+    const QString holding = dir.filePath("more/.Korvel Displaced Files 2");
+    for (const QString& folder : {killed, killed + "/inner", empty, empty + "/Displaced 1", holding})
+        MakePrivateFolder(folder);
+    Touch(killed + "/inner/working copy.mov");
+    Touch(holding + "/Old.mov");
+    {
+        QFile list(killed + "/.displacement folders");
+        ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+        list.write((empty + "\n" + holding + "\n").toUtf8());
+    }
+    Globals::TempFolderCreate();
+
+    EXPECT_FALSE(QFileInfo::exists(killed));
+    EXPECT_FALSE(QFileInfo::exists(empty));
+    EXPECT_TRUE(QFile::exists(holding + "/Old.mov"));
+    EXPECT_TRUE(running.Exists());
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("Korvel was stopped before it could tidy up: the files that its saves "
+                                         "had replaced are kept in \"%1\".")
+                              .arg(holding)});
+    Globals::TempFolderDestroy();
+    messages.shown.clear();
+    Globals::TempFolderCreate();
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(QFile::exists(holding + "/Old.mov"));
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "platform/kits/MovieFiles.h"
 #include "platform/mov/MovieFile.h"
+#include "platform/mov/Status.h"
 
 namespace fs = std::filesystem;
 
@@ -22,9 +23,12 @@ void ProgramOpening::keep() {
 }
 
 mov::Status ProgramOpening::open(const std::string& path, mov::Movie& movie) {
-    const mov::Status direct = mov::openMovieFile(path, movie);
-    if (direct)
-        return direct;
+    kits::ReaderNotes read;
+    if (const auto opened = kits::OpenEditableMovie(path, &read)) {
+        movie = *opened;
+        return read.status;
+    }
+    const mov::Status& direct = read.status;
     std::string pattern = (fs::temp_directory_path() / "movtool-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
         return direct;
@@ -33,10 +37,13 @@ mov::Status ProgramOpening::open(const std::string& path, mov::Movie& movie) {
     const auto source = kits::OpenReadOnlyMovie(path, folder_, &notes);
     for (const auto& line : notes.leftOut)
         std::cerr << "movtool: left out " << line << "\n";
+    // A damaged movie is told by the reader's reason, not by what the import made of it.
     if (!source)
-        return notes.refusal.empty() ? direct : mov::Status::error(mov::invalidMovie, notes.refusal);
+        return read.isMovie || notes.refusal.empty() ? direct : mov::Status::error(mov::invalidMovie, notes.refusal);
     const std::string copy = (fs::path(folder_) / "kvltemp.mov").string();
-    if (!kits::WriteWorkingCopy(*source, copy))
-        return mov::Status::error(mov::invalidMovie, "no working copy of \"" + path + "\" could be written");
+    if (const mov::Status written = kits::WriteWorkingCopy(*source, copy); !written)
+        return written.message.empty() ? mov::Status::error(written.code, "no working copy of \"" + path +
+                                                                                "\" could be written")
+                                       : written;
     return mov::openMovieFile(copy, movie);
 }

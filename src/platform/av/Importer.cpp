@@ -371,8 +371,7 @@ class Import {
     }
 
     mov::Status noSpace() {
-        report_.refusal = "there is not enough space in the folder \"" + folder_ +
-                          "\" for a copy of the file: it needs up to " + megabytes(spaceNeeded()) + ".";
+        report_.refusal = noSpaceForCopy(folder_, spaceNeeded());
         return mov::Status::error(mov::dskFulErr, report_.refusal);
     }
 
@@ -389,6 +388,11 @@ class Import {
 };
 
 }  // namespace
+
+std::string noSpaceForCopy(const std::string& folder, uint64_t bytesNeeded) {
+    return "there is not enough space in the folder \"" + folder + "\" for a copy of the file: it needs up to " +
+           megabytes(bytesNeeded) + ".";
+}
 
 mov::Status importMovieFile(const std::string& path, const std::string& temporaryFolder, mov::Movie& movie,
                             ImportReport* report) {

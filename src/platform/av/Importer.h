@@ -26,6 +26,10 @@ struct ImportReport {
     std::string refusal;
 };
 
+// Why a copy of a file cannot be written into `folder`: "there is not enough space in the
+// folder ... for a copy of the file: it needs up to N MB."
+std::string noSpaceForCopy(const std::string& folder, uint64_t bytesNeeded);
+
 mov::Status importMovieFile(const std::string& path, const std::string& temporaryFolder, mov::Movie& movie,
                             ImportReport* report = nullptr);
 

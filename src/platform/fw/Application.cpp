@@ -4,6 +4,11 @@
 #include <QFileInfo>
 #include <QFileOpenEvent>
 #include <QPointer>
+#include <QSocketNotifier>
+#include <fcntl.h>
+#include <unistd.h>
+#include <cerrno>
+#include <csignal>
 
 #include "platform/fw/Exceptions.h"
 #include "platform/fw/Fonts.h"
@@ -22,6 +27,37 @@ Application*& Current() {
 QuitHandler& QuitStep() {
     static QuitHandler handler;
     return handler;
+}
+
+int TerminationPipe[2] = {-1, -1};
+
+void OnTerminationSignal(int) {
+    const int saved = errno;
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t wrote = ::write(TerminationPipe[1], &byte, 1);
+    errno = saved;
+}
+
+// The system's request to end (SIGTERM; SIGHUP when the terminal goes) goes to the
+// application's Terminate.
+void EndOnTerminationSignals() {
+    static QSocketNotifier* notifier = nullptr;
+    if (notifier || ::pipe2(TerminationPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    notifier = new QSocketNotifier(TerminationPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, [] {
+        char bytes[16];
+        while (::read(TerminationPipe[0], bytes, sizeof bytes) > 0) {
+        }
+        if (Application* app = Current())
+            app->Terminate();
+    });
+    struct sigaction action {};
+    action.sa_handler = OnTerminationSignal;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGTERM, &action, nullptr);
+    ::sigaction(SIGHUP, &action, nullptr);
 }
 
 int VersionPart(int index) {
@@ -45,6 +81,7 @@ Application* Application::Instance() {
 }
 
 int Application::Run(const QStringList& documentPaths) {
+    EndOnTerminationSignals();
     for (const QString& path : documentPaths)
         pendingDocuments_.append(FolderItem::FromNativePath(QFileInfo(path).absoluteFilePath()));
     Guarded([this] { Open(); });
@@ -56,7 +93,9 @@ int Application::Run(const QStringList& documentPaths) {
             Guarded([&] { OpenDocument(document); });
     if (quitting_)
         return exitCode_;
+    inEventLoop_ = true;
     const int code = QCoreApplication::exec();
+    inEventLoop_ = false;
     if (!quitting_) {
         // The desktop ended the loop (the session ends, say): still an ordinary quit.
         quitting_ = true;
@@ -76,6 +115,14 @@ void Application::Quit(int exitCode) {
         QuitStep()(exitCode);
     else
         QCoreApplication::exit(exitCode);
+}
+
+void Application::Terminate() {
+    // Every event loop ends, a question open now among them (it gets no answer); work in progress
+    // finishes, and Run then cleans up. Before the program's own loop runs, Quit does that.
+    QCoreApplication::exit(0);
+    if (!inEventLoop_)
+        Quit(0);
 }
 
 bool Application::CloseWindowsAndQuit() {

@@ -38,12 +38,15 @@ class Application : public MenuTarget {
     virtual void OpenDocument(const FolderItem& /*file*/) {}
     virtual bool UnhandledException(const std::exception& /*error*/) { return false; }
 
-    // Open, the documents, then the event loop; returns the exit code.
+    // Open, the documents, then the event loop; returns the exit code. SIGTERM and SIGHUP end
+    // the program through Terminate.
     int Run(const QStringList& documentPaths = {});
     // Runs Close, then ends the event loop with the code (or hands it to the quit seam). The
     // caller goes on to its end; a second Quit is ignored.
     void Quit(int exitCode = 0);
     bool QuitRequested() const { return quitting_; }
+    // The system's request to end: the program ends as Quit ends it, without asking anything.
+    void Terminate();
     // The user's quit (the Quit item): every window is asked to close, front first, as its close
     // box would ask, and closed; one that refuses cancels the quit, and the windows closed before
     // it stay closed. Then Quit(0). True when the program quits; true at once while it is
@@ -82,6 +85,7 @@ class Application : public MenuTarget {
     bool opened_ = false;
     bool quitting_ = false;
     bool closingWindows_ = false;
+    bool inEventLoop_ = false;
     int exitCode_ = 0;
     QList<FolderItem> pendingDocuments_;
     fw::MenuBar* menuBar_ = nullptr;

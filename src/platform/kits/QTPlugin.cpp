@@ -36,6 +36,7 @@ QTPlgMovie::QTPlgMovie(const std::string& path, bool create) : path_(path) {
 }
 
 void QTPlgMovie::qtInsertMovie(const QTPlgMovie& source, bool append) {
+    qtPlgErrText.clear();
     if (!append) {
         qtPlgErr = mov::featureUnsupported;
         return;
@@ -45,15 +46,20 @@ void QTPlgMovie::qtInsertMovie(const QTPlgMovie& source, bool append) {
         qtPlgErr = mov::invalidMovie;
         return;
     }
-    qtPlgErr = mov::insertMovie(*movie_, *source.movie_).code;
+    const mov::Status status = mov::insertMovie(*movie_, *source.movie_);
+    qtPlgErr = status.code;
+    qtPlgErrText = status.message;
 }
 
 void QTPlgMovie::qtFlush() {
+    qtPlgErrText.clear();
     if (path_.empty()) {
         qtPlgErr = mov::fnfErr;
         return;
     }
-    qtPlgErr = mov::writeReferenceMovie(*movie_, path_).code;
+    const mov::Status status = mov::writeReferenceMovie(*movie_, path_);
+    qtPlgErr = status.code;
+    qtPlgErrText = status.message;
 }
 
 int32_t QTPlgMovie::qtTracksCount() const {

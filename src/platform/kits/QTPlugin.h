@@ -42,6 +42,9 @@ class QTPlgMovie {
     mov::Movie& qtMovie() { return *movie_; }
 
     int32_t qtPlgErr = 0;
+    // What went wrong in the last call, in words (the engine's message); empty when it did not
+    // say or the call succeeded.
+    std::string qtPlgErrText;
 
   private:
     std::shared_ptr<mov::Movie> owned_;

@@ -1,9 +1,15 @@
 #include "platform/mov/FileIO.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <random>
+
+#include "platform/mov/FileReplace.h"
 
 namespace mov {
 
@@ -13,21 +19,6 @@ namespace {
 
 Status ioError(int code, const std::string& what, const std::string& path) {
     return Status::error(code, what + " \"" + path + "\": " + std::strerror(errno));
-}
-
-int codeForErrno(int code) {
-    switch (code) {
-        case ENOENT:
-            return fnfErr;
-        case EACCES:
-        case EPERM:
-        case EROFS:
-            return permErr;
-        case ENOSPC:
-            return dskFulErr;
-        default:
-            return ioErr;
-    }
 }
 
 }  // namespace
@@ -46,7 +37,7 @@ Status InputFile::open(const std::string& path) {
         return Status::error(paramErr, "\"" + path + "\" is a folder, not a file");
     file_ = std::fopen(path.c_str(), "rb");
     if (!file_)
-        return ioError(codeForErrno(errno), "Cannot open", path);
+        return ioError(fileErrorCode(errno), "Cannot open", path);
     // Large reads go straight to the caller's buffer; small header reads are few.
     std::setvbuf(file_, nullptr, _IONBF, 0);
     size_ = fs::file_size(path, ec);
@@ -80,57 +71,100 @@ OutputFile::~OutputFile() {
     discard();
 }
 
+namespace {
+
+// ".NAME.N.tmp" for the file "NAME".
+bool isTemporaryNameOf(const std::string& entry, const std::string& name) {
+    const std::string head = "." + name + ".", tail = ".tmp";
+    if (entry.size() <= head.size() + tail.size() || entry.compare(0, head.size(), head) != 0 ||
+        entry.compare(entry.size() - tail.size(), tail.size(), tail) != 0)
+        return false;
+    const std::string number = entry.substr(head.size(), entry.size() - head.size() - tail.size());
+    return number.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// The temporary files of `target` that killed saves left: plain files of this user that no
+// running save holds locked.
+void removeLeftovers(const fs::path& target) {
+    std::error_code ec;
+    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!isTemporaryNameOf(it->path().filename().string(), target.filename().string()))
+            continue;
+        const int fd = ::open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0)
+            continue;
+        struct stat info {};
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(it->path().c_str());
+        ::close(fd);
+    }
+}
+
+}  // namespace
+
 Status OutputFile::create(const std::string& target) {
     discard();
-    target_ = target;
-    fs::path t(target);
+    if (Status s = resolveLinks(target, target_); !s)
+        return s;
+    const fs::path t(target_);
+    removeLeftovers(t);
     std::random_device random;
-    for (int attempt = 0; attempt < 16 && !file_; ++attempt) {
+    int error = 0;
+    for (int attempt = 0; attempt < 16 && fd_ < 0; ++attempt) {
         temporary_ =
             (t.parent_path() / ("." + t.filename().string() + "." + std::to_string(random()) + ".tmp"))
                 .string();
-        file_ = std::fopen(temporary_.c_str(), "wbx");  // "x": never reuse an existing file
-        if (!file_ && errno != EEXIST)
+        fd_ = ::open(temporary_.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+        error = errno;
+        if (fd_ < 0 && error != EEXIST)
             break;
     }
-    if (!file_) {
-        Status s = ioError(codeForErrno(errno), "Cannot create a file beside", target);
+    if (fd_ < 0) {
         temporary_.clear();
-        return s;
+        errno = error;
+        return ioError(fileErrorCode(error), "Cannot create a file beside", target_);
     }
-    // The writers hand over whole blocks; a stream buffer would only split them.
-    std::setvbuf(file_, nullptr, _IONBF, 0);
+    ::flock(fd_, LOCK_EX);
+    // Nobody reads the new file whom the old one would have kept out.
+    struct stat old {};
+    if (::stat(target_.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+        ::fchmod(fd_, old.st_mode & 07777);
     written_ = 0;
     return Status::success();
 }
 
 Status OutputFile::write(const void* data, size_t n) {
-    if (!file_)
+    if (fd_ < 0)
         return Status::error(paramErr, "The output file is not open");
-    if (std::fwrite(data, 1, n, file_) != n)
-        return ioError(codeForErrno(errno), "Cannot write", temporary_);
+    const char* bytes = static_cast<const char*>(data);
+    for (size_t done = 0; done < n;) {
+        const ssize_t wrote = ::write(fd_, bytes + done, n - done);
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0) {
+            if (wrote == 0)
+                errno = ENOSPC;
+            return ioError(fileErrorCode(errno), "Cannot write", temporary_);
+        }
+        done += size_t(wrote);
+    }
     written_ += n;
     return Status::success();
 }
 
 Status OutputFile::commit() {
-    if (!file_)
+    if (fd_ < 0)
         return Status::error(paramErr, "The output file is not open");
-    std::FILE* f = file_;
-    file_ = nullptr;
-    if (std::fclose(f) != 0) {
-        Status s = ioError(codeForErrno(errno), "Cannot write", temporary_);
+    // Held locked until it has the target's name.
+    Status s = replaceFile(temporary_, target_);
+    if (!s) {
         discard();
         return s;
     }
-    std::error_code ec;
-    fs::rename(temporary_, target_, ec);
-    if (ec) {
-        Status s = Status::error(ec.value() == EACCES ? permErr : ioErr,
-                                 "Cannot replace \"" + target_ + "\": " + ec.message());
-        discard();
-        return s;
-    }
+    ::close(fd_);
+    fd_ = -1;
     temporary_.clear();
     return Status::success();
 }
@@ -147,14 +181,13 @@ Status writeFilePieces(const std::string& target, std::initializer_list<FilePiec
 }
 
 void OutputFile::discard() {
-    if (file_) {
-        std::fclose(file_);
-        file_ = nullptr;
-    }
     if (!temporary_.empty()) {
-        std::error_code ec;
-        fs::remove(temporary_, ec);
+        ::unlink(temporary_.c_str());
         temporary_.clear();
+    }
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
     }
 }
 

@@ -31,14 +31,19 @@ class InputFile {
     uint64_t position_ = 0;  // where the next read starts, to skip needless seeks
 };
 
-// Writes the pieces one after another as a new file beside the target, then renames it over the
-// target; after a failure nothing is left behind.
+// Writes the pieces one after another as a new file beside the target, then puts it in the
+// target's place (OutputFile); after a failure nothing is left behind.
 struct FilePiece {
     const void* data;
     size_t size;
 };
 Status writeFilePieces(const std::string& target, std::initializer_list<FilePiece> pieces);
 
+// A new file written beside the file that the target names (through its links) as
+// ".NAME.N.tmp", which takes that file's place at commit (replaceFile: on the disk first, the
+// old file's mode kept). The temporary file is locked while it is written, so the next save of
+// the same name can tell the temporary files of killed saves from those of running ones and
+// removes them.
 class OutputFile {
   public:
     OutputFile() = default;
@@ -49,12 +54,12 @@ class OutputFile {
     Status create(const std::string& target);
     Status write(const void* data, size_t n);
     uint64_t written() const { return written_; }
-    // Closes the temporary file and renames it over the target.
+    // Puts the temporary file in the target's place.
     Status commit();
     void discard();
 
   private:
-    std::FILE* file_ = nullptr;
+    int fd_ = -1;
     std::string target_, temporary_;
     uint64_t written_ = 0;
 };

@@ -45,4 +45,11 @@ Status readSample(const Movie&, const Track& track, uint32_t sample, Bytes& out)
     return reader.read(track, sample, out);
 }
 
+bool holdsMovieAtom(const std::string& path) {
+    InputFile file;
+    Movie movie;
+    TopLevelScan scan;
+    return file.open(path) && scanTopLevelAtoms(file, movie, scan);
+}
+
 }  // namespace mov

@@ -14,6 +14,9 @@ namespace mov {
 // resolved (DataReference::resolvedPath), relative to the movie's folder first. Each track is
 // as long as its edits, whatever its header stores.
 Status openMovieFile(const std::string& path, Movie& movie);
+// Whether the file's top level holds a movie atom: a movie, even one that openMovieFile refuses
+// as damaged.
+bool holdsMovieAtom(const std::string& path);
 
 // Reads the bytes of sample `sample` (0-based) of the track through its data reference. Each call
 // opens the file and reads the table again; a SampleReader keeps both for reads that follow.

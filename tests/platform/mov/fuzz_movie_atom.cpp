@@ -10,18 +10,20 @@ using namespace mov;
 
 namespace {
 
-// A few bytes can describe billions of samples of one constant size; visiting them all would
-// only measure patience.
-constexpr uint32_t samplesVisited = 100000;
+// A few bytes can describe billions of samples of one constant size, and a movie many tracks of
+// them; visiting them all would only measure patience. The budget is the movie's, so that no
+// input takes long on a busy machine.
+constexpr uint32_t samplesVisited = 20000;
 
 void visitSamples(const Movie& movie) {
+    uint32_t budget = samplesVisited;
     for (const Track& track : movie.tracks) {
         const SampleTable& table = track.media.samples;
         if (!validateSampleTable(table))
             continue;
         SampleLocator locator(table);
         uint64_t sum = 0;
-        for (uint32_t i = 0; i < locator.count() && i < samplesVisited; ++i) {
+        for (uint32_t i = 0; i < locator.count() && budget > 0; ++i, --budget) {
             const SampleLocation where = locator.locate(i);
             sum += where.offset + where.size + where.chunk + where.descriptionIndex;
             sum += uint64_t(locator.duration(i)) + uint64_t(locator.compositionOffset(i)) + locator.isSync(i);

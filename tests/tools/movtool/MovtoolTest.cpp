@@ -1,6 +1,9 @@
 // movtool against ffprobe: the model it prints agrees with what ffprobe reads from the file, and
 // its save commands write movies ffprobe reads as the source.
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -221,6 +224,46 @@ TEST(Movtool, ACopyWithoutRoomSaysWhereAndHowMuch) {
               std::string::npos)
         << said;
     EXPECT_TRUE(std::regex_search(said, std::regex("for a copy of the file: it needs up to [0-9]+ MB\\."))) << said;
+}
+
+// Seen by a tracer: a save puts the new file on the disk before it takes the old one's name and
+// the folder after; the old file's mode stays, and a link stays a link to the file it names.
+TEST(Movtool, ASaveReachesTheDiskBeforeTheRenameAndKeepsModeAndLink) {
+    bool ok = false;
+    if (movtest::runCommand("strace -V 2>&1", &ok); !ok)
+        GTEST_SKIP() << "no strace here";
+    movtest::ScratchFolder scratch;
+    const std::string real = scratch.file("real.mov"), link = scratch.file("link.mov"), log = scratch.file("trace");
+    movtest::writeWholeFile(real, mov::Bytes{'o', 'l', 'd'});
+    ASSERT_EQ(::chmod(real.c_str(), 0600), 0);
+    ASSERT_EQ(::symlink("real.mov", link.c_str()), 0);
+    // The leak check cannot run in a traced process.
+    const std::string said = movtest::runCommand(
+        "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" strace -f -qq -y -e trace=fsync,rename,renameat,renameat2 "
+        "-o " + movtest::quoted(log) + " " + MOVTOOL + " save " + movtest::quoted(movtest::fixture("h264_aac_tc25.mov")) +
+            " " + movtest::quoted(link) + " --self-contained 2>&1",
+        &ok);
+    ASSERT_TRUE(ok) << said;
+    const mov::Bytes bytes = movtest::readWholeFile(log);
+    const std::string trace(bytes.begin(), bytes.end());
+    std::smatch flushed, renamed, folder;
+    ASSERT_TRUE(std::regex_search(trace, flushed, std::regex("fsync\\([0-9]+</[^>]*/\\.real\\.mov\\.[0-9]+\\.tmp>\\) = 0")))
+        << trace;
+    const std::string after = flushed.suffix();
+    ASSERT_TRUE(std::regex_search(after, renamed, std::regex("rename[a-z0-9]*\\([^\\n]*\\.real\\.mov\\.[0-9]+\\.tmp\",[^\\n]*/real\\.mov\"")))
+        << trace;
+    const std::string folderName = std::filesystem::path(real).parent_path().string();
+    const std::string later = renamed.suffix();
+    EXPECT_TRUE(std::regex_search(later, folder,
+                                  std::regex("fsync\\([0-9]+<" + folderName + ">\\) = 0")))
+        << trace;
+
+    struct stat info {};
+    ASSERT_EQ(::lstat(link.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    ASSERT_EQ(::lstat(real.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+    EXPECT_EQ(movtest::probePackets(real), movtest::probePackets(movtest::fixture("h264_aac_tc25.mov")));
 }
 
 }  // namespace

@@ -1,0 +1,110 @@
+// The engine's one way of putting a written file in place of another: the target's name never
+// misses a file, the old file's mode and links are kept, and what killed writes left goes.
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "FileTools.h"
+#include "platform/mov/FileIO.h"
+#include "platform/mov/FileReplace.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string text(const std::string& path) {
+    const mov::Bytes bytes = movtest::readWholeFile(path);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+void write(const std::string& path, const std::string& content) {
+    movtest::writeWholeFile(path, mov::Bytes(content.begin(), content.end()));
+}
+
+struct stat statOf(const std::string& path) {
+    struct stat info {};
+    ::lstat(path.c_str(), &info);
+    return info;
+}
+
+mov::Status writeText(const std::string& target, const std::string& content) {
+    return mov::writeFilePieces(target, {{content.data(), content.size()}});
+}
+
+TEST(FileReplace, AWriteKeepsTheModeAndWritesThroughLinks) {
+    movtest::ScratchFolder scratch;
+    fs::create_directory(scratch.file("real"));
+    const std::string real = scratch.file("real/Movie.mov"), link = scratch.file("Link.mov");
+    write(real, "old");
+    ASSERT_EQ(::chmod(real.c_str(), 0600), 0);
+    ASSERT_EQ(::symlink("real/Movie.mov", link.c_str()), 0);
+
+    ASSERT_TRUE(writeText(link, "new"));
+    EXPECT_TRUE(S_ISLNK(statOf(link).st_mode));
+    EXPECT_EQ(text(real), "new");
+    EXPECT_EQ(statOf(real).st_mode & 07777, 0600u);
+    EXPECT_EQ(fs::directory_iterator(scratch.file("real"))->path().filename(), "Movie.mov");  // nothing else
+}
+
+// The temporary files of killed writes of the same file go at the next write; one that a
+// running write holds, and files of other names, stay.
+TEST(FileReplace, TheNextWriteRemovesWhatKilledWritesLeft) {
+    movtest::ScratchFolder scratch;
+    const std::string target = scratch.file("Movie.mov");
+    const std::string killed = scratch.file(".Movie.mov.123456.tmp"), running = scratch.file(".Movie.mov.77.tmp");
+    const std::string others[] = {scratch.file(".Movie.mov.x.tmp"), scratch.file(".Other.mov.5.tmp"),
+                                  scratch.file("Movie.mov.5.tmp")};
+    for (const std::string& file : {killed, running})
+        write(file, "left");
+    for (const std::string& file : others)
+        write(file, "other");
+    const int held = ::open(running.c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    ASSERT_TRUE(writeText(target, "new"));
+    ::close(held);
+    EXPECT_FALSE(fs::exists(killed));
+    EXPECT_TRUE(fs::exists(running));
+    for (const std::string& file : others)
+        EXPECT_TRUE(fs::exists(file)) << file;
+    EXPECT_EQ(text(target), "new");
+}
+
+// Between the two steps the old file has both names; afterwards the second name alone.
+TEST(FileReplace, TheTargetHoldsTheOldFileUntilTheNewOneTakesItsName) {
+    movtest::ScratchFolder scratch;
+    const std::string target = scratch.file("Movie.mov"), written = scratch.file("new.mov"),
+                      aside = scratch.file("aside.mov");
+    write(target, "old");
+    write(written, "new");
+    const ino_t old = statOf(target).st_ino;
+    std::string seen;
+    mov::ReplaceHook previous = mov::setReplaceHook([&] { seen = text(target) + "|" + text(aside); });
+    const mov::Status status = mov::replaceFile(written, target, aside);
+    mov::setReplaceHook(std::move(previous));
+    ASSERT_TRUE(status) << status.message;
+    EXPECT_EQ(seen, "old|old");
+    EXPECT_EQ(text(target), "new");
+    EXPECT_EQ(text(aside), "old");
+    EXPECT_EQ(statOf(aside).st_ino, old);
+    EXPECT_EQ(statOf(aside).st_nlink, 1u);
+    EXPECT_FALSE(fs::exists(written));
+
+    // A rename that fails leaves both as they were and no second name.
+    fs::create_directory(scratch.file("folder"));
+    write(written, "newer");
+    const mov::Status failed = mov::replaceFile(written, scratch.file("folder"), scratch.file("aside2.mov"));
+    EXPECT_FALSE(failed);
+    EXPECT_FALSE(fs::exists(scratch.file("aside2.mov")));
+    EXPECT_EQ(text(written), "newer");
+}
+
+}  // namespace
