@@ -61,7 +61,7 @@ Crop::Crop() {
     newdimtext_Open();
     PreviewPositionSlider_Open();
     Event_Open();
-    KeepAbove(Globals::OpenWindow(QStringLiteral("mov")));
+    KeepAbove(Globals::MovieWindow());
     Show();
     PreviewSize();
     WindowReady = true;

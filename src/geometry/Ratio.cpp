@@ -62,7 +62,7 @@ Ratio::Ratio() {
     calculateratio(QStringLiteral("new"));
     revert_->setEnabled(base.width != Globals::emOriginalBaseMovieWidth ||
                         base.height != Globals::emOriginalBaseMovieHeight);
-    KeepAbove(Globals::OpenWindow(QStringLiteral("mov")));
+    KeepAbove(Globals::MovieWindow());
     Show();
     newedit_[1]->setFocus();
 }

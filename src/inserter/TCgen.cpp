@@ -120,7 +120,7 @@ void TCgen::Constructor() {
     WindowReady_ = true;
     BuildPreview();
     // Above the movie window, which one click would otherwise bring over it.
-    KeepAbove(Globals::OpenWindow(QStringLiteral("mov")));
+    KeepAbove(Globals::MovieWindow());
     Show();
 }
 

@@ -112,7 +112,7 @@ Info::Info() {
     if (const std::optional<QRect> menus = MovieWindowMenus(); menus && frameGeometry().intersects(*menus))
         move(x(), menus->bottom() + 1);
     KeepInsideScreen();
-    KeepAbove(Globals::OpenWindow(QStringLiteral("mov")));
+    KeepAbove(Globals::MovieWindow());
     ShowInfo();
 }
 

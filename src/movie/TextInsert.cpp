@@ -31,7 +31,7 @@ TextInsert::TextInsert() {
     movie::MakeOverlayWindow(this);
     // "Stays on top" is not enough: a window manager raises the full-screen movie window above
     // such windows, but keeps a window's transients above it.
-    KeepAbove(Globals::OpenWindow(QStringLiteral("mov")));
+    KeepAbove(Globals::MovieWindow());
     auto* content = new QWidget(this);
     setCentralWidget(content);
     text1_ = NoticeLabel(content);

@@ -28,7 +28,7 @@ TimeInsert::PositionReader TimeInsert::SetPositionReader(PositionReader reader) 
 TimeInsert::TimeInsert() : text_(new QLabel) {
     movie::MakeOverlayWindow(this);
     // Above the full-screen movie window, as the notices are.
-    KeepAbove(Globals::OpenWindow(QStringLiteral("mov")));
+    KeepAbove(Globals::MovieWindow());
     auto* content = new QWidget(this);
     setCentralWidget(content);
     text_->setParent(content);

@@ -63,12 +63,13 @@ int32_t ScreenOfBounds(int left, int top, int width, int height, const std::vect
     return 0;
 }
 
-static fw::Window* OpenWindowOfClass(const QString& className) {
+static fw::Window* OpenWindowOfClass(const QString& className, bool yielding) {
     for (int i = 0; i < fw::WindowList::WindowCount(); ++i) {
         fw::Window* window = fw::WindowList::GetWindow(i);
         if (ClassNameOf(window) == className)
             return window;
-        fw::YieldToOtherThreads();
+        if (yielding)
+            fw::YieldToOtherThreads();
     }
     return nullptr;
 }
@@ -80,7 +81,11 @@ fw::Window* OpenWindow(const QString& name) {
         fw::MsgBox(QStringLiteral("Error No.99: Change Programmer. - Globals, IsWindowOpen"));
         return nullptr;
     }
-    return OpenWindowOfClass(found->second);
+    return OpenWindowOfClass(found->second, true);
+}
+
+fw::Window* MovieWindow() {
+    return OpenWindowOfClass(WindowClasses().at(QStringLiteral("mov")), false);
 }
 
 bool IsWindowOpen(const QString& name) {
@@ -91,9 +96,9 @@ int32_t GetScreen(const QString& name) {
     fw::Window* window = nullptr;
     const QString lower = name.toLower();
     if (lower == u"mov") {
-        window = OpenWindowOfClass(QStringLiteral("Mov"));
+        window = OpenWindowOfClass(QStringLiteral("Mov"), true);
     } else if (lower == u"con") {
-        window = OpenWindowOfClass(QStringLiteral("Con"));
+        window = OpenWindowOfClass(QStringLiteral("Con"), true);
     } else {
         fw::MsgBox(QStringLiteral("Error No.99: Change Programmer. - Globals,GetScreen"));
         return 0;

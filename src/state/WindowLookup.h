@@ -21,6 +21,9 @@ bool IsWindowOpen(const QString& name);
 // That window itself, or null (the same message for another name). Windows are told apart by
 // their class name, so that a window can close another without knowing its class.
 fw::Window* OpenWindow(const QString& name);
+// The movie window, or null, found without letting events run: for a window being made that
+// keeps itself above it, whose own timers must not fire before it is shown.
+fw::Window* MovieWindow();
 
 // The index of the screen that holds the movie window ("mov") or the sync console ("con"):
 // the screen that holds the window's centre, else one of its corners; 0 otherwise. Another

@@ -19,7 +19,7 @@ ToolDialog::ToolDialog(const QString& title, QSize contentSize) : content_(new Q
 
 void ToolDialog::Present() {
     setWindowModality(Qt::ApplicationModal);
-    KeepAbove(Globals::OpenWindow(QStringLiteral("mov")));
+    KeepAbove(Globals::MovieWindow());
     Show();
 }
 

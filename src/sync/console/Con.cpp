@@ -82,7 +82,7 @@ int Con::usedColumns() const {
 
 void Con::Show() {
     // Without this the console would belong to no window and stay behind the full-screen movie.
-    KeepAbove(Globals::OpenWindow(QStringLiteral("mov")));
+    KeepAbove(Globals::MovieWindow());
     show();
     raise();
 }
