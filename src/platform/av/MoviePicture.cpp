@@ -10,6 +10,7 @@ extern "C" {
 
 #include "platform/av/PictureBudget.h"
 #include "platform/av/TextPicture.h"
+#include "platform/av/TrackMask.h"
 #include "platform/av/TrackPicture.h"
 #include "platform/av/VideoLog.h"
 #include "platform/mov/ClipMask.h"
@@ -41,24 +42,6 @@ QImage keyedOut(const QImage& image, const mov::RGBColor& key) {
     return keyed;
 }
 
-// The picture drawn at the mask's size with the hidden pixels see-through.
-QImage masked(const QImage& image, const mov::Bitmap& mask, bool highQuality) {
-    QImage out(mask.width, mask.height, QImage::Format_ARGB32_Premultiplied);
-    out.fill(Qt::transparent);
-    {
-        QPainter p(&out);
-        p.setRenderHint(QPainter::SmoothPixmapTransform, highQuality);
-        p.drawImage(QRectF(0, 0, mask.width, mask.height), image, image.rect());
-    }
-    for (int y = 0; y < mask.height; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < mask.width; ++x)
-            if (!mask.at(x, y))
-                row[x] = 0;
-    }
-    return out;
-}
-
 // The painter is given only transforms that keep a picture a picture: a damaged matrix may
 // flatten it to a line or throw it out of any range the painter's arithmetic holds.
 bool drawable(const QTransform& t) {
@@ -78,6 +61,7 @@ struct MoviePicture::TrackState {
     uint32_t imageSample = UINT32_MAX;
     bool imageHighQuality = false;
     QSize imageSize;
+    TrackMask mask;
 };
 
 struct MoviePicture::Layer {
@@ -230,12 +214,12 @@ std::optional<MoviePicture::Layer> MoviePicture::layerOf(const mov::Movie& movie
         layer.image = layer.image.convertToFormat(QImage::Format_RGB32);
     if (layer.mode == Transparent)
         layer.image = keyedOut(layer.image, layer.opColor);
-    std::optional<mov::Bitmap> mask;
-    if (mov::Status s = mov::trackClipMask(track, mask); !s)
+    TrackMask& mask = stateOf(track)->mask;
+    if (mov::Status s = mask.update(track); !s)
         qCWarning(lcVideo).noquote() << "track" << track.header.trackId << ":"
                                      << QString::fromStdString(s.message);
-    if (mask && mask->width > 0 && mask->height > 0)
-        layer.image = masked(layer.image, *mask, highQuality);
+    if (mask.active())
+        layer.image = mask.masked(layer.image, highQuality);
     return layer;
 }
 
