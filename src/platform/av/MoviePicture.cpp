@@ -110,10 +110,12 @@ QImage MoviePicture::trackImage(const mov::Movie& movie, const mov::Track& track
                                 bool highQuality, QSize size) {
     TrackState* state = stateOf(track);
     const uint32_t sample = state->video->index()[position].sample;
+    // Text is drawn at the track's size, which an edit may change.
+    if (track.media.type() == mov::fourcc("text"))
+        size = trackSize(track).toSize();
     if (sample != state->imageSample || highQuality != state->imageHighQuality || size != state->imageSize) {
         state->imageSample = UINT32_MAX;
-        state->image = QImage();  // lets the converter reuse its pixels
-        state->image = sampleImage(movie, track, position, highQuality, size);
+        state->image = sampleImage(movie, track, position, highQuality, size, std::move(state->image));
         if (state->image.isNull())
             return {};
         state->imageSample = sample;
@@ -124,7 +126,7 @@ QImage MoviePicture::trackImage(const mov::Movie& movie, const mov::Track& track
 }
 
 QImage MoviePicture::sampleImage(const mov::Movie& movie, const mov::Track& track, size_t position,
-                                 bool highQuality, QSize size) {
+                                 bool highQuality, QSize size, QImage last) {
     TrackState* state = stateOf(track);
     if (track.media.type() == mov::fourcc("text")) {
         const uint32_t sample = state->video->index()[position].sample;
@@ -143,7 +145,6 @@ QImage MoviePicture::sampleImage(const mov::Movie& movie, const mov::Track& trac
                 << "track" << track.header.trackId << ":" << QString::fromStdString(s.message);
             return {};
         }
-        const QSize size = trackSize(track).toSize();
         if (!withinPictureBudget(size)) {
             reportOnce(QStringLiteral("track %1 : its size (%2×%3) is damaged")
                            .arg(track.header.trackId)
@@ -151,8 +152,9 @@ QImage MoviePicture::sampleImage(const mov::Movie& movie, const mov::Track& trac
                            .arg(size.height()));
             return {};
         }
-        return drawTextSample(description, text, size);
+        return drawTextSample(description, text, size, std::move(last));
     }
+    last = QImage();  // lets the converter reuse its pixels
     FramePtr frame = state->video->frameAt(track, position);
     return frame ? state->converter.convert(*frame, highQuality, size) : QImage();
 }
