@@ -1,6 +1,7 @@
 // The cost of a text track over a 1080p movie: process CPU time of drawing every frame of the
 // first N seconds without the track, then with a full-size, clipped, blended timecode track
-// over the picture (as the inserter makes for a cropped movie), and their ratio.
+// over the picture (as the inserter makes for a cropped movie), and their ratio; then the same
+// with the track's background keyed out.
 //   text_track_bench MOVIE SECONDS WORK_FOLDER
 
 #include <QGuiApplication>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <utility>
 
 #include "platform/av/MoviePicture.h"
 #include "platform/mov/ClipMask.h"
@@ -20,15 +22,16 @@ namespace {
 
 constexpr int kFps = 25;
 
-// A timecode text track of the movie's size, one sample a frame, hidden 8 pixels at each edge.
-bool addTextTrack(mov::Movie& movie, int width, int height, int frames, const std::string& file) {
+// A timecode text track of the movie's size, one sample a frame, hidden 8 pixels at each edge,
+// drawn in `mode`.
+bool addTextTrack(mov::Movie& movie, int width, int height, int frames, uint16_t mode, const std::string& file) {
     mov::TextTrackSettings s;
     s.trackWidth = width;
     s.trackHeight = height;
     s.movieTimeScale = movie.header.timeScale;
     s.mediaTimeScale = 600;
-    s.graphicsMode = mov::graphicsBlend;
-    s.graphicsColor = {0xFFFF, 0xFFFF, 0xFFFF};
+    s.graphicsMode = mode;
+    s.graphicsColor = mode == mov::graphicsBlend ? mov::RGBColor{0xFFFF, 0xFFFF, 0xFFFF} : mov::RGBColor{0, 0, 0};
     s.description.displayFlags = mov::dfClipToTextBox;
     s.description.textBox = {int16_t(height - 80), int16_t(width / 2 - 200), int16_t(height - 20),
                              int16_t(width / 2 + 200)};
@@ -82,19 +85,21 @@ int main(int argc, char** argv) {
         return 1;
     }
     const int frames = std::atoi(argv[2]) * kFps;
-    mov::Movie withText = movie;
-    if (!addTextTrack(withText, int(movie.tracks[0].header.width >> 16), int(movie.tracks[0].header.height >> 16),
-                      frames, std::string(argv[3]) + "/timecode.mov")) {
-        std::fprintf(stderr, "the text track could not be added\n");
-        return 1;
+    const int width = int(movie.tracks[0].header.width >> 16), height = int(movie.tracks[0].header.height >> 16);
+    for (auto [mode, name] : {std::pair{mov::graphicsBlend, "blended"}, std::pair{mov::graphicsTransparent, "keyed"}}) {
+        mov::Movie withText = movie;
+        if (!addTextTrack(withText, width, height, frames, mode, std::string(argv[3]) + "/timecode.mov")) {
+            std::fprintf(stderr, "the text track could not be added\n");
+            return 1;
+        }
+        // Interleaved, best of three each: the machine may be shared.
+        double plain = 1e9, text = 1e9;
+        for (int round = 0; round < 3; ++round) {
+            plain = std::min(plain, drawingTime(movie, frames));
+            text = std::min(text, drawingTime(withText, frames));
+        }
+        std::printf("%d frames: CPU %.2f s with a clipped %s text track, %.2f s without, ratio %.2f (near 1 wanted)\n",
+                    frames, text, name, plain, text / plain);
     }
-    // Interleaved, best of three each: the machine may be shared.
-    double plain = 1e9, text = 1e9;
-    for (int round = 0; round < 3; ++round) {
-        plain = std::min(plain, drawingTime(movie, frames));
-        text = std::min(text, drawingTime(withText, frames));
-    }
-    std::printf("%d frames: CPU %.2f s with a clipped text track, %.2f s without, ratio %.2f (near 1 wanted)\n",
-                frames, text, plain, text / plain);
     return 0;
 }

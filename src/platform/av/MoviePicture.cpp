@@ -33,9 +33,10 @@ bool drawsAlpha(uint16_t mode) {
 QImage keyedOut(const QImage& image, const mov::RGBColor& key) {
     QImage keyed = image.convertToFormat(QImage::Format_ARGB32);
     const QRgb colour = qRgb(key.red >> 8, key.green >> 8, key.blue >> 8) & 0xffffff;
-    for (int y = 0; y < keyed.height(); ++y) {
+    const int width = keyed.width(), height = keyed.height();
+    for (int y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<QRgb*>(keyed.scanLine(y));
-        for (int x = 0; x < keyed.width(); ++x)
+        for (int x = 0; x < width; ++x)
             if ((row[x] & 0xffffff) == colour)
                 row[x] = 0;
     }
