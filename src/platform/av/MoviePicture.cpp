@@ -223,6 +223,8 @@ std::optional<MoviePicture::Layer> MoviePicture::layerOf(const mov::Movie& movie
                                      << QString::fromStdString(s.message);
     if (mask.active())
         layer.image = mask.masked(layer.image, highQuality);
+    if (layer.image.isNull())
+        return std::nullopt;
     return layer;
 }
 

@@ -51,6 +51,8 @@ QImage TrackMask::masked(const QImage& image, bool highQuality) {
     const QSize size(width_, height_);
     if (picture_.size() != size || !picture_.isDetached())
         picture_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    if (picture_.isNull())
+        return {};  // too large to hold
     if (image.size() == size && image.format() == picture_.format()) {
         // At the mask's size the drawing is a plain copy.
         const size_t rowBytes = size_t(width_) * sizeof(QRgb);

@@ -19,8 +19,8 @@ class TrackMask {
     mov::Status update(const mov::Track& track);
     // Whether the track has a mask that hides or shows anything.
     bool active() const { return width_ > 0 && height_ > 0; }
-    // The picture drawn at the mask's size with the hidden pixels see-through. The pixels of the
-    // last one are drawn into again once no one holds them.
+    // The picture drawn at the mask's size with the hidden pixels see-through (none when that
+    // size cannot be held). The pixels of the last one are drawn into again once no one holds them.
     QImage masked(const QImage& image, bool highQuality);
 
   private:
