@@ -10,6 +10,7 @@ extern "C" {
 
 #include "platform/av/PictureBudget.h"
 #include "platform/av/TextPicture.h"
+#include "platform/av/TrackMask.h"
 #include "platform/av/TrackPicture.h"
 #include "platform/av/VideoLog.h"
 #include "platform/mov/ClipMask.h"
@@ -32,31 +33,14 @@ bool drawsAlpha(uint16_t mode) {
 QImage keyedOut(const QImage& image, const mov::RGBColor& key) {
     QImage keyed = image.convertToFormat(QImage::Format_ARGB32);
     const QRgb colour = qRgb(key.red >> 8, key.green >> 8, key.blue >> 8) & 0xffffff;
-    for (int y = 0; y < keyed.height(); ++y) {
+    const int width = keyed.width(), height = keyed.height();
+    for (int y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<QRgb*>(keyed.scanLine(y));
-        for (int x = 0; x < keyed.width(); ++x)
+        for (int x = 0; x < width; ++x)
             if ((row[x] & 0xffffff) == colour)
                 row[x] = 0;
     }
     return keyed;
-}
-
-// The picture drawn at the mask's size with the hidden pixels see-through.
-QImage masked(const QImage& image, const mov::Bitmap& mask, bool highQuality) {
-    QImage out(mask.width, mask.height, QImage::Format_ARGB32_Premultiplied);
-    out.fill(Qt::transparent);
-    {
-        QPainter p(&out);
-        p.setRenderHint(QPainter::SmoothPixmapTransform, highQuality);
-        p.drawImage(QRectF(0, 0, mask.width, mask.height), image, image.rect());
-    }
-    for (int y = 0; y < mask.height; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < mask.width; ++x)
-            if (!mask.at(x, y))
-                row[x] = 0;
-    }
-    return out;
 }
 
 // The painter is given only transforms that keep a picture a picture: a damaged matrix may
@@ -78,6 +62,7 @@ struct MoviePicture::TrackState {
     uint32_t imageSample = UINT32_MAX;
     bool imageHighQuality = false;
     QSize imageSize;
+    TrackMask mask;
 };
 
 struct MoviePicture::Layer {
@@ -126,10 +111,12 @@ QImage MoviePicture::trackImage(const mov::Movie& movie, const mov::Track& track
                                 bool highQuality, QSize size) {
     TrackState* state = stateOf(track);
     const uint32_t sample = state->video->index()[position].sample;
+    // Text is drawn at the track's size, which an edit may change.
+    if (track.media.type() == mov::fourcc("text"))
+        size = trackSize(track).toSize();
     if (sample != state->imageSample || highQuality != state->imageHighQuality || size != state->imageSize) {
         state->imageSample = UINT32_MAX;
-        state->image = QImage();  // lets the converter reuse its pixels
-        state->image = sampleImage(movie, track, position, highQuality, size);
+        state->image = sampleImage(movie, track, position, highQuality, size, std::move(state->image));
         if (state->image.isNull())
             return {};
         state->imageSample = sample;
@@ -140,7 +127,7 @@ QImage MoviePicture::trackImage(const mov::Movie& movie, const mov::Track& track
 }
 
 QImage MoviePicture::sampleImage(const mov::Movie& movie, const mov::Track& track, size_t position,
-                                 bool highQuality, QSize size) {
+                                 bool highQuality, QSize size, QImage last) {
     TrackState* state = stateOf(track);
     if (track.media.type() == mov::fourcc("text")) {
         const uint32_t sample = state->video->index()[position].sample;
@@ -159,7 +146,6 @@ QImage MoviePicture::sampleImage(const mov::Movie& movie, const mov::Track& trac
                 << "track" << track.header.trackId << ":" << QString::fromStdString(s.message);
             return {};
         }
-        const QSize size = trackSize(track).toSize();
         if (!withinPictureBudget(size)) {
             reportOnce(QStringLiteral("track %1 : its size (%2×%3) is damaged")
                            .arg(track.header.trackId)
@@ -167,8 +153,9 @@ QImage MoviePicture::sampleImage(const mov::Movie& movie, const mov::Track& trac
                            .arg(size.height()));
             return {};
         }
-        return drawTextSample(description, text, size);
+        return drawTextSample(description, text, size, std::move(last));
     }
+    last = QImage();  // lets the converter reuse its pixels
     FramePtr frame = state->video->frameAt(track, position);
     return frame ? state->converter.convert(*frame, highQuality, size) : QImage();
 }
@@ -230,12 +217,14 @@ std::optional<MoviePicture::Layer> MoviePicture::layerOf(const mov::Movie& movie
         layer.image = layer.image.convertToFormat(QImage::Format_RGB32);
     if (layer.mode == Transparent)
         layer.image = keyedOut(layer.image, layer.opColor);
-    std::optional<mov::Bitmap> mask;
-    if (mov::Status s = mov::trackClipMask(track, mask); !s)
+    TrackMask& mask = stateOf(track)->mask;
+    if (mov::Status s = mask.update(track); !s)
         qCWarning(lcVideo).noquote() << "track" << track.header.trackId << ":"
                                      << QString::fromStdString(s.message);
-    if (mask && mask->width > 0 && mask->height > 0)
-        layer.image = masked(layer.image, *mask, highQuality);
+    if (mask.active())
+        layer.image = mask.masked(layer.image, highQuality);
+    if (layer.image.isNull())
+        return std::nullopt;
     return layer;
 }
 

@@ -56,11 +56,12 @@ class MoviePicture {
     std::optional<Layer> layerOf(const mov::Movie& movie, const mov::Track& track, double movieTime,
                                  bool highQuality);
     // The picture of the sample at `position`, kept until another is asked for; a video frame is
-    // converted to `size` (when empty, at its decoded size).
+    // converted to `size` (when empty, at its decoded size), a text sample drawn at the track's size.
     QImage trackImage(const mov::Movie& movie, const mov::Track& track, size_t position, bool highQuality,
                       QSize size);
+    // The same drawn afresh; the pixels of the `last` picture are drawn into again once let go.
     QImage sampleImage(const mov::Movie& movie, const mov::Track& track, size_t position, bool highQuality,
-                       QSize size);
+                       QSize size, QImage last);
     void reportOnce(const QString& message);
 
     Settings settings_;

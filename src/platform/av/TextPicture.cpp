@@ -100,8 +100,11 @@ std::string sampleBytesFromText(const QString& text) {
     return bytes;
 }
 
-QImage drawTextSample(const mov::TextDescription& d, const mov::TextSample& sample, QSize trackSize) {
-    QImage image(trackSize, QImage::Format_ARGB32_Premultiplied);
+QImage drawTextSample(const mov::TextDescription& d, const mov::TextSample& sample, QSize trackSize,
+                      QImage canvas) {
+    QImage image = std::move(canvas);
+    if (image.size() != trackSize || image.format() != QImage::Format_ARGB32_Premultiplied || !image.isDetached())
+        image = QImage(trackSize, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return image;
     image.fill(Qt::transparent);

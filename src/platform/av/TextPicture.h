@@ -20,8 +20,9 @@ QString textFromSampleBytes(const std::string& bytes);
 // its byte-order mark, so that no character is lost.
 std::string sampleBytesFromText(const QString& text);
 
-// The sample at the track's size (track coordinates), see-through where nothing is drawn.
+// The sample at the track's size (track coordinates), see-through where nothing is drawn;
+// drawn into the pixels of `canvas` when it has that size and no one else holds them.
 QImage drawTextSample(const mov::TextDescription& description, const mov::TextSample& sample,
-                      QSize trackSize);
+                      QSize trackSize, QImage canvas = {});
 
 }  // namespace av

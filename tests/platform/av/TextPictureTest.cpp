@@ -4,7 +4,12 @@
 
 #include "VideoTestSupport.h"
 #include "platform/av/FrameServices.h"
+#include "platform/av/MoviePicture.h"
 #include "platform/av/TextPicture.h"
+#include "platform/mov/ClipMask.h"
+#include "platform/mov/EditList.h"
+#include "platform/mov/MovieFile.h"
+#include "platform/mov/MovieTracks.h"
 #include "platform/mov/TextMedia.h"
 #include "platform/mov/TrackGeometry.h"
 #include "support/QtAppEnvironment.h"
@@ -129,6 +134,92 @@ TEST(TextPicture, ATrackOfDamagedSizeIsToldAndNotDrawn) {
     EXPECT_FALSE(frames.pictureAt(0.5));
     EXPECT_TRUE(log.messages.join("\n").contains("(32767×32767) is damaged"))
         << log.messages.join("\n").toStdString();
+}
+
+// The fixture's 160x120 picture under a text track of its size that counts its 100 frames in
+// white on grey over most of it, drawn with `mode`.
+mov::Movie movieUnderText(const std::string& name, uint16_t mode) {
+    mov::TextTrackSettings s;
+    s.trackWidth = 160;
+    s.trackHeight = 120;
+    s.movieTimeScale = 600;
+    s.mediaTimeScale = 600;
+    s.graphicsMode = mode;
+    s.graphicsColor = {0x8000, 0x8000, 0x8000};
+    s.description.textBox = {20, 10, 100, 150};
+    s.description.displayFlags = mov::dfClipToTextBox | mov::dfAntiAlias;
+    s.description.fontName = "DejaVu Sans";
+    s.description.fontSize = 30;
+    s.description.foreground = {0xFFFF, 0xFFFF, 0xFFFF};
+    s.description.background = {0x4000, 0x4000, 0x4000};
+    s.description.justification = mov::justifyCentre;
+    mov::TextTrackBuilder builder(s);
+    for (int n = 0; n < 100; ++n)
+        builder.addSample(std::to_string(n), 24);
+    mov::Movie text;
+    const std::string path = testing::TempDir() + name + ".mov";
+    EXPECT_TRUE(builder.save(path, text));
+    EXPECT_TRUE(mov::openMovieFile(path, text));
+    mov::Movie movie = openMovie(fixture("h264_aac_tc25.mov"));
+    size_t added = 0;
+    EXPECT_TRUE(mov::addEmptyTrackToMovie(text.tracks[0], movie, added));
+    EXPECT_TRUE(mov::insertTrackSegment(text, text.tracks[0], 0, int64_t(text.tracks[0].header.duration), movie,
+                                        movie.tracks[added - 1], 0));
+    return movie;
+}
+
+// A clipped text track shows, frame after frame, the unclipped track's picture where its mask
+// shows and the movie without the track where the mask hides, in each drawing mode.
+// A 160x120 mask that shows `visible` but for `hole`.
+mov::Bitmap maskWithHole(QRect visible, QRect hole) {
+    mov::Bitmap mask(160, 120);
+    for (int y = visible.top(); y <= visible.bottom(); ++y)
+        for (int x = visible.left(); x <= visible.right(); ++x)
+            mask.set(x, y, !hole.contains(x, y));
+    return mask;
+}
+
+TEST(TextPicture, AClippedTrackShowsThePictureUnderWhatItsMaskHides) {
+    const mov::Bitmap mask = maskWithHole(QRect(4, 10, 150, 100), QRect(60, 40, 30, 30));
+    for (uint16_t mode : {uint16_t(mov::graphicsDitherCopy), uint16_t(mov::graphicsBlend),
+                          uint16_t(mov::graphicsTransparent)}) {
+        mov::Movie unclipped = movieUnderText("text-over-" + std::to_string(mode), mode);
+        mov::Movie clipped = unclipped, bare = unclipped;
+        ASSERT_TRUE(mov::setTrackClipMask(clipped.tracks.back(), mask));
+        bare.tracks.back().header.flags &= ~uint32_t(mov::TrackHeader::Enabled);
+        av::FrameServices clippedFrames(clipped), unclippedFrames(unclipped), bareFrames(bare);
+        for (int n = 0; n < 100; ++n) {
+            const double t = (n + 0.5) / 25;
+            const QImage shown = *clippedFrames.pictureAt(t), over = *unclippedFrames.pictureAt(t),
+                         under = *bareFrames.pictureAt(t);
+            ASSERT_EQ(shown.size(), QSize(160, 120));
+            for (int y = 0; y < 120; ++y)
+                for (int x = 0; x < 160; ++x)
+                    ASSERT_EQ(shown.pixel(x, y), (mask.at(x, y) ? over : under).pixel(x, y))
+                        << "mode " << mode << " frame " << n << " at " << x << "," << y;
+        }
+    }
+}
+
+// The picture follows a change of the track's clip, and of its size, between two pictures of
+// the same frame.
+TEST(TextPicture, AChangedClipIsFollowed) {
+    mov::Movie movie = movieUnderText("text-clip-change", mov::graphicsBlend);
+    mov::Track& text = movie.tracks.back();
+    av::MoviePicture picture;
+    const double t = 0.5 * movie.header.timeScale;
+    const auto freshPicture = [&] { return av::MoviePicture().render(movie, t).value(); };
+    ASSERT_TRUE(mov::setTrackClipMask(text, maskWithHole(QRect(0, 0, 160, 120), QRect(60, 40, 30, 30))));
+    const QImage first = picture.render(movie, t).value();
+    EXPECT_EQ(first, freshPicture());
+    ASSERT_TRUE(mov::setTrackClipMask(text, maskWithHole(QRect(0, 0, 160, 120), QRect(10, 20, 50, 40))));
+    const QImage second = picture.render(movie, t).value();
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second, freshPicture());
+    ASSERT_TRUE(mov::setTrackDimensions(text, {120 << 16, 90 << 16}));
+    EXPECT_EQ(picture.render(movie, t).value(), freshPicture());
+    ASSERT_TRUE(mov::setTrackClipMask(text, std::nullopt));
+    EXPECT_EQ(picture.render(movie, t).value(), freshPicture());
 }
 
 TEST(TextPicture, ReadsMacRomanAndUtf16) {
