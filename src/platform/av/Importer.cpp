@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 // position.
 constexpr size_t kFramingSlack = 256;
 
-// Copied packets are written in blocks of about this size.
+// Copied packets are written in blocks of this size.
 constexpr size_t kCopyBlock = size_t(1) << 20;
 
 struct InputCloser {
@@ -50,24 +50,55 @@ mov::Status openInput(const std::string& path, Input& input) {
     return {};
 }
 
+// The source read ahead in large blocks: packets mostly follow each other in the file, and one
+// read for each would cost more than comparing their bytes.
+class SourceWindow {
+  public:
+    explicit SourceWindow(mov::InputFile& source) : source_(source) {}
+
+    mov::InputFile& file() { return source_; }
+
+    // The `n` bytes at `offset`, valid until the next call; null when they cannot be read.
+    const uint8_t* at(uint64_t offset, size_t n) {
+        if (offset >= start_ && offset - start_ + n <= length_)
+            return bytes_.data() + (offset - start_);
+        if (offset > source_.size())
+            return nullptr;
+        const size_t length = size_t(std::min<uint64_t>(std::max(n, kReadBlock), source_.size() - offset));
+        // The buffer only grows: zeroing it anew would cost as much as reading it.
+        if (bytes_.size() < length)
+            bytes_.resize(length);
+        length_ = 0;
+        if (length < n || !source_.readAt(offset, bytes_.data(), length))
+            return nullptr;
+        start_ = offset;
+        length_ = length;
+        return bytes_.data();
+    }
+
+  private:
+    static constexpr size_t kReadBlock = size_t(1) << 20;
+    mov::InputFile& source_;
+    std::vector<uint8_t> bytes_;
+    uint64_t start_ = 0;
+    size_t length_ = 0;
+};
+
 // Where the packet's bytes lie whole in the source, if they do: at or past `from`, which is the
 // packet's position, or the end of the frame before it in the same laced block.
-std::optional<uint64_t> placeInSource(mov::InputFile& source, const AVPacket& packet, uint64_t from,
-                                      std::vector<uint8_t>& window) {
-    if (from >= source.size())
+std::optional<uint64_t> placeInSource(SourceWindow& source, const AVPacket& packet, uint64_t from) {
+    if (from >= source.file().size())
         return std::nullopt;
-    const uint64_t available = source.size() - from;
+    const uint64_t available = source.file().size() - from;
     const size_t size = size_t(packet.size);
     if (available < size)
         return std::nullopt;
     const size_t length = size_t(std::min<uint64_t>(available, size + kFramingSlack));
-    // The window only grows: zeroing it anew for each packet would cost as much as reading it.
-    if (window.size() < length)
-        window.resize(length);
-    if (!source.readAt(from, window.data(), length))
+    const uint8_t* window = source.at(from, length);
+    if (!window)
         return std::nullopt;
     for (size_t k = 0; k + size <= length; ++k) {
-        if (std::memcmp(window.data() + k, packet.data, size) == 0)
+        if (std::memcmp(window + k, packet.data, size) == 0)
             return from + k;
     }
     return std::nullopt;
@@ -98,7 +129,7 @@ class Import {
         if (s && copy_)
             s = flushCopy();
         if (s && copy_)
-            s = spaceMessage(copy_->commit());
+            s = spaceMessage(copy_->commitScratch());
         if (!s)
             return s;
         report_.referencesSource = !copy_;
@@ -229,8 +260,9 @@ class Import {
         mov::InputFile source;
         if (mov::Status s = source.open(path_); !s)
             return s;
+        SourceWindow window(source);
         std::unique_ptr<AVPacket, PacketFree> packet(av_packet_alloc());
-        std::vector<uint8_t> window, rewritten;
+        std::vector<uint8_t> rewritten;
         int e;
         while ((e = av_read_frame(input_.get(), packet.get())) >= 0) {
             Entry* entry = entryOf(packet->stream_index);
@@ -244,7 +276,7 @@ class Import {
                                               ? entry->lastEnd
                                               : uint64_t(std::max<int64_t>(packet->pos, 0));
                     if (auto place =
-                            packet->pos >= 0 ? placeInSource(source, *packet, from, window) : std::nullopt) {
+                            packet->pos >= 0 ? placeInSource(window, *packet, from) : std::nullopt) {
                         p.offset = *place;
                         entry->lastPosition = packet->pos;
                         entry->lastEnd = *place + size;
@@ -256,7 +288,7 @@ class Import {
                     mov::Status s = entry->stream.mediaFile == path_ ? startCopying(entry->stream, source)
                                                                      : mov::Status{};
                     if (s) {
-                        p.offset = copy_->written() + copyBuffer_.size();
+                        p.offset = copy_->written() + copyFilled_;
                         s = copyBytes(bytes, size);
                     }
                     if (!s)
@@ -335,6 +367,7 @@ class Import {
                 return noSpace();
             copyPath_ = uniquePath(folder_, fs::path(path_).stem().string(), ".media");
             copy_ = std::make_unique<mov::OutputFile>();
+            copyBuffer_.resize(kCopyBlock);
             if (mov::Status s = spaceMessage(copy_->create(copyPath_)); !s)
                 return s;
         }
@@ -343,7 +376,7 @@ class Import {
             bytes.resize(p.size);
             if (!source.readAt(p.offset, bytes.data(), bytes.size()))
                 return mov::Status::error(mov::ioErr, "\"" + path_ + "\" cannot be read again");
-            p.offset = copy_->written() + copyBuffer_.size();
+            p.offset = copy_->written() + copyFilled_;
             if (mov::Status s = copyBytes(bytes.data(), bytes.size()); !s)
                 return s;
         }
@@ -351,15 +384,25 @@ class Import {
         return {};
     }
 
-    // Packets are small: they reach the file in blocks.
+    // Packets are small: they reach the file in whole blocks, each at a block boundary, which
+    // the page cache takes far more cheaply than writes that end inside a page.
     mov::Status copyBytes(const uint8_t* bytes, size_t size) {
-        copyBuffer_.insert(copyBuffer_.end(), bytes, bytes + size);
-        return copyBuffer_.size() >= kCopyBlock ? flushCopy() : mov::Status{};
+        while (size > 0) {
+            const size_t n = std::min(size, kCopyBlock - copyFilled_);
+            std::memcpy(copyBuffer_.data() + copyFilled_, bytes, n);
+            copyFilled_ += n;
+            bytes += n;
+            size -= n;
+            if (copyFilled_ == kCopyBlock)
+                if (mov::Status s = flushCopy(); !s)
+                    return s;
+        }
+        return {};
     }
 
     mov::Status flushCopy() {
-        mov::Status s = spaceMessage(copy_->write(copyBuffer_.data(), copyBuffer_.size()));
-        copyBuffer_.clear();
+        mov::Status s = spaceMessage(copy_->write(copyBuffer_.data(), copyFilled_));
+        copyFilled_ = 0;
         return s;
     }
 
@@ -382,7 +425,8 @@ class Import {
     bool hasPicture_ = false;  // the file has a video stream that is not a cover picture
     std::unique_ptr<mov::OutputFile> copy_;  // the packets that cannot be referred to in place
     std::string copyPath_;
-    std::vector<uint8_t> copyBuffer_;  // bytes of the copy not yet written
+    std::vector<uint8_t> copyBuffer_;  // one block, of which the first `copyFilled_` bytes are not yet written
+    size_t copyFilled_ = 0;
     Input input_;
     std::vector<std::pair<int, Entry>> streams_;
 };
