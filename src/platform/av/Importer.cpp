@@ -50,43 +50,52 @@ mov::Status openInput(const std::string& path, Input& input) {
     return {};
 }
 
-// The source read ahead in large blocks: packets mostly follow each other in the file, and one
-// read for each would cost more than comparing their bytes.
-class SourceWindow {
+// The source read ahead in large blocks: one read for each packet would cost more than comparing
+// its bytes. Each stream reads ahead in a window of its own, since a fragmented file keeps each
+// stream's packets in runs of their own; where streams interleave, one stream's window mostly
+// holds the other's next packets too.
+class SourceWindows {
   public:
-    explicit SourceWindow(mov::InputFile& source) : source_(source) {}
+    SourceWindows(mov::InputFile& source, size_t streams) : source_(source), windows_(streams) {}
 
     mov::InputFile& file() { return source_; }
 
-    // The `n` bytes at `offset`, valid until the next call; null when they cannot be read.
-    const uint8_t* at(uint64_t offset, size_t n) {
-        if (offset >= start_ && offset - start_ + n <= length_)
-            return bytes_.data() + (offset - start_);
+    // The `n` bytes at `offset`, read into the stream's window when no window holds them; valid
+    // until the next call. Null when they cannot be read.
+    const uint8_t* at(size_t stream, uint64_t offset, size_t n) {
+        for (const Window& w : windows_)
+            if (offset >= w.start && offset - w.start + n <= w.length)
+                return w.bytes.data() + (offset - w.start);
         if (offset > source_.size())
             return nullptr;
+        Window& w = windows_[stream];
         const size_t length = size_t(std::min<uint64_t>(std::max(n, kReadBlock), source_.size() - offset));
         // The buffer only grows: zeroing it anew would cost as much as reading it.
-        if (bytes_.size() < length)
-            bytes_.resize(length);
-        length_ = 0;
-        if (length < n || !source_.readAt(offset, bytes_.data(), length))
+        if (w.bytes.size() < length)
+            w.bytes.resize(length);
+        w.length = 0;
+        if (length < n || !source_.readAt(offset, w.bytes.data(), length))
             return nullptr;
-        start_ = offset;
-        length_ = length;
-        return bytes_.data();
+        w.start = offset;
+        w.length = length;
+        return w.bytes.data();
     }
 
   private:
     static constexpr size_t kReadBlock = size_t(1) << 20;
+    struct Window {
+        std::vector<uint8_t> bytes;
+        uint64_t start = 0;
+        size_t length = 0;
+    };
     mov::InputFile& source_;
-    std::vector<uint8_t> bytes_;
-    uint64_t start_ = 0;
-    size_t length_ = 0;
+    std::vector<Window> windows_;
 };
 
 // Where the packet's bytes lie whole in the source, if they do: at or past `from`, which is the
 // packet's position, or the end of the frame before it in the same laced block.
-std::optional<uint64_t> placeInSource(SourceWindow& source, const AVPacket& packet, uint64_t from) {
+std::optional<uint64_t> placeInSource(SourceWindows& source, size_t stream, const AVPacket& packet,
+                                      uint64_t from) {
     if (from >= source.file().size())
         return std::nullopt;
     const uint64_t available = source.file().size() - from;
@@ -94,7 +103,7 @@ std::optional<uint64_t> placeInSource(SourceWindow& source, const AVPacket& pack
     if (available < size)
         return std::nullopt;
     const size_t length = size_t(std::min<uint64_t>(available, size + kFramingSlack));
-    const uint8_t* window = source.at(from, length);
+    const uint8_t* window = source.at(stream, from, length);
     if (!window)
         return std::nullopt;
     for (size_t k = 0; k + size <= length; ++k) {
@@ -145,6 +154,7 @@ class Import {
         std::unique_ptr<PacketRewrite> rewrite;  // the packets' bytes are stored in another form
         int64_t lastPosition = -1;               // of the packet before, and where its bytes end
         uint64_t lastEnd = 0;
+        size_t window = 0;  // the stream's own window onto the source
     };
 
     mov::Status chooseStreams() {
@@ -175,6 +185,7 @@ class Import {
             entry.stream = std::move(s);
             entry.referenced = !rewrite;
             entry.rewrite = std::move(rewrite);
+            entry.window = streams_.size();
             streams_.emplace_back(int(i), std::move(entry));
         }
         return refuseWhenNothingIsLeft();
@@ -260,7 +271,7 @@ class Import {
         mov::InputFile source;
         if (mov::Status s = source.open(path_); !s)
             return s;
-        SourceWindow window(source);
+        SourceWindows windows(source, streams_.size());
         std::unique_ptr<AVPacket, PacketFree> packet(av_packet_alloc());
         std::vector<uint8_t> rewritten;
         int e;
@@ -275,8 +286,8 @@ class Import {
                     const uint64_t from = packet->pos >= 0 && packet->pos == entry->lastPosition
                                               ? entry->lastEnd
                                               : uint64_t(std::max<int64_t>(packet->pos, 0));
-                    if (auto place =
-                            packet->pos >= 0 ? placeInSource(window, *packet, from) : std::nullopt) {
+                    if (auto place = packet->pos >= 0 ? placeInSource(windows, entry->window, *packet, from)
+                                                      : std::nullopt) {
                         p.offset = *place;
                         entry->lastPosition = packet->pos;
                         entry->lastEnd = *place + size;
@@ -425,7 +436,7 @@ class Import {
     bool hasPicture_ = false;  // the file has a video stream that is not a cover picture
     std::unique_ptr<mov::OutputFile> copy_;  // the packets that cannot be referred to in place
     std::string copyPath_;
-    std::vector<uint8_t> copyBuffer_;  // one block, of which the first `copyFilled_` bytes are not yet written
+    std::vector<uint8_t> copyBuffer_;  // one block, whose first `copyFilled_` bytes wait to be written
     size_t copyFilled_ = 0;
     Input input_;
     std::vector<std::pair<int, Entry>> streams_;

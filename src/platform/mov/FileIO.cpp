@@ -166,8 +166,9 @@ Status OutputFile::commitScratch() {
         return Status::error(paramErr, "The output file is not open");
     std::error_code ec;
     fs::rename(temporary_, target_, ec);
-    return finish(ec ? Status::error(fileErrorCode(ec.value()), "Cannot replace \"" + target_ + "\": " + ec.message())
-                     : Status::success());
+    return finish(
+        ec ? Status::error(fileErrorCode(ec.value()), "Cannot replace \"" + target_ + "\": " + ec.message())
+           : Status::success());
 }
 
 Status OutputFile::finish(const Status& renamed) {
