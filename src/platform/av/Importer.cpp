@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 // position.
 constexpr size_t kFramingSlack = 256;
 
-// Copied packets are written in blocks of about this size.
+// Copied packets are written in blocks of this size.
 constexpr size_t kCopyBlock = size_t(1) << 20;
 
 struct InputCloser {
@@ -50,24 +50,64 @@ mov::Status openInput(const std::string& path, Input& input) {
     return {};
 }
 
+// The source read ahead in large blocks: one read for each packet would cost more than comparing
+// its bytes. Each stream reads ahead in a window of its own, since a fragmented file keeps each
+// stream's packets in runs of their own; where streams interleave, one stream's window mostly
+// holds the other's next packets too.
+class SourceWindows {
+  public:
+    SourceWindows(mov::InputFile& source, size_t streams) : source_(source), windows_(streams) {}
+
+    mov::InputFile& file() { return source_; }
+
+    // The `n` bytes at `offset`, read into the stream's window when no window holds them; valid
+    // until the next call. Null when they cannot be read.
+    const uint8_t* at(size_t stream, uint64_t offset, size_t n) {
+        for (const Window& w : windows_)
+            if (offset >= w.start && offset - w.start + n <= w.length)
+                return w.bytes.data() + (offset - w.start);
+        if (offset > source_.size())
+            return nullptr;
+        Window& w = windows_[stream];
+        const size_t length = size_t(std::min<uint64_t>(std::max(n, kReadBlock), source_.size() - offset));
+        // The buffer only grows: zeroing it anew would cost as much as reading it.
+        if (w.bytes.size() < length)
+            w.bytes.resize(length);
+        w.length = 0;
+        if (length < n || !source_.readAt(offset, w.bytes.data(), length))
+            return nullptr;
+        w.start = offset;
+        w.length = length;
+        return w.bytes.data();
+    }
+
+  private:
+    static constexpr size_t kReadBlock = size_t(1) << 20;
+    struct Window {
+        std::vector<uint8_t> bytes;
+        uint64_t start = 0;
+        size_t length = 0;
+    };
+    mov::InputFile& source_;
+    std::vector<Window> windows_;
+};
+
 // Where the packet's bytes lie whole in the source, if they do: at or past `from`, which is the
 // packet's position, or the end of the frame before it in the same laced block.
-std::optional<uint64_t> placeInSource(mov::InputFile& source, const AVPacket& packet, uint64_t from,
-                                      std::vector<uint8_t>& window) {
-    if (from >= source.size())
+std::optional<uint64_t> placeInSource(SourceWindows& source, size_t stream, const AVPacket& packet,
+                                      uint64_t from) {
+    if (from >= source.file().size())
         return std::nullopt;
-    const uint64_t available = source.size() - from;
+    const uint64_t available = source.file().size() - from;
     const size_t size = size_t(packet.size);
     if (available < size)
         return std::nullopt;
     const size_t length = size_t(std::min<uint64_t>(available, size + kFramingSlack));
-    // The window only grows: zeroing it anew for each packet would cost as much as reading it.
-    if (window.size() < length)
-        window.resize(length);
-    if (!source.readAt(from, window.data(), length))
+    const uint8_t* window = source.at(stream, from, length);
+    if (!window)
         return std::nullopt;
     for (size_t k = 0; k + size <= length; ++k) {
-        if (std::memcmp(window.data() + k, packet.data, size) == 0)
+        if (std::memcmp(window + k, packet.data, size) == 0)
             return from + k;
     }
     return std::nullopt;
@@ -98,7 +138,7 @@ class Import {
         if (s && copy_)
             s = flushCopy();
         if (s && copy_)
-            s = spaceMessage(copy_->commit());
+            s = spaceMessage(copy_->commitScratch());
         if (!s)
             return s;
         report_.referencesSource = !copy_;
@@ -114,6 +154,7 @@ class Import {
         std::unique_ptr<PacketRewrite> rewrite;  // the packets' bytes are stored in another form
         int64_t lastPosition = -1;               // of the packet before, and where its bytes end
         uint64_t lastEnd = 0;
+        size_t window = 0;  // the stream's own window onto the source
     };
 
     mov::Status chooseStreams() {
@@ -144,6 +185,7 @@ class Import {
             entry.stream = std::move(s);
             entry.referenced = !rewrite;
             entry.rewrite = std::move(rewrite);
+            entry.window = streams_.size();
             streams_.emplace_back(int(i), std::move(entry));
         }
         return refuseWhenNothingIsLeft();
@@ -229,8 +271,9 @@ class Import {
         mov::InputFile source;
         if (mov::Status s = source.open(path_); !s)
             return s;
+        SourceWindows windows(source, streams_.size());
         std::unique_ptr<AVPacket, PacketFree> packet(av_packet_alloc());
-        std::vector<uint8_t> window, rewritten;
+        std::vector<uint8_t> rewritten;
         int e;
         while ((e = av_read_frame(input_.get(), packet.get())) >= 0) {
             Entry* entry = entryOf(packet->stream_index);
@@ -243,8 +286,8 @@ class Import {
                     const uint64_t from = packet->pos >= 0 && packet->pos == entry->lastPosition
                                               ? entry->lastEnd
                                               : uint64_t(std::max<int64_t>(packet->pos, 0));
-                    if (auto place =
-                            packet->pos >= 0 ? placeInSource(source, *packet, from, window) : std::nullopt) {
+                    if (auto place = packet->pos >= 0 ? placeInSource(windows, entry->window, *packet, from)
+                                                      : std::nullopt) {
                         p.offset = *place;
                         entry->lastPosition = packet->pos;
                         entry->lastEnd = *place + size;
@@ -256,7 +299,7 @@ class Import {
                     mov::Status s = entry->stream.mediaFile == path_ ? startCopying(entry->stream, source)
                                                                      : mov::Status{};
                     if (s) {
-                        p.offset = copy_->written() + copyBuffer_.size();
+                        p.offset = copy_->written() + copyFilled_;
                         s = copyBytes(bytes, size);
                     }
                     if (!s)
@@ -335,6 +378,7 @@ class Import {
                 return noSpace();
             copyPath_ = uniquePath(folder_, fs::path(path_).stem().string(), ".media");
             copy_ = std::make_unique<mov::OutputFile>();
+            copyBuffer_.resize(kCopyBlock);
             if (mov::Status s = spaceMessage(copy_->create(copyPath_)); !s)
                 return s;
         }
@@ -343,7 +387,7 @@ class Import {
             bytes.resize(p.size);
             if (!source.readAt(p.offset, bytes.data(), bytes.size()))
                 return mov::Status::error(mov::ioErr, "\"" + path_ + "\" cannot be read again");
-            p.offset = copy_->written() + copyBuffer_.size();
+            p.offset = copy_->written() + copyFilled_;
             if (mov::Status s = copyBytes(bytes.data(), bytes.size()); !s)
                 return s;
         }
@@ -351,15 +395,25 @@ class Import {
         return {};
     }
 
-    // Packets are small: they reach the file in blocks.
+    // Packets are small: they reach the file in whole blocks, each at a block boundary, which
+    // the page cache takes far more cheaply than writes that end inside a page.
     mov::Status copyBytes(const uint8_t* bytes, size_t size) {
-        copyBuffer_.insert(copyBuffer_.end(), bytes, bytes + size);
-        return copyBuffer_.size() >= kCopyBlock ? flushCopy() : mov::Status{};
+        while (size > 0) {
+            const size_t n = std::min(size, kCopyBlock - copyFilled_);
+            std::memcpy(copyBuffer_.data() + copyFilled_, bytes, n);
+            copyFilled_ += n;
+            bytes += n;
+            size -= n;
+            if (copyFilled_ == kCopyBlock)
+                if (mov::Status s = flushCopy(); !s)
+                    return s;
+        }
+        return {};
     }
 
     mov::Status flushCopy() {
-        mov::Status s = spaceMessage(copy_->write(copyBuffer_.data(), copyBuffer_.size()));
-        copyBuffer_.clear();
+        mov::Status s = spaceMessage(copy_->write(copyBuffer_.data(), copyFilled_));
+        copyFilled_ = 0;
         return s;
     }
 
@@ -382,7 +436,8 @@ class Import {
     bool hasPicture_ = false;  // the file has a video stream that is not a cover picture
     std::unique_ptr<mov::OutputFile> copy_;  // the packets that cannot be referred to in place
     std::string copyPath_;
-    std::vector<uint8_t> copyBuffer_;  // bytes of the copy not yet written
+    std::vector<uint8_t> copyBuffer_;  // one block, whose first `copyFilled_` bytes wait to be written
+    size_t copyFilled_ = 0;
     Input input_;
     std::vector<std::pair<int, Entry>> streams_;
 };

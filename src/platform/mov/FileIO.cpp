@@ -158,10 +158,23 @@ Status OutputFile::commit() {
     if (fd_ < 0)
         return Status::error(paramErr, "The output file is not open");
     // Held locked until it has the target's name.
-    Status s = replaceFile(temporary_, target_);
-    if (!s) {
+    return finish(replaceFile(temporary_, target_));
+}
+
+Status OutputFile::commitScratch() {
+    if (fd_ < 0)
+        return Status::error(paramErr, "The output file is not open");
+    std::error_code ec;
+    fs::rename(temporary_, target_, ec);
+    return finish(
+        ec ? Status::error(fileErrorCode(ec.value()), "Cannot replace \"" + target_ + "\": " + ec.message())
+           : Status::success());
+}
+
+Status OutputFile::finish(const Status& renamed) {
+    if (!renamed) {
         discard();
-        return s;
+        return renamed;
     }
     ::close(fd_);
     fd_ = -1;

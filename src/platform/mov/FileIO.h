@@ -56,9 +56,14 @@ class OutputFile {
     uint64_t written() const { return written_; }
     // Puts the temporary file in the target's place.
     Status commit();
+    // The same for a scratch file, which is worth nothing after a crash (a working copy in a
+    // temporary folder): it is renamed without waiting until it is on the disk.
+    Status commitScratch();
     void discard();
 
   private:
+    Status finish(const Status& renamed);
+
     int fd_ = -1;
     std::string target_, temporary_;
     uint64_t written_ = 0;

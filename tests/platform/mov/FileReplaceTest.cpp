@@ -107,4 +107,27 @@ TEST(FileReplace, TheTargetHoldsTheOldFileUntilTheNewOneTakesItsName) {
     EXPECT_EQ(text(written), "newer");
 }
 
+// A scratch file takes its name without the wait for the disk; one whose name cannot be given
+// (a folder stands there) leaves nothing behind.
+TEST(FileReplace, AScratchFileTakesItsNameOrLeavesNothing) {
+    movtest::ScratchFolder scratch;
+    const std::string target = scratch.file("copy.media"), folder = scratch.file("taken.media");
+    mov::OutputFile file;
+    ASSERT_TRUE(file.create(target));
+    ASSERT_TRUE(file.write("media", 5));
+    ASSERT_TRUE(file.commitScratch());
+    EXPECT_EQ(text(target), "media");
+
+    fs::create_directory(folder);
+    fs::create_directory(fs::path(folder) / "inside");
+    mov::OutputFile refused;
+    ASSERT_TRUE(refused.create(folder));
+    ASSERT_TRUE(refused.write("media", 5));
+    EXPECT_FALSE(refused.commitScratch());
+    size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(scratch.path()))
+        ++entries;
+    EXPECT_EQ(entries, 2u);  // the copy and the folder
+}
+
 }  // namespace
