@@ -12,6 +12,7 @@
 #include "platform/av/PictureBudget.h"
 #include "platform/av/TrackPicture.h"
 #include "platform/av/VideoEncoder.h"
+#include "platform/mov/DataReferences.h"
 
 namespace av {
 
@@ -29,6 +30,21 @@ bool hasSound(const mov::Movie& movie) {
         if (track.media.type() == mov::fourcc("soun") && (track.header.flags & mov::TrackHeader::Enabled))
             return true;
     return false;
+}
+
+// Why an enabled track's samples cannot be read (its media file is gone, say): an export
+// without them would be black or silent where the movie is not.
+mov::Status checkMediaFiles(const mov::Movie& movie) {
+    for (const mov::Track& track : movie.tracks) {
+        if (!(track.header.flags & mov::TrackHeader::Enabled) || track.media.samples.sampleCount == 0)
+            continue;
+        for (uint32_t index = 1; index <= track.media.samples.descriptions.size(); ++index) {
+            std::string path;
+            if (mov::Status s = mov::samplesFile(track, index, path); !s)
+                return s;
+        }
+    }
+    return mov::Status::success();
 }
 
 // What makes decoded frames interchangeable for one stream: their size, layout and colour.
@@ -70,6 +86,8 @@ class Export {
         if (wantsVideo && !withinPictureBudget(size_))
             return mov::Status::error(mov::paramErr, "The picture size of the export is too large");
 
+        if (mov::Status s = checkMediaFiles(movie_); !s)
+            return s;
         if (mov::Status s = file_.create(target, format_.container); !s)
             return s;
         if (wantsVideo) {

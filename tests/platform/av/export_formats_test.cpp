@@ -8,6 +8,7 @@
 #include "platform/av/MovieExporter.h"
 #include "platform/mov/EditList.h"
 #include "platform/mov/EditMap.h"
+#include "platform/mov/MovieFile.h"
 
 using namespace exporttest;
 
@@ -230,6 +231,26 @@ TEST(ExportFailure, AFailedExportLeavesNothingAndSaysWhy) {
         EXPECT_FALSE(s.message.empty());
     }
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
+// A reference movie whose media file is gone would export black and silent: every format refuses,
+// naming the file, and writes nothing.
+TEST(ExportFailure, AMovieWhoseMediaFileIsGoneIsRefusedByEveryFormat) {
+    movtest::ScratchFolder folder;
+    const std::string media = folder.file("media.mov"), reference = folder.file("reference.mov");
+    std::filesystem::copy_file(movtest::fixture("h264_aac_tc25.mov"), media);
+    mov::Movie source, movie;
+    ASSERT_TRUE(mov::openMovieFile(media, source));
+    ASSERT_TRUE(mov::saveReferenceMovie(source, reference));
+    std::filesystem::remove(media);
+    ASSERT_TRUE(mov::openMovieFile(reference, movie));
+    for (const av::ExportFormat format : {av::ExportFormat::QuickTimeH264, av::ExportFormat::Mpeg4H264,
+                                          av::ExportFormat::QuickTimeProRes, av::ExportFormat::Wave}) {
+        const mov::Status s = av::exportMovie(movie, folder.file("out"), settings(format));
+        EXPECT_EQ(s.code, mov::couldNotResolveDataRef) << int(format);
+        EXPECT_NE(s.message.find("media.mov"), std::string::npos) << s.message;
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
 TEST(ExportStop, StoppingLeavesTheTargetAsItWasAndNothingBesideIt) {
