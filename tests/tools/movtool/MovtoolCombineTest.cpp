@@ -89,6 +89,19 @@ void ExpectGstDecodes(const std::string& file, const std::vector<int>& numbers) 
     EXPECT_EQ(movtest::gstreamerNumbers(file), numbers);
 }
 
+// A self-contained join of sources that differ in their video's timing: one video track that
+// decodes to exactly the cuts' frames; `numbered` is the number each source's frames start at.
+void ExpectOneVideoTrackOfTheCuts(const std::string& out, const std::vector<Cut>& cuts,
+                                  const std::vector<int>& numbered) {
+    const Wanted wanted = WantedOf(cuts, numbered);
+    bool ok = false;
+    const std::string said = Combine(out, cuts, "--self-contained", &ok);
+    ASSERT_TRUE(ok) << said;
+    EXPECT_EQ(VideoStreams(out), 1);
+    EXPECT_EQ(joinjudge::FrameHashes(out), wanted.hashes);
+    ExpectGstDecodes(out, wanted.numbers);
+}
+
 class MovtoolCombine : public testing::TestWithParam<Rate> {
   protected:
     std::string fixture(const std::string& suffix) const {
@@ -139,14 +152,7 @@ TEST_P(MovtoolCombine, JoinsIntoAReferenceMovie) {
 TEST_P(MovtoolCombine, JoinsMoviesOfDifferentMediaTimeScales) {
     movtest::ScratchFolder scratch;
     const std::vector<Cut> cuts = {cut(".mov", 7, 12), cut("_90k.mov", 4, 15)};
-    const Wanted wanted = WantedOf(cuts, {0, 200});
-    const std::string out = scratch.file("joined.mov");
-    bool ok = false;
-    const std::string said = Combine(out, cuts, "--self-contained", &ok);
-    ASSERT_TRUE(ok) << said;
-    EXPECT_EQ(VideoStreams(out), 1);
-    EXPECT_EQ(joinjudge::FrameHashes(out), wanted.hashes);
-    ExpectGstDecodes(out, wanted.numbers);
+    ExpectOneVideoTrackOfTheCuts(scratch.file("joined.mov"), cuts, {0, 200});
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, MovtoolCombine, testing::ValuesIn(kRates), rateName);
@@ -157,14 +163,7 @@ TEST(MovtoolCombineRates, JoinsMoviesOfDifferentFrameRates) {
     const std::vector<Cut> cuts = {{movtest::fixture("cut_25.mov"), 7, 12, 25},
                                    {movtest::fixture("cut_2997.mp4"), 5, 30, 30000 / 1001.0},
                                    {movtest::fixture("cut_23976.mov"), 0, 47, 24000 / 1001.0}};
-    const Wanted wanted = WantedOf(cuts, {0, 100, 0});
-    const std::string out = scratch.file("joined.mov");
-    bool ok = false;
-    const std::string said = Combine(out, cuts, "--self-contained", &ok);
-    ASSERT_TRUE(ok) << said;
-    EXPECT_EQ(VideoStreams(out), 1);
-    EXPECT_EQ(joinjudge::FrameHashes(out), wanted.hashes);
-    ExpectGstDecodes(out, wanted.numbers);
+    ExpectOneVideoTrackOfTheCuts(scratch.file("joined.mov"), cuts, {0, 100, 0});
 }
 
 // What step 1 and step 2 refuse is refused with their messages, and nothing is written.
