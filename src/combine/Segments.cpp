@@ -93,8 +93,9 @@ SegmentTimes FrameTimes(const mov::Movie& movie, const InOut& points) {
     const uint32_t movieScale = std::max<uint32_t>(movie.header.timeScale, 1);
     const int64_t end = int64_t(movie.header.duration);
     const mov::Track* video = VideoTrack(movie);
+    // A damaged movie without a time scale has no frame boundaries to find.
     const std::optional<uint32_t> fine =
-        video ? CommonScale(movieScale, video->media.timeScale) : std::nullopt;
+        video && movie.header.timeScale ? CommonScale(movieScale, video->media.timeScale) : std::nullopt;
     if (!fine)
         return FrameTimesInMovieUnits(held, movieScale, end);
     const uint32_t scale = *fine;

@@ -97,7 +97,8 @@ TCgen::~TCgen() {
 }
 
 void TCgen::Constructor() {
-    if (Globals::IsWindowOpen(QStringLiteral("mov")))
+    // Found without letting events run: the window is not ready for them yet.
+    if (Globals::MovieWindow())
         fw::Instance<Mov>().Player1().Stop();
     WindowReady_ = false;
     if (!Globals::em) {

@@ -177,11 +177,11 @@ std::optional<SoundCodec> soundCodecFor(const mov::SampleDescription& descriptio
                     return noDecoder();
                 descriptor = std::move(*read);
             }
+            // The decoder makes the channels its configuration names, whatever the description says.
+            if (const int32_t configured = mov::audioSpecificConfigChannels(descriptor.config); configured > 0)
+                codec.channels = configured;
             codec.extradata = std::move(descriptor.config);
             codec.id = mpeg4AudioCodec(descriptor.objectType);
-            // The decoder makes the channels its configuration names, whatever the description says.
-            if (const int32_t configured = mov::aacConfigChannels(description); configured > 0)
-                codec.channels = configured;
             break;
         }
         case AV_CODEC_ID_ALAC: {

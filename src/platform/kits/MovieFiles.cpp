@@ -39,7 +39,7 @@ mov::Status WriteWorkingCopy(mov::Movie& source, const std::string& copy) {
     QTPlgMovie copyKit(copy, true);
     copyKit.qtInsertMovie(sourceKit, true);
     if (copyKit.qtPlgErr != 0)
-        return mov::Status::error(copyKit.qtPlgErr, {});
+        return mov::Status::error(copyKit.qtPlgErr, copyKit.qtPlgErrText);
     copyKit.qtFlush();
     if (copyKit.qtPlgErr == 0)
         return mov::Status::success();

@@ -46,9 +46,11 @@ int32_t aacConfigChannels(const SampleDescription& description) {
     const auto esds =
         findSoundExtension(description.body.data() + fixed, description.body.size() - fixed, fourcc("esds"));
     const std::optional<EsDescriptor> descriptor = esds ? readEsds(*esds) : std::nullopt;
-    if (!descriptor)
-        return 0;
-    BitReader bits(descriptor->config);
+    return descriptor ? audioSpecificConfigChannels(descriptor->config) : 0;
+}
+
+int32_t audioSpecificConfigChannels(const Bytes& config) {
+    BitReader bits(config);
     uint32_t objectType = bits.bits(5);
     if (objectType == 31)
         objectType = 32 + bits.bits(6);

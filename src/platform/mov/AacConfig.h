@@ -12,5 +12,7 @@ namespace mov {
 // The channels of the AudioSpecificConfig in the description's 'esds' (directly after the
 // fixed part or inside 'wave'); 0 when it has none, names none, or is damaged.
 int32_t aacConfigChannels(const SampleDescription& description);
+// The same of the AudioSpecificConfig itself.
+int32_t audioSpecificConfigChannels(const Bytes& config);
 
 }  // namespace mov

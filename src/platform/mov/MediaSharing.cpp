@@ -90,7 +90,11 @@ bool sameSamples(const Movie& srcMovie, const Media& a, const Media& b) {
 
 // Whether the table's sample durations and composition offsets still fit their 32-bit fields
 // when multiplied by `factor`.
-bool timesFit(const SampleTable& table, uint64_t factor) {
+bool timesFit(const Media& media, uint64_t factor) {
+    const SampleTable& table = media.samples;
+    // Edits' media times lie within the duration, so this holds them too.
+    if (media.duration > std::numeric_limits<uint64_t>::max() / 2 / factor)
+        return false;
     for (const TimeToSample& run : table.timeToSample)
         if (uint64_t(run.delta) * factor > std::numeric_limits<uint32_t>::max())
             return false;
@@ -141,7 +145,7 @@ Status shareMedia(const Movie& srcMovie, const Track& src, Track& dst, SharedMed
             return st;
         placement.destinationFactor = common / dst.media.timeScale;
         placement.sourceFactor = common / src.media.timeScale;
-        if (!timesFit(to, placement.destinationFactor) || !timesFit(from, placement.sourceFactor))
+        if (!timesFit(dst.media, placement.destinationFactor) || !timesFit(src.media, placement.sourceFactor))
             return Status::error(featureUnsupported, "The samples last too long for the time scale " +
                                                          std::to_string(common) + " that both media need.");
         multiplyTimes(to.timeToSample, to.compositionOffsets, placement.destinationFactor);

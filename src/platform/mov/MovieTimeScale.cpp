@@ -23,7 +23,6 @@ void setMovieTimeScale(Movie& movie, uint32_t timeScale) {
     for (uint32_t* time : {&h.previewTime, &h.previewDuration, &h.posterTime, &h.selectionTime,
                            &h.selectionDuration, &h.currentTime})
         *time = rescale32(*time, from, timeScale);
-    h.duration = rescaleTime(h.duration, from, timeScale);
     h.timeScale = timeScale;
     for (Track& track : movie.tracks) {
         if (!track.hasEditList) {
@@ -38,6 +37,8 @@ void setMovieTimeScale(Movie& movie, uint32_t timeScale) {
         }
         track.header.duration = total;
     }
+    // Rounded edit by edit, a track may have grown a unit: the movie is as long as its longest.
+    updateMovieDuration(movie);
 }
 
 }  // namespace mov

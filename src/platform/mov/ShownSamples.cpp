@@ -174,8 +174,9 @@ struct RunPlace {
 };
 
 // Places the runs back to back; where a run's pictures would show before the pictures or edits
-// of the runs before it end, the last sample of the run before lasts longer.
-std::vector<RunPlace> placeRuns(const std::vector<SampleRun>& runs, const std::vector<EditNeed>& needs,
+// of the runs before it end, the last sample of the run before lasts longer. None when such a
+// gap would not fit a sample's duration (a damaged table or an edit far past the media's end).
+std::optional<std::vector<RunPlace>> placeRuns(const std::vector<SampleRun>& runs, const std::vector<EditNeed>& needs,
                                 const MediaSamples& samples, int64_t& newEnd, int64_t& newShownEnd) {
     std::vector<RunPlace> places(runs.size());
     int64_t next = 0;                                                     // new decode time
@@ -196,8 +197,11 @@ std::vector<RunPlace> placeRuns(const std::vector<SampleRun>& runs, const std::v
             if (need.run.first >= run.first && need.run.first < run.end)
                 latest = std::max(latest, need.mediaEnd);
         const int64_t placed = std::max(next, shownEnd - (earliest - start));
-        if (i > 0)
+        if (i > 0) {
+            if (placed - next > std::numeric_limits<int32_t>::max())
+                return std::nullopt;
             places[i - 1].gap = uint32_t(placed - next);
+        }
         places[i] = {start - placed, kept, 0};
         next = placed + samples.decodeTime(run.end) - start;
         shownEnd = latest - places[i].shift;
@@ -354,7 +358,10 @@ void keepSamplesNeeded(Track& track, uint32_t movieTimeScale) {
     if (runs.empty())
         return;
     int64_t newEnd = 0, newShownEnd = 0;
-    const std::vector<RunPlace> places = placeRuns(runs, needs, samples, newEnd, newShownEnd);
+    const std::optional<std::vector<RunPlace>> placing = placeRuns(runs, needs, samples, newEnd, newShownEnd);
+    if (!placing)
+        return;  // kept whole
+    const std::vector<RunPlace>& places = *placing;
     SampleTable table = cutTable(track.media.samples, samples, runs, places);
 
     std::vector<bool> placed(track.edits.size(), false);

@@ -13,6 +13,7 @@
 #include "MovieAtomFixtures.h"
 #include "platform/mov/EditList.h"
 #include "platform/mov/MovieFile.h"
+#include "platform/mov/MovieTimeScale.h"
 #include "platform/mov/MovieTracks.h"
 #include "platform/mov/TrackTime.h"
 
@@ -151,6 +152,28 @@ TEST_P(TrackLength, WholeMoviesJoin) {
 
 INSTANTIATE_TEST_SUITE_P(Movies, TrackLength, testing::ValuesIn(lengthCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace mov
+
+namespace mov {
+namespace {
+
+// A new movie time scale rounds each edit on its own: the movie stays as long as its longest
+// track, which may have grown a unit.
+TEST(MovieTimeScaleChange, TheMovieIsAsLongAsItsLongestTrackAfterwards) {
+    Movie movie = movtest::openMovie(movtest::fixture("h264_aac_tc25.mov"));
+    movie.header.timeScale = 2;
+    for (Track& track : movie.tracks) {
+        track.hasEditList = true;
+        track.edits = {Edit{1, 0, 0x10000}, Edit{1, 0, 0x10000}};
+        track.header.duration = 2;
+    }
+    movie.header.duration = 2;
+    setMovieTimeScale(movie, 1);
+    for (const Track& track : movie.tracks)
+        EXPECT_LE(track.header.duration, movie.header.duration);
+}
 
 }  // namespace
 }  // namespace mov
