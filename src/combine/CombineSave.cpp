@@ -5,7 +5,7 @@
 #include "combine/Destination.h"
 #include "movie/SaveFiles.h"
 #include "movie/SaveNaming.h"
-#include "movie/SaveProgress.h"
+#include "movie/SaveSteps.h"
 #include "platform/fw/Message.h"
 #include "platform/mov/MovieFile.h"
 #include "state/Globals.h"
@@ -14,33 +14,11 @@
 namespace combine {
 namespace {
 
-void Report(const movie::FileStep& step) {
-    fw::MsgBox(movie::SaveErrorText(step.code, step.reason));
-}
-
-bool OfferSelfContained() {
-    fw::Message message;
-    message.icon = fw::Message::Icon::Caution;
-    message.message =
-        movie::SaveFailureText(QStringLiteral(
-            "Some of the movies lie in Korvel's temporary folders, which are deleted at quit, so a reference "
-            "movie cannot refer to them.")) +
-        fw::EndOfLine + QStringLiteral("Save a self-contained movie instead?");
-    message.buttons = {QStringLiteral("Save Self-Contained"), QStringLiteral("Cancel")};
-    message.cancelButton = 1;
-    return fw::ShowMessage(message) == 0;
-}
-
 bool Write(const mov::Movie& joined, ResultKind kind, const fw::FolderItem& file) {
-    mov::Status status;
-    if (kind == ResultKind::Reference) {
-        status = mov::saveReferenceMovie(joined, file.Path().string());
-    } else {
-        movie::SaveProgress progress(QStringLiteral("Saving Self-Contained Movie"));
-        status = mov::saveSelfContainedMovie(joined, file.Path().string(), progress.Callback());
-    }
-    // The user who pressed Cancel needs no message.
-    if (!status && status.code != mov::userCanceledErr)
+    if (kind == ResultKind::SelfContained)
+        return movie::WriteSelfContained(joined, file);
+    const mov::Status status = mov::saveReferenceMovie(joined, file.Path().string());
+    if (!status)
         fw::MsgBox(movie::SaveErrorText(status.code, status.message));
     return status.ok();
 }
@@ -59,7 +37,7 @@ bool WriteAndReplace(const mov::Movie& joined, ResultKind kind, const fw::Folder
     const movie::SaveFolderLock lock(folder);
     std::optional<fw::FolderItem> temporary;
     if (const movie::FileStep step = movie::ReserveTemporaryFile(folder, temporary); !step.ok) {
-        Report(step);
+        movie::ReportSaveStep(step);
         return false;
     }
     if (!Write(joined, kind, *temporary)) {
@@ -75,7 +53,7 @@ bool WriteAndReplace(const mov::Movie& joined, ResultKind kind, const fw::Folder
     if (displaced)
         Globals::KeepDisplacedFile(*displaced, referenced);
     if (!replaced.ok) {
-        Report(replaced);
+        movie::ReportSaveStep(replaced);
         temporary->Delete();
         return false;
     }
@@ -88,7 +66,7 @@ bool SaveCombinedMovie(const mov::Movie& joined, ResultKind kind, const fw::Fold
                        const std::vector<std::filesystem::path>& protectedFiles) {
     std::optional<fw::FolderItem> resolved;
     if (const movie::FileStep step = movie::ResolveLinks(destination, resolved); !step.ok) {
-        Report(step);
+        movie::ReportSaveStep(step);
         return false;
     }
     const fw::FolderItem& target = *resolved;
@@ -97,13 +75,15 @@ bool SaveCombinedMovie(const mov::Movie& joined, ResultKind kind, const fw::Fold
         return false;
     }
     if (kind == ResultKind::Reference && ReadsProgramFolders(joined)) {
-        if (!OfferSelfContained())
+        if (!movie::OfferSelfContained(QStringLiteral(
+                "Some of the movies lie in Korvel's temporary folders, which are deleted at quit, so a "
+                "reference movie cannot refer to them.")))
             return false;
         kind = ResultKind::SelfContained;
     }
     const std::optional<fw::FolderItem> folder = target.Parent();
     if (!folder) {
-        Report({false, mov::fnfErr, {}});
+        movie::ReportSaveStep({false, mov::fnfErr, {}});
         return false;
     }
     if (!WriteAndReplace(joined, kind, target, *folder))

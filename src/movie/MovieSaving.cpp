@@ -7,7 +7,7 @@
 #include "movie/MovieExporterPort.h"
 #include "movie/SaveAsDialog.h"
 #include "movie/SaveFiles.h"
-#include "movie/SaveProgress.h"
+#include "movie/SaveSteps.h"
 #include "platform/fw/Message.h"
 #include "platform/fw/SystemFolders.h"
 #include "platform/kits/QTPlugin.h"
@@ -71,16 +71,6 @@ QString ReferenceRefusal(const fw::FolderItem& target) {
     return {};
 }
 
-bool OfferSelfContained(const QString& refusal) {
-    fw::Message message;
-    message.icon = fw::Message::Icon::Caution;
-    message.message =
-        SaveFailureText(refusal) + fw::EndOfLine + QStringLiteral("Save a self-contained movie instead?");
-    message.buttons = {QStringLiteral("Save Self-Contained"), QStringLiteral("Cancel")};
-    message.cancelButton = 1;
-    return fw::ShowMessage(message) == 0;
-}
-
 // A reference movie saved in this run reads the target's bytes at their old places: replacing
 // the target changes what it shows, so the user decides.
 bool ConfirmReplacingReferencedMedia(const fw::FolderItem& target) {
@@ -113,10 +103,6 @@ bool ConfirmReplace(const fw::FolderItem& target) {
     return fw::ShowMessage(message) == 0;
 }
 
-void Report(const FileStep& step) {
-    fw::MsgBox(SaveErrorText(step.code, step.reason));
-}
-
 bool WriteReference(const fw::FolderItem& file, const SoundVolumes& volumes) {
     kits::QTPlgMovie fileMovie(file.Path().string(), true);
     kits::QTPlgMovie copy(*Globals::em, true);
@@ -129,15 +115,6 @@ bool WriteReference(const fw::FolderItem& file, const SoundVolumes& volumes) {
         return false;
     }
     return true;
-}
-
-bool WriteSelfContained(const fw::FolderItem& file, const mov::Movie& movie) {
-    SaveProgress progress(QStringLiteral("Saving Self-Contained Movie"));
-    const mov::Status status = mov::saveSelfContainedMovie(movie, file.Path().string(), progress.Callback());
-    // The user who pressed Cancel needs no message.
-    if (!status && status.code != mov::userCanceledErr)
-        fw::MsgBox(SaveErrorText(status.code, status.message));
-    return status.ok();
 }
 
 // `target` is the export's file: once the format is chosen its name gets the format's
@@ -168,7 +145,7 @@ bool Write(SaveMode mode, const fw::FolderItem& file, const SoundVolumes& volume
         return WriteReference(file, volumes);
     mov::Movie movie = *Globals::em;
     ApplyVolumes(movie, volumes);
-    return mode == SaveMode::SelfContained ? WriteSelfContained(file, movie) : WriteExport(file, movie, target);
+    return mode == SaveMode::SelfContained ? WriteSelfContained(movie, file) : WriteExport(file, movie, target);
 }
 
 // The reserved file of a save, removed however the save ends unless it took the target's name.
@@ -266,7 +243,7 @@ bool MovieSaveToolBox(SaveMode mode, const fw::FolderItem& chosen, const SaveWin
         return false;
     std::optional<fw::FolderItem> resolved;
     if (const FileStep step = ResolveLinks(chosen, resolved); !step.ok) {
-        Report(step);
+        ReportSaveStep(step);
         return false;
     }
     fw::FolderItem target = *resolved;  // an export's name takes its format's extension
@@ -281,7 +258,7 @@ bool MovieSaveToolBox(SaveMode mode, const fw::FolderItem& chosen, const SaveWin
     }
     const std::optional<fw::FolderItem> folder = target.Parent();
     if (!folder) {
-        Report({false, mov::fnfErr, {}});
+        ReportSaveStep({false, mov::fnfErr, {}});
         return false;
     }
     const bool referenced = !Globals::SavedMoviesReferringTo(target).empty();
@@ -290,7 +267,7 @@ bool MovieSaveToolBox(SaveMode mode, const fw::FolderItem& chosen, const SaveWin
     const SaveFolderLock lock(*folder);
     std::optional<fw::FolderItem> reserved;
     if (const FileStep step = ReserveTemporaryFile(*folder, reserved); !step.ok) {
-        Report(step);
+        ReportSaveStep(step);
         return false;
     }
     TemporaryFile temporary(*reserved);
@@ -311,7 +288,7 @@ bool MovieSaveToolBox(SaveMode mode, const fw::FolderItem& chosen, const SaveWin
         Globals::KeepDisplacedFile(*displaced, referenced);
     }
     if (!replaced.ok) {
-        Report(replaced);
+        ReportSaveStep(replaced);
         return false;
     }
     temporary.keep();
