@@ -8,6 +8,7 @@ extern "C" {
 }
 
 #include "platform/av/FfmpegSupport.h"
+#include "platform/mov/SoundExtensions.h"
 
 namespace av {
 
@@ -112,49 +113,6 @@ std::optional<std::array<uint32_t, 256>> palette(const mov::Bytes& b) {
     return colours;
 }
 
-// An MPEG-4 descriptor's header: its tag and its length (up to four 7-bit groups).
-bool readDescriptor(const mov::Bytes& b, size_t& at, uint8_t& tag, size_t& length) {
-    if (at >= b.size())
-        return false;
-    tag = b[at++];
-    length = 0;
-    for (int i = 0; i < 4; ++i) {
-        if (at >= b.size())
-            return false;
-        uint8_t c = b[at++];
-        length = length << 7 | (c & 0x7f);
-        if (!(c & 0x80))
-            break;
-    }
-    return at + length <= b.size();
-}
-
-// The object type and decoder-specific info of an 'esds' payload (version and flags first).
-bool readEsds(const mov::Bytes& esds, uint8_t& objectType, mov::Bytes& config) {
-    size_t at = 4;
-    uint8_t tag;
-    size_t length;
-    if (!readDescriptor(esds, at, tag, length) || tag != 3 || length < 3)
-        return false;
-    size_t end = at + length;
-    uint8_t flags = esds[at + 2];
-    at += 3;
-    if (flags & 0x80)
-        at += 2;
-    if ((flags & 0x40) && at < end)
-        at += 1 + esds[at];
-    if (flags & 0x20)
-        at += 2;
-    if (at >= end || !readDescriptor(esds, at, tag, length) || tag != 4 || length < 13)
-        return false;
-    objectType = esds[at];
-    end = at + length;
-    at += 13;
-    if (at < end && readDescriptor(esds, at, tag, length) && tag == 5)
-        config.assign(esds.begin() + at, esds.begin() + at + length);
-    return true;
-}
-
 // The video object types of MPEG-4 systems (libavformat keeps its table to itself).
 AVCodecID codecForObjectType(uint8_t objectType) {
     switch (objectType) {
@@ -227,7 +185,10 @@ std::optional<VideoCodec> videoCodecFor(const mov::SampleDescription& descriptio
     if (codec.id != AV_CODEC_ID_NONE && format == fourcc("mp4v")) {
         uint8_t objectType = 0x20;
         if (auto esds = imageDescriptionExtension(description, fourcc("esds")))
-            readEsds(*esds, objectType, codec.extradata);
+            if (auto es = mov::readEsds({fourcc("esds"), esds->data(), esds->size()})) {
+                objectType = es->objectType;
+                codec.extradata = std::move(es->config);
+            }
         codec.id = codecForObjectType(objectType);
     } else if (codec.id != AV_CODEC_ID_NONE) {
         codec.extradata = configuration(description);

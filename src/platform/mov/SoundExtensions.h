@@ -1,6 +1,7 @@
 #pragma once
 // The atoms that follow a sound description's fixed part ('esds', 'alac', 'enda', ...), which
-// QuickTime may also keep inside a 'wave' atom, and the MPEG-4 elementary stream descriptor.
+// QuickTime may also keep inside a 'wave' atom, and the MPEG-4 elementary stream descriptor
+// (which MPEG-4 video descriptions carry too).
 
 #include <cstddef>
 #include <cstdint>
