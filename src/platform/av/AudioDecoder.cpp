@@ -116,6 +116,7 @@ AudioDecoder::~AudioDecoder() {
 }
 
 bool AudioDecoder::openContext(std::string& error) {
+    routeFfmpegLog();
     const AVCodec* decoder = avcodec_find_decoder(codec_.id);
     context_ = avcodec_alloc_context3(decoder);
     frame_ = av_frame_alloc();

@@ -16,7 +16,8 @@ struct AVCodecTag;
 namespace av {
 
 // From the first call on, FFmpeg's libraries tell only warnings and errors, and tell them through
-// the program's log (category korvel.ffmpeg) instead of writing to the terminal themselves.
+// the program's log (category korvel.ffmpeg) instead of writing to the terminal themselves. Every
+// opening of an input, a decoder or an encoder calls it first, before any of FFmpeg's threads runs.
 void routeFfmpegLog();
 
 // FFmpeg's text for an error code (a negative AVERROR value).

@@ -39,6 +39,7 @@ struct PacketFree {
 };
 
 mov::Status openInput(const std::string& path, Input& input) {
+    routeFfmpegLog();
     AVFormatContext* context = nullptr;
     if (int e = avformat_open_input(&context, path.c_str(), nullptr, nullptr); e < 0)
         return mov::Status::error(mov::noMovieFound,

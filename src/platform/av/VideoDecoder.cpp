@@ -11,6 +11,7 @@ extern "C" {
 namespace av {
 
 std::unique_ptr<VideoDecoder> VideoDecoder::open(const VideoCodec& codec, int threads, std::string& error) {
+    routeFfmpegLog();
     const AVCodec* decoder = avcodec_find_decoder(codec.id);
     if (!decoder) {
         error = std::string("no decoder for ") + avcodec_get_name(codec.id) + " in this build";

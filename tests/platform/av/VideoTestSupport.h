@@ -5,7 +5,9 @@
 #include <QImage>
 #include <QStringList>
 #include <QtGlobal>
+#include <mutex>
 #include <string>
+#include <string_view>
 
 #include "platform/mov/FileTools.h"  // tests/platform/mov: fixtures, scratch folders, ffprobe
 #include "platform/mov/Model.h"
@@ -31,13 +33,18 @@ inline int frameNumber(const QImage& image, QRect area = {}) {
     return number;
 }
 
-// Collects the messages logged while it lives.
+// Collects Korvel's own messages logged while it lives. FFmpeg's remarks (category korvel.ffmpeg,
+// told from its decoding threads too) are its own and left out.
 class LogCapture {
   public:
     LogCapture() {
         current() = this;
-        previous_ = qInstallMessageHandler(
-            [](QtMsgType, const QMessageLogContext&, const QString& text) { current()->messages << text; });
+        previous_ = qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& text) {
+            if (context.category && std::string_view(context.category) == "korvel.ffmpeg")
+                return;
+            const std::lock_guard lock(current()->lock_);
+            current()->messages << text;
+        });
     }
     ~LogCapture() {
         qInstallMessageHandler(previous_);
@@ -54,6 +61,7 @@ class LogCapture {
         return instance;
     }
     QtMessageHandler previous_;
+    std::mutex lock_;
 };
 
 inline const mov::Track* firstTrackOfType(const mov::Movie& movie, const char (&type)[5]) {

@@ -1,5 +1,5 @@
 // What an export shows of a cropped movie, judged by ffprobe and ffmpeg, and where FFmpeg's own
-// messages go while it runs.
+// messages go, from the first picture decoded or the first export on.
 
 #include <QtGlobal>
 #include <cstdlib>
@@ -10,6 +10,7 @@ extern "C" {
 }
 
 #include "ExportTestSupport.h"
+#include "platform/av/FrameServices.h"
 #include "platform/av/MovieExporter.h"
 #include "platform/mov/ClipMask.h"
 
@@ -64,23 +65,41 @@ void keep(QtMsgType type, const QMessageLogContext& context, const QString& text
     told.push_back({type, context.category ? context.category : "", text.toStdString()});
 }
 
-TEST(ExportLog, FfmpegTellsOnlyWarningsAndTellsThemThroughTheProgramsLog) {
-    movtest::ScratchFolder folder;
-    ASSERT_TRUE(av::exportMovie(openFixture("h264_aac_tc25.mov"), folder.file("out.mov"), h264()).ok());
-    EXPECT_EQ(av_log_get_level(), AV_LOG_WARNING);
-
+// What FFmpeg's log shows of an info line, a warning told in two pieces and an error.
+std::vector<Told> toldThroughFfmpeg() {
+    told.clear();
     const QtMessageHandler previous = qInstallMessageHandler(keep);
     av_log(nullptr, AV_LOG_INFO, "an encoder's statistics\n");
     av_log(nullptr, AV_LOG_WARNING, "a warning told ");
     av_log(nullptr, AV_LOG_WARNING, "in two pieces\n");
     av_log(nullptr, AV_LOG_ERROR, "an error\n");
     qInstallMessageHandler(previous);
-    ASSERT_EQ(told.size(), 2u);
-    EXPECT_EQ(told[0].category, "korvel.ffmpeg");
-    EXPECT_EQ(told[0].type, QtWarningMsg);
-    EXPECT_EQ(told[0].text, "a warning told in two pieces");
-    EXPECT_EQ(told[1].type, QtCriticalMsg);
-    EXPECT_EQ(told[1].text, "an error");
+    return told;
+}
+
+void expectOnlyWarningsThroughTheProgramsLog() {
+    EXPECT_EQ(av_log_get_level(), AV_LOG_WARNING);
+    const std::vector<Told> lines = toldThroughFfmpeg();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].category, "korvel.ffmpeg");
+    EXPECT_EQ(lines[0].type, QtWarningMsg);
+    EXPECT_EQ(lines[0].text, "a warning told in two pieces");
+    EXPECT_EQ(lines[1].type, QtCriticalMsg);
+    EXPECT_EQ(lines[1].text, "an error");
+}
+
+TEST(ExportLog, FfmpegTellsOnlyWarningsAndTellsThemThroughTheProgramsLog) {
+    movtest::ScratchFolder folder;
+    ASSERT_TRUE(av::exportMovie(openFixture("h264_aac_tc25.mov"), folder.file("out.mov"), h264()).ok());
+    expectOnlyWarningsThroughTheProgramsLog();
+}
+
+// A damaged frame met while playing, before any export, is told the same way.
+TEST(ExportLog, TheFirstPictureDecodedRoutesFfmpegsLog) {
+    const mov::Movie movie = openFixture("h264_aac_tc25.mov");
+    av::FrameServices frames(movie);
+    ASSERT_TRUE(frames.pictureAt(0.5));
+    expectOnlyWarningsThroughTheProgramsLog();
 }
 
 }  // namespace
