@@ -138,7 +138,7 @@ class Import {
         if (s && copy_)
             s = flushCopy();
         if (s && copy_)
-            s = spaceMessage(copy_->commitScratch());
+            s = spaceMessage(copy_->commit());
         if (!s)
             return s;
         report_.referencesSource = !copy_;
@@ -379,7 +379,7 @@ class Import {
             copyPath_ = uniquePath(folder_, fs::path(path_).stem().string(), ".media");
             copy_ = std::make_unique<mov::OutputFile>();
             copyBuffer_.resize(kCopyBlock);
-            if (mov::Status s = spaceMessage(copy_->create(copyPath_)); !s)
+            if (mov::Status s = spaceMessage(copy_->create(copyPath_, mov::OutputFile::Durability::Scratch)); !s)
                 return s;
         }
         std::vector<uint8_t> bytes;
