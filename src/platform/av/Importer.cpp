@@ -376,8 +376,9 @@ class Import {
                 return noSpace();
             copyPath_ = uniquePath(folder_, fs::path(path_).stem().string(), ".media");
             copy_ = std::make_unique<mov::OutputFile>();
-            if (mov::Status s = spaceMessage(copy_->create(copyPath_, mov::OutputFile::Durability::Scratch)); !s)
-                return s;
+            const mov::Status created = copy_->create(copyPath_, mov::OutputFile::Durability::Scratch);
+            if (!created)
+                return spaceMessage(created);
             writer_ = std::make_unique<CopyWriter>(
                 [file = copy_.get()](const uint8_t* bytes, size_t size) { return file->write(bytes, size); });
         }
