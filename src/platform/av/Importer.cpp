@@ -10,6 +10,7 @@ extern "C" {
 #include <libavutil/intreadwrite.h>
 }
 
+#include "platform/av/CopyWriter.h"
 #include "platform/av/FfmpegSupport.h"
 #include "platform/av/ImportRewrite.h"
 #include "platform/av/ImportTrack.h"
@@ -25,9 +26,6 @@ namespace fs = std::filesystem;
 // block header and the sizes of its laced frames); the data is looked for this far past the
 // position.
 constexpr size_t kFramingSlack = 256;
-
-// Copied packets are written in blocks of this size.
-constexpr size_t kCopyBlock = size_t(1) << 20;
 
 struct InputCloser {
     void operator()(AVFormatContext* c) const { avformat_close_input(&c); }
@@ -137,9 +135,9 @@ class Import {
         if (s)
             s = readPackets();
         if (s && copy_)
-            s = flushCopy();
+            s = spaceMessage(writer_->finish());
         if (s && copy_)
-            s = spaceMessage(copy_->commitScratch());
+            s = spaceMessage(copy_->commit());
         if (!s)
             return s;
         report_.referencesSource = !copy_;
@@ -300,8 +298,8 @@ class Import {
                     mov::Status s = entry->stream.mediaFile == path_ ? startCopying(entry->stream, source)
                                                                      : mov::Status{};
                     if (s) {
-                        p.offset = copy_->written() + copyFilled_;
-                        s = copyBytes(bytes, size);
+                        p.offset = writer_->appended();
+                        s = spaceMessage(writer_->append(bytes, size));
                     }
                     if (!s)
                         return s;
@@ -379,43 +377,23 @@ class Import {
                 return noSpace();
             copyPath_ = uniquePath(folder_, fs::path(path_).stem().string(), ".media");
             copy_ = std::make_unique<mov::OutputFile>();
-            copyBuffer_.resize(kCopyBlock);
-            if (mov::Status s = spaceMessage(copy_->create(copyPath_)); !s)
-                return s;
+            const mov::Status created = copy_->create(copyPath_, mov::OutputFile::Durability::Scratch);
+            if (!created)
+                return spaceMessage(created);
+            writer_ = std::make_unique<CopyWriter>(
+                [file = copy_.get()](const uint8_t* bytes, size_t size) { return file->write(bytes, size); });
         }
         std::vector<uint8_t> bytes;
         for (auto& p : stream.packets) {
             bytes.resize(p.size);
             if (!source.readAt(p.offset, bytes.data(), bytes.size()))
                 return mov::Status::error(mov::ioErr, "\"" + path_ + "\" cannot be read again");
-            p.offset = copy_->written() + copyFilled_;
-            if (mov::Status s = copyBytes(bytes.data(), bytes.size()); !s)
+            p.offset = writer_->appended();
+            if (mov::Status s = spaceMessage(writer_->append(bytes.data(), bytes.size())); !s)
                 return s;
         }
         stream.mediaFile = copyPath_;
         return {};
-    }
-
-    // Packets are small: they reach the file in whole blocks, each at a block boundary, which
-    // the page cache takes far more cheaply than writes that end inside a page.
-    mov::Status copyBytes(const uint8_t* bytes, size_t size) {
-        while (size > 0) {
-            const size_t n = std::min(size, kCopyBlock - copyFilled_);
-            std::memcpy(copyBuffer_.data() + copyFilled_, bytes, n);
-            copyFilled_ += n;
-            bytes += n;
-            size -= n;
-            if (copyFilled_ == kCopyBlock)
-                if (mov::Status s = flushCopy(); !s)
-                    return s;
-        }
-        return {};
-    }
-
-    mov::Status flushCopy() {
-        mov::Status s = spaceMessage(copy_->write(copyBuffer_.data(), copyFilled_));
-        copyFilled_ = 0;
-        return s;
     }
 
     // What the copy may need: no more than the file holds.
@@ -436,9 +414,8 @@ class Import {
     ImportReport& report_;
     bool hasPicture_ = false;  // the file has a video stream that is not a cover picture
     std::unique_ptr<mov::OutputFile> copy_;  // the packets that cannot be referred to in place
+    std::unique_ptr<CopyWriter> writer_;     // into copy_; declared after it, so gone first
     std::string copyPath_;
-    std::vector<uint8_t> copyBuffer_;  // one block, whose first `copyFilled_` bytes wait to be written
-    size_t copyFilled_ = 0;
     Input input_;
     std::vector<std::pair<int, Entry>> streams_;
 };

@@ -104,8 +104,9 @@ void removeLeftovers(const fs::path& target) {
 
 }  // namespace
 
-Status OutputFile::create(const std::string& target) {
+Status OutputFile::create(const std::string& target, Durability durability) {
     discard();
+    durability_ = durability;
     if (Status s = resolveLinks(target, target_); !s)
         return s;
     const fs::path t(target_);
@@ -132,6 +133,7 @@ Status OutputFile::create(const std::string& target) {
     if (::stat(target_.c_str(), &old) == 0 && S_ISREG(old.st_mode))
         ::fchmod(fd_, old.st_mode & 07777);
     written_ = 0;
+    writingBack_ = 0;
     return Status::success();
 }
 
@@ -151,19 +153,27 @@ Status OutputFile::write(const void* data, size_t n) {
         done += size_t(wrote);
     }
     written_ += n;
+    startWriteBack();
     return Status::success();
+}
+
+// A saved file goes to the disk stretch by stretch while the rest is still being written, so
+// that the flush before the rename waits only for the last one. A failure here shows at that
+// flush.
+void OutputFile::startWriteBack() {
+    constexpr uint64_t kStretch = uint64_t(8) << 20;
+    if (durability_ != Durability::Saved || written_ - writingBack_ < kStretch)
+        return;
+    ::sync_file_range(fd_, off_t(writingBack_), off_t(written_ - writingBack_), SYNC_FILE_RANGE_WRITE);
+    writingBack_ = written_;
 }
 
 Status OutputFile::commit() {
     if (fd_ < 0)
         return Status::error(paramErr, "The output file is not open");
     // Held locked until it has the target's name.
-    return finish(replaceFile(temporary_, target_));
-}
-
-Status OutputFile::commitScratch() {
-    if (fd_ < 0)
-        return Status::error(paramErr, "The output file is not open");
+    if (durability_ == Durability::Saved)
+        return finish(replaceFile(temporary_, target_));
     std::error_code ec;
     fs::rename(temporary_, target_, ec);
     return finish(

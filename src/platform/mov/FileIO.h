@@ -46,27 +46,31 @@ Status writeFilePieces(const std::string& target, std::initializer_list<FilePiec
 // removes them.
 class OutputFile {
   public:
+    // A saved file is on the disk before it takes the target's name; a scratch file is worth
+    // nothing after a crash (a working copy in a temporary folder) and is renamed without waiting.
+    enum class Durability { Saved, Scratch };
+
     OutputFile() = default;
     ~OutputFile();  // removes the temporary file unless commit() succeeded
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
 
-    Status create(const std::string& target);
+    Status create(const std::string& target, Durability durability = Durability::Saved);
     Status write(const void* data, size_t n);
     uint64_t written() const { return written_; }
     // Puts the temporary file in the target's place.
     Status commit();
-    // The same for a scratch file, which is worth nothing after a crash (a working copy in a
-    // temporary folder): it is renamed without waiting until it is on the disk.
-    Status commitScratch();
     void discard();
 
   private:
+    void startWriteBack();
     Status finish(const Status& renamed);
 
     int fd_ = -1;
+    Durability durability_ = Durability::Saved;
     std::string target_, temporary_;
     uint64_t written_ = 0;
+    uint64_t writingBack_ = 0;  // the bytes before this are on their way to the disk
 };
 
 }  // namespace mov

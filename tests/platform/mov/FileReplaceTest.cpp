@@ -113,17 +113,17 @@ TEST(FileReplace, AScratchFileTakesItsNameOrLeavesNothing) {
     movtest::ScratchFolder scratch;
     const std::string target = scratch.file("copy.media"), folder = scratch.file("taken.media");
     mov::OutputFile file;
-    ASSERT_TRUE(file.create(target));
+    ASSERT_TRUE(file.create(target, mov::OutputFile::Durability::Scratch));
     ASSERT_TRUE(file.write("media", 5));
-    ASSERT_TRUE(file.commitScratch());
+    ASSERT_TRUE(file.commit());
     EXPECT_EQ(text(target), "media");
 
     fs::create_directory(folder);
     fs::create_directory(fs::path(folder) / "inside");
     mov::OutputFile refused;
-    ASSERT_TRUE(refused.create(folder));
+    ASSERT_TRUE(refused.create(folder, mov::OutputFile::Durability::Scratch));
     ASSERT_TRUE(refused.write("media", 5));
-    EXPECT_FALSE(refused.commitScratch());
+    EXPECT_FALSE(refused.commit());
     size_t entries = 0;
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator(scratch.path()))
         ++entries;
