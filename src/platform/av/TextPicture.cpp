@@ -8,6 +8,8 @@
 #include <QTextLayout>
 #include <array>
 
+#include "platform/av/FontFamilies.h"
+
 namespace av {
 
 namespace {
@@ -126,7 +128,8 @@ QImage drawTextSample(const mov::TextDescription& d, const mov::TextSample& samp
     QString text = textFromSampleBytes(sample.text);
     text.replace(QLatin1Char('\r'), QChar::LineSeparator).replace(QLatin1Char('\n'), QChar::LineSeparator);
     const bool antiAlias = d.displayFlags & mov::dfAntiAlias;
-    const QString family = nearestFontFamily(QString::fromStdString(d.fontName));
+    static FontFamilies families(nearestFontFamily);
+    const QString family = families.familyFor(QString::fromStdString(d.fontName));
 
     std::vector<mov::TextStyle> styles = sample.styles;
     if (styles.empty())

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "VideoTestSupport.h"
+#include "platform/av/FontFamilies.h"
 #include "platform/av/FrameServices.h"
 #include "platform/av/MoviePicture.h"
 #include "platform/av/TextPicture.h"
@@ -238,6 +242,32 @@ TEST(TextPicture, WritesMacRomanElseUtf16) {
     for (const char* text : {"café ©", "Grüße, 日本 €", "A"})
         EXPECT_EQ(av::textFromSampleBytes(av::sampleBytesFromText(QString::fromUtf8(text))),
                   QString::fromUtf8(text));
+}
+
+// Every sample drawn looked its font up in the font database again: each name is looked up once,
+// however many samples, and from however many threads, ask for it.
+TEST(TextPicture, LooksEachFontNameUpOnce) {
+    QHash<QString, int> lookups;
+    std::mutex counting;
+    av::FontFamilies families([&](const QString& name) {
+        const std::lock_guard lock(counting);
+        ++lookups[name];
+        return av::nearestFontFamily(name);
+    });
+    const QStringList names{"Monaco", "Helvetica", "Times"};
+    QStringList nearest;
+    for (const QString& name : names)
+        nearest.append(av::nearestFontFamily(name));
+    std::vector<std::thread> drawers;
+    for (int i = 0; i < 4; ++i)
+        drawers.emplace_back([&] {
+            for (int sample = 0; sample < 50; ++sample)
+                for (int n = 0; n < names.size(); ++n)
+                    EXPECT_EQ(families.familyFor(names[n]), nearest[n]);
+        });
+    for (std::thread& drawer : drawers)
+        drawer.join();
+    EXPECT_EQ(lookups, (QHash<QString, int>{{"Monaco", 1}, {"Helvetica", 1}, {"Times", 1}}));
 }
 
 }  // namespace
