@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/av/MoviePicture.h"
+#include "platform/av/PictureAhead.h"
 #include "platform/mov/Model.h"
 
 namespace av {
@@ -104,6 +105,16 @@ class MoviePlayback : public QObject {
     void endRun(double at);
     void reachEnd(double edge);
     void present(double seconds, bool force = false);
+    void show(std::vector<int64_t> key, double movieTime, QImage image);
+    // Pictures are made ahead while the movie plays forward and its picture is one plain video
+    // track: the track, or null.
+    const mov::Track* trackPlayedAhead() const;
+    void startAhead(const mov::Track& track, double movieTime);
+    QSize shownSize() const;  // the size pictures are made at
+    // Ends making pictures ahead; the decoder goes back to the movie's picture.
+    void endAhead();
+    // The sample of `track` shown at `movieTime`, if any.
+    std::optional<uint32_t> shownSample(const mov::Track& track, double movieTime);
     void feedSound();
     void followTracks();
     void scheduleTick();
@@ -121,6 +132,7 @@ class MoviePlayback : public QObject {
     MoviePicture::Settings settings_;
     const mov::Movie* movie_ = nullptr;
     std::unique_ptr<FrameServices> frames_;
+    PictureAhead ahead_;
     std::unique_ptr<PlaybackClock> clock_;
     std::unique_ptr<AudioOutput> output_;
     std::unique_ptr<AudioMixer> mixer_;
