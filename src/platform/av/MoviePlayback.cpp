@@ -83,6 +83,7 @@ void MoviePlayback::setMovie(const mov::Movie* movie) {
     picture_ = QImage();
     presented_ = 0;
     skipped_ = 0;
+    madeAhead_ = 0;
     lastDirection_ = 1;
     movie_ = movie;
     clock_->hold(0);
@@ -413,8 +414,10 @@ void MoviePlayback::present(double seconds, bool force) {
         // Drawing it here as well would only take longer: the picture shown stays until it comes.
         if (answer == PictureAhead::Answer::Coming)
             return;
-        if (answer == PictureAhead::Answer::Ready)
+        if (answer == PictureAhead::Answer::Ready) {
+            ++madeAhead_;
             return show(std::move(key), movieTime, std::move(image));
+        }
     }
     // What was made ahead is not what the movie shows now (an edit, a new size, a late turn):
     // the picture is drawn here, and the making starts again from the model as it is.

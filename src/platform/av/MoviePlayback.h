@@ -88,6 +88,8 @@ class MoviePlayback : public QObject {
     // Frames passed over while playing because their time had gone by before they could be
     // shown, since the movie was set. Each run that skips some tells how many in the log.
     uint64_t skippedFrames() const { return skipped_; }
+    // How many of the pictures shown were made ahead of their time, since the movie was set.
+    uint64_t picturesMadeAhead() const { return madeAhead_; }
     // Whether the clock runs on a sound device.
     bool clockedBySound() const;
 
@@ -153,6 +155,7 @@ class MoviePlayback : public QObject {
     std::vector<int64_t> pictureKey_;
     uint64_t presented_ = 0;
     uint64_t skipped_ = 0;
+    uint64_t madeAhead_ = 0;
     // The run being played: the start of the last frame shown, and what it showed and skipped.
     std::optional<int64_t> runFrame_;
     uint64_t runShown_ = 0, runSkipped_ = 0;
