@@ -37,16 +37,13 @@ class ShownPictures {
     QMetaObject::Connection connection_;
 };
 
-// The picture of the model at `time`, drawn afresh on the spot; null where nothing shows.
-QImage drawnHere(const mov::Movie& movie, int64_t time, QSize size = {}, bool highQuality = false) {
-    av::FrameServices frames(movie);
-    return frames.pictureAtTime(time, size, highQuality).value_or(QImage());
-}
-
+// Each picture shown is the one the model shows at its time, drawn on the spot by a renderer of
+// its own (null where nothing shows).
 void expectDrawnAsHere(const mov::Movie& movie, const std::vector<Shown>& shown, QSize size = {},
                        bool highQuality = false) {
+    av::FrameServices frames(movie);
     for (const Shown& s : shown)
-        ASSERT_TRUE(s.image == drawnHere(movie, s.time, size, highQuality)) << "at " << s.time;
+        ASSERT_TRUE(s.image == frames.pictureAtTime(s.time, size, highQuality).value_or(QImage())) << "at " << s.time;
 }
 
 mov::Track& videoTrack(mov::Movie& movie) {
