@@ -440,7 +440,8 @@ void MoviePlayback::show(std::vector<int64_t> key, double movieTime, QImage imag
 }
 
 const mov::Track* MoviePlayback::trackPlayedAhead() const {
-    if (!showing_ || !playing() || rate() <= 0)
+    // At the end the last picture is drawn here, so that it is shown with the run.
+    if (!showing_ || !playing() || rate() <= 0 || clock_->position() >= duration())
         return nullptr;
     const mov::Track* track = MoviePicture::plainVideoTrack(*movie_);
     // A size no picture is made at is reported where the picture is drawn here.
