@@ -100,9 +100,11 @@ int main(int argc, char** argv) {
         const Run run = playFor(movie, settings, size, seconds);
         ours = std::min(ours, run.cpu);
         dropped = std::max(dropped, run.dropped);  // the worst run
-        std::printf("played %.2f s in %.2f s (clock on %s), pictures due %d, shown %llu (made ahead %llu), CPU %.2f s\n",
-                    run.played, run.elapsed, run.bySound ? "the sound" : "the system clock", run.due,
-                    (unsigned long long)run.shown, (unsigned long long)run.madeAhead, run.cpu);
+        std::printf(
+            "played %.2f s in %.2f s (clock on %s), pictures due %d, shown %llu "
+            "(made ahead %llu), CPU %.2f s\n",
+            run.played, run.elapsed, run.bySound ? "the sound" : "the system clock", run.due,
+            (unsigned long long)run.shown, (unsigned long long)run.madeAhead, run.cpu);
         const double peerBefore = cpuSeconds(RUSAGE_CHILDREN);
         const std::string command = "ffmpeg -nostdin -v error -re -i '" + path + "' -t " +
                                     std::to_string(seconds) + " -f null - >/dev/null 2>&1";

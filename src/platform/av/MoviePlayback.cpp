@@ -381,10 +381,9 @@ std::vector<int64_t> MoviePlayback::pictureKey(double movieTime) {
         if (!sample)
             continue;
         const mov::TrackHeader& h = track.header;
-        key.insert(key.end(),
-                   {h.trackId, int64_t(*sample), track.media.samples.sampleCount, h.layer,
-                    h.width, h.height, h.matrix.a, h.matrix.b, h.matrix.c, h.matrix.d, h.matrix.tx,
-                    h.matrix.ty, track.media.infoHeader.graphicsMode, track.clip.has_value()});
+        key.insert(key.end(), {h.trackId, int64_t(*sample), track.media.samples.sampleCount, h.layer, h.width,
+                               h.height, h.matrix.a, h.matrix.b, h.matrix.c, h.matrix.d, h.matrix.tx,
+                               h.matrix.ty, track.media.infoHeader.graphicsMode, track.clip.has_value()});
     }
     return key;
 }
@@ -456,7 +455,8 @@ QSize MoviePlayback::shownSize() const {
 }
 
 void MoviePlayback::startAhead(const mov::Track& track, double movieTime) {
-    ahead_.start(*movie_, track, movieTime, shownSize(), highQuality_, frames_->picture().lendDecoding(track));
+    ahead_.start(*movie_, track, movieTime, shownSize(), highQuality_,
+                 frames_->picture().lendDecoding(track));
 }
 
 void MoviePlayback::endAhead() {

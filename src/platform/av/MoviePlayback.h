@@ -2,7 +2,9 @@
 // Plays a movie model in real time. The clock runs on the sound output while the movie has
 // sound and a device plays it, else on the system clock; the picture shown is always the one
 // at the clock's time, so a late frame is skipped rather than shown late. The model is read
-// afresh on every turn: an edit made while the movie plays is seen and heard at once.
+// afresh on every turn: an edit made while the movie plays is seen and heard at once. While a
+// movie whose picture is one plain video track plays forward, its next pictures are made ahead
+// on a thread of their own (PictureAhead) and shown when they are still what the model shows.
 //
 // Positions are seconds from the start of the movie and always lie within it. A rate of 0
 // means stopped; 1 plays forward at normal speed, -1 backward, other values faster or slower

@@ -55,13 +55,14 @@ MoviePicture::Decoding PictureAhead::end() {
     return std::move(decoding_);
 }
 
-PictureAhead::Answer PictureAhead::take(const mov::Track& track, uint32_t sample, QSize size, bool highQuality,
-                                        double movieTime, QImage& picture) {
+PictureAhead::Answer PictureAhead::take(const mov::Track& track, uint32_t sample, QSize size,
+                                        bool highQuality, double movieTime, QImage& picture) {
     if (!running() || size != size_ || highQuality != highQuality_ || !decoding_.frames->matches(track))
         return Answer::Missing;
     std::lock_guard lock(mutex_);
     wanted_ = movieTime;
-    const auto found = std::find_if(ready_.begin(), ready_.end(), [&](const Made& m) { return m.sample == sample; });
+    const auto found =
+        std::find_if(ready_.begin(), ready_.end(), [&](const Made& m) { return m.sample == sample; });
     Answer answer = Answer::Missing;
     if (found != ready_.end()) {
         picture = found->image;

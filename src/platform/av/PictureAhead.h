@@ -32,8 +32,8 @@ class PictureAhead : public QObject {
 
     // Starts making the pictures of `track`, the only visual track of `movie`, that show after
     // the movie time `movieTime`, at `size`, with the decoder and converter given.
-    void start(const mov::Movie& movie, const mov::Track& track, double movieTime, QSize size, bool highQuality,
-               MoviePicture::Decoding decoding);
+    void start(const mov::Movie& movie, const mov::Track& track, double movieTime, QSize size,
+               bool highQuality, MoviePicture::Decoding decoding);
     // Ends the thread at once, letting go of the pictures made; gives back what it was lent.
     MoviePicture::Decoding end();
     bool running() const { return worker_.joinable(); }
@@ -63,7 +63,7 @@ class PictureAhead : public QObject {
     // picture shown until `end` (movie units) is due already.
     bool waitForRoom(std::optional<int64_t> end, bool& late);
 
-    // Set before the thread starts and read by it alone until it ends.
+    // Set before the thread starts; until it ends only read, by it and by take().
     mov::Movie movie_;  // the header and the copy of the track
     double from_ = 0;
     QSize size_;
@@ -74,7 +74,7 @@ class PictureAhead : public QObject {
     std::mutex mutex_;
     std::condition_variable room_;
     bool ending_ = false;
-    double wanted_ = 0;                // the movie time the player shows now
+    double wanted_ = 0;  // the movie time the player shows now
     std::deque<Made> ready_;
     std::optional<uint32_t> making_;  // the sample being made
     bool wakeWanted_ = false;         // the player waits for `making_`

@@ -43,7 +43,8 @@ void expectDrawnAsHere(const mov::Movie& movie, const std::vector<Shown>& shown,
                        bool highQuality = false) {
     av::FrameServices frames(movie);
     for (const Shown& s : shown)
-        ASSERT_TRUE(s.image == frames.pictureAtTime(s.time, size, highQuality).value_or(QImage())) << "at " << s.time;
+        ASSERT_TRUE(s.image == frames.pictureAtTime(s.time, size, highQuality).value_or(QImage()))
+            << "at " << s.time;
 }
 
 mov::Track& videoTrack(mov::Movie& movie) {
@@ -89,12 +90,12 @@ TEST_P(PicturesMadeAhead, AreThePicturesDrawnOnTheSpot) {
     expectDrawnAsHere(movie, shown.pictures, p.size, p.highQuality);
 }
 
-INSTANTIATE_TEST_SUITE_P(Movies, PicturesMadeAhead,
-                         testing::Values(Played{"BFramesWithOffsets", "h264_bframes.mov", false, {}, false},
-                                         Played{"BFramesWithOffsetsScaled", "h264_bframes.mov", false,
-                                                QSize(100, 76), true},
-                                         Played{"BFramesWithoutOffsets", "mpeg4_bframes.avi", true, {}, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Movies, PicturesMadeAhead,
+    testing::Values(Played{"BFramesWithOffsets", "h264_bframes.mov", false, {}, false},
+                    Played{"BFramesWithOffsetsScaled", "h264_bframes.mov", false, QSize(100, 76), true},
+                    Played{"BFramesWithoutOffsets", "mpeg4_bframes.avi", true, {}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct Edit {
     const char* name;
@@ -140,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
                              edits.front().duration -= movie.header.timeScale;
                              mov::replaceEdits(movie, track, edits);
                          }},
-                    Edit{"Disabled", [](mov::Movie&, mov::Track& track) { mov::setTrackEnabled(track, false); }}),
+                    Edit{"Disabled",
+                         [](mov::Movie&, mov::Track& track) { mov::setTrackEnabled(track, false); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class PlayingAhead : public testing::Test {
