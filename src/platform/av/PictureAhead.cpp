@@ -10,9 +10,10 @@ namespace av {
 
 namespace {
 
-// Pictures made and not yet taken. With the one shown and the one being made they fill the
-// converter's buffers, which are used in turn; at 4K each holds 33 MB.
-constexpr size_t mostReady = 2;
+// Pictures made and not yet taken. With the one shown they fill two of the converter's buffers,
+// as drawing on the spot does; at 4K each holds 33 MB. A second one waiting took that much more
+// memory and let no fewer frames go by.
+constexpr size_t mostReady = 1;
 
 }  // namespace
 

@@ -7,7 +7,7 @@
 // a copy of the track taken when it starts, with the decoder and converter lent to it. Each
 // picture tells which sample it shows; the player takes it only when the model shows that
 // sample now at the same size and quality, and otherwise ends the thread and draws the picture
-// itself. A few pictures wait at most; those whose time went by are not converted.
+// itself. One picture waits at most; those whose time went by are not converted.
 
 #include <QImage>
 #include <QObject>
