@@ -40,7 +40,7 @@ int picturesBetween(const mov::Movie& movie, int64_t from, int64_t to) {
 struct Run {
     double played = 0, elapsed = 0, cpu = 0, dropped = 0;
     int due = 0;
-    uint64_t shown = 0;
+    uint64_t shown = 0, madeAhead = 0;
     bool bySound = false;
 };
 
@@ -63,6 +63,7 @@ Run playFor(const mov::Movie& movie, av::MoviePicture::Settings settings, QSize 
     run.cpu = cpuSeconds(RUSAGE_SELF) - cpuBefore;
     run.elapsed = wall.nsecsElapsed() / 1e9;
     run.shown = player.presentedPictures() - shownBefore + 1;  // with the one showing at the start
+    run.madeAhead = player.picturesMadeAhead();
     run.due = picturesBetween(movie, 0, int64_t(run.played * movie.header.timeScale));
     run.dropped = run.due > 0 ? std::max(0.0, 100.0 * (run.due - double(run.shown)) / run.due) : 0;
     return run;
@@ -99,9 +100,11 @@ int main(int argc, char** argv) {
         const Run run = playFor(movie, settings, size, seconds);
         ours = std::min(ours, run.cpu);
         dropped = std::max(dropped, run.dropped);  // the worst run
-        std::printf("played %.2f s in %.2f s (clock on %s), pictures due %d, shown %llu, CPU %.2f s\n",
-                    run.played, run.elapsed, run.bySound ? "the sound" : "the system clock", run.due,
-                    (unsigned long long)run.shown, run.cpu);
+        std::printf(
+            "played %.2f s in %.2f s (clock on %s), pictures due %d, shown %llu "
+            "(made ahead %llu), CPU %.2f s\n",
+            run.played, run.elapsed, run.bySound ? "the sound" : "the system clock", run.due,
+            (unsigned long long)run.shown, (unsigned long long)run.madeAhead, run.cpu);
         const double peerBefore = cpuSeconds(RUSAGE_CHILDREN);
         const std::string command = "ffmpeg -nostdin -v error -re -i '" + path + "' -t " +
                                     std::to_string(seconds) + " -f null - >/dev/null 2>&1";

@@ -47,6 +47,10 @@ bool fullRange(const AVFrame& frame) {
 
 }  // namespace
 
+QImage opaque(const QImage& image) {
+    return image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_RGB32) : image;
+}
+
 FrameImage::~FrameImage() {
     sws_freeContext(context_);
     for (AVFrame*& buffer : buffers_)

@@ -13,6 +13,9 @@ namespace av {
 // and height; an unspecified space is BT.709 from 720 lines up and BT.601 below.
 int swsColourMatrix(int colourSpace, int height);
 
+// The picture without its alpha channel, as a copy mode draws it.
+QImage opaque(const QImage& image);
+
 class FrameImage {
   public:
     // `threads` for the conversion; 0 lets libswscale choose.

@@ -55,9 +55,8 @@ bool drawable(const QTransform& t) {
 }  // namespace
 
 struct MoviePicture::TrackState {
-    explicit TrackState(int threads) : converter(threads) {}
     std::unique_ptr<TrackFrames> video;
-    FrameImage converter;
+    std::unique_ptr<FrameImage> converter;
     QImage image;  // the last sample drawn
     uint32_t imageSample = UINT32_MAX;
     bool imageHighQuality = false;
@@ -89,10 +88,33 @@ MoviePicture::TrackState* MoviePicture::stateOf(const mov::Track& track) {
     if (state && state->video && !state->video->matches(track))
         state.reset();
     if (!state) {
-        state = std::make_unique<TrackState>(settings_.threads);
+        state = std::make_unique<TrackState>();
         state->video = std::make_unique<TrackFrames>(track, settings_.threads, settings_.keptFrames);
+        state->converter = std::make_unique<FrameImage>(settings_.threads);
     }
     return state.get();
+}
+
+MoviePicture::Decoding MoviePicture::lendDecoding(const mov::Track& track) {
+    TrackState* state = stateOf(track);
+    Decoding lent{std::move(state->video), std::move(state->converter)};
+    tracks_.erase(track.header.trackId);
+    return lent;
+}
+
+void MoviePicture::giveBackDecoding(const mov::Movie& movie, Decoding decoding) {
+    if (!decoding.frames || !decoding.converter)
+        return;
+    const auto fits = std::find_if(movie.tracks.begin(), movie.tracks.end(), [&](const mov::Track& track) {
+        return mov::isVisual(track) && decoding.frames->matches(track);
+    });
+    if (fits == movie.tracks.end())
+        return;
+    decoding.frames->setKeptFrames(settings_.keptFrames);
+    auto& state = tracks_[fits->header.trackId];
+    state = std::make_unique<TrackState>();
+    state->video = std::move(decoding.frames);
+    state->converter = std::move(decoding.converter);
 }
 
 void MoviePicture::setKeptFrames(size_t count) {
@@ -157,7 +179,7 @@ QImage MoviePicture::sampleImage(const mov::Movie& movie, const mov::Track& trac
     }
     last = QImage();  // lets the converter reuse its pixels
     FramePtr frame = state->video->frameAt(track, position);
-    return frame ? state->converter.convert(*frame, highQuality, size) : QImage();
+    return frame ? state->converter->convert(*frame, highQuality, size) : QImage();
 }
 
 std::optional<size_t> MoviePicture::positionAt(const mov::Movie& movie, const mov::Track& track,
@@ -252,7 +274,7 @@ std::optional<QImage> MoviePicture::render(const mov::Movie& movie, double movie
         QImage image = position ? trackImage(movie, *plain, *position, highQuality, size) : QImage();
         if (image.isNull())
             return std::nullopt;
-        return image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_RGB32) : image;
+        return opaque(image);
     }
 
     std::vector<Layer> layers;

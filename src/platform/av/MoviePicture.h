@@ -48,6 +48,17 @@ class MoviePicture {
     // when the track shows nothing there or the frame cannot be decoded.
     FramePtr videoFrameAt(const mov::Movie& movie, const mov::Track& track, double movieTime);
 
+    // A video track's decoder and converter, lent out so that they go on working elsewhere (on
+    // another thread) where they stand; meanwhile this picture makes the track's afresh when
+    // it needs them. Given back, they take their place again with the track of the movie they
+    // still fit, if any.
+    struct Decoding {
+        std::unique_ptr<TrackFrames> frames;
+        std::unique_ptr<FrameImage> converter;
+    };
+    Decoding lendDecoding(const mov::Track& track);
+    void giveBackDecoding(const mov::Movie& movie, Decoding decoding);
+
   private:
     struct TrackState;
     struct Layer;

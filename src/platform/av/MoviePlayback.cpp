@@ -6,6 +6,7 @@
 #include "platform/av/AudioMixer.h"
 #include "platform/av/AudioOutput.h"
 #include "platform/av/FrameServices.h"
+#include "platform/av/PictureBudget.h"
 #include "platform/av/PlaybackClock.h"
 #include "platform/av/TrackPicture.h"
 #include "platform/av/VideoLog.h"
@@ -48,9 +49,18 @@ MoviePlayback::MoviePlayback(MoviePicture::Settings settings, QObject* parent)
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &MoviePlayback::tick);
+    // A word from an ended run finds nothing to take.
+    connect(
+        &ahead_, &PictureAhead::pictureReady, this,
+        [this] {
+            if (ahead_.running())
+                tick();
+        },
+        Qt::QueuedConnection);
 }
 
 MoviePlayback::~MoviePlayback() {
+    ahead_.end();
     // The mixer and the output refer to each other's work through this object only; the sound
     // stops before the decoders go.
     output_.reset();
@@ -61,6 +71,7 @@ void MoviePlayback::setMovie(const mov::Movie* movie) {
     if (playing())
         endRun(0);
     timer_.stop();
+    ahead_.end();
     mixer_.reset();
     frames_.reset();
     // A player without a movie holds no sound device: a window that closes lets it go before
@@ -72,6 +83,7 @@ void MoviePlayback::setMovie(const mov::Movie* movie) {
     picture_ = QImage();
     presented_ = 0;
     skipped_ = 0;
+    madeAhead_ = 0;
     lastDirection_ = 1;
     movie_ = movie;
     clock_->hold(0);
@@ -182,6 +194,7 @@ void MoviePlayback::setShowing(bool on) {
         present(position(), true);
         return;
     }
+    ahead_.end();
     frames_ = std::make_unique<FrameServices>(*movie_, settings_);
     keepFramesFor(rate());
     pictureKey_.clear();
@@ -224,6 +237,7 @@ void MoviePlayback::step(int frames) {
 }
 
 void MoviePlayback::startRun(double position, double rate) {
+    endAhead();
     if (playing())
         reportRun();
     runFrame_ = frameStartShownAt(shownTime(position));
@@ -255,6 +269,7 @@ void MoviePlayback::startRun(double position, double rate) {
 }
 
 void MoviePlayback::endRun(double at) {
+    endAhead();
     reportRun();
     runFrame_.reset();
     keepFramesFor(0);
@@ -340,8 +355,14 @@ std::optional<int64_t> MoviePlayback::frameStartShownAt(double movieTime) {
     return frameStartAtOrBefore(int64_t(std::ceil(movieTime - unitTolerance)));
 }
 
+std::optional<uint32_t> MoviePlayback::shownSample(const mov::Track& track, double movieTime) {
+    const auto mediaTime = mov::EditMap(track, movie_->header.timeScale).mediaTimeAt(movieTime);
+    const mov::PresentationIndex* index = mediaTime ? frames_->picture().indexOf(track) : nullptr;
+    const auto shown = index ? index->shownAt(*mediaTime) : std::nullopt;
+    return shown ? std::optional((*index)[*shown].sample) : std::nullopt;
+}
+
 std::vector<int64_t> MoviePlayback::pictureKey(double movieTime) {
-    MoviePicture& picture = frames_->picture();
     const mov::Matrix& m = movie_->header.matrix;
     std::vector<int64_t> key{pictureSize_.width(),
                              pictureSize_.height(),
@@ -356,16 +377,13 @@ std::vector<int64_t> MoviePlayback::pictureKey(double movieTime) {
     for (const mov::Track& track : movie_->tracks) {
         if (!(track.header.flags & mov::TrackHeader::Enabled) || !mov::isVisual(track))
             continue;
-        const auto mediaTime = mov::EditMap(track, movie_->header.timeScale).mediaTimeAt(movieTime);
-        const mov::PresentationIndex* index = mediaTime ? picture.indexOf(track) : nullptr;
-        const auto shown = index ? index->shownAt(*mediaTime) : std::nullopt;
-        if (!shown)
+        const auto sample = shownSample(track, movieTime);
+        if (!sample)
             continue;
         const mov::TrackHeader& h = track.header;
-        key.insert(key.end(),
-                   {h.trackId, int64_t((*index)[*shown].sample), track.media.samples.sampleCount, h.layer,
-                    h.width, h.height, h.matrix.a, h.matrix.b, h.matrix.c, h.matrix.d, h.matrix.tx,
-                    h.matrix.ty, track.media.infoHeader.graphicsMode, track.clip.has_value()});
+        key.insert(key.end(), {h.trackId, int64_t(*sample), track.media.samples.sampleCount, h.layer, h.width,
+                               h.height, h.matrix.a, h.matrix.b, h.matrix.c, h.matrix.d, h.matrix.tx,
+                               h.matrix.ty, track.media.infoHeader.graphicsMode, track.clip.has_value()});
     }
     return key;
 }
@@ -381,17 +399,69 @@ void MoviePlayback::present(double seconds, bool force) {
         return;
     const double movieTime = shownTime(seconds);
     std::vector<int64_t> key = pictureKey(movieTime);
-    if (!force && key == pictureKey_)
+    const mov::Track* ahead = trackPlayedAhead();
+    if (!force && key == pictureKey_) {
+        if (ahead && !ahead_.running())
+            startAhead(*ahead, movieTime);
         return;
+    }
+    if (ahead && !force && ahead_.running()) {
+        QImage image;
+        const auto sample = shownSample(*ahead, movieTime);
+        const auto answer = sample ? ahead_.take(*ahead, *sample, shownSize(), highQuality_, movieTime, image)
+                                   : PictureAhead::Answer::Missing;
+        // Drawing it here as well would only take longer: the picture shown stays until it comes.
+        if (answer == PictureAhead::Answer::Coming)
+            return;
+        if (answer == PictureAhead::Answer::Ready) {
+            ++madeAhead_;
+            return show(std::move(key), movieTime, std::move(image));
+        }
+    }
+    // What was made ahead is not what the movie shows now (an edit, a new size, a late turn):
+    // the picture is drawn here, and the making starts again from the model as it is.
+    endAhead();
+    auto image = frames_->picture().render(*movie_, movieTime, pictureSize_, highQuality_);
+    show(std::move(key), movieTime, image ? std::move(*image) : QImage());
+    if (ahead)
+        startAhead(*ahead, movieTime);
+}
+
+void MoviePlayback::show(std::vector<int64_t> key, double movieTime, QImage image) {
     pictureKey_ = std::move(key);
     pictureTime_ = int64_t(movieTime);
     if (playing())
         countSkipped(movieTime, true);
-    auto image = frames_->picture().render(*movie_, movieTime, pictureSize_, highQuality_);
-    picture_ = image ? *image : QImage();
+    picture_ = std::move(image);
     if (!picture_.isNull())
         ++presented_;
     emit pictureChanged();
+}
+
+const mov::Track* MoviePlayback::trackPlayedAhead() const {
+    // At the end the last picture is drawn here, so that it is shown with the run.
+    if (!showing_ || !playing() || rate() <= 0 || clock_->position() >= duration())
+        return nullptr;
+    const mov::Track* track = MoviePicture::plainVideoTrack(*movie_);
+    // A size no picture is made at is reported where the picture is drawn here.
+    const QSize natural = naturalSize(*movie_);
+    if (!track || natural.isEmpty() || !withinPictureBudget(natural) || !withinPictureBudget(shownSize()))
+        return nullptr;
+    return track;
+}
+
+QSize MoviePlayback::shownSize() const {
+    return pictureSize_.isEmpty() ? naturalSize(*movie_) : pictureSize_;
+}
+
+void MoviePlayback::startAhead(const mov::Track& track, double movieTime) {
+    ahead_.start(*movie_, track, movieTime, shownSize(), highQuality_,
+                 frames_->picture().lendDecoding(track));
+}
+
+void MoviePlayback::endAhead() {
+    if (ahead_.running())
+        frames_->picture().giveBackDecoding(*movie_, ahead_.end());
 }
 
 void MoviePlayback::countSkipped(double movieTime, bool shown) {

@@ -2,7 +2,9 @@
 // Plays a movie model in real time. The clock runs on the sound output while the movie has
 // sound and a device plays it, else on the system clock; the picture shown is always the one
 // at the clock's time, so a late frame is skipped rather than shown late. The model is read
-// afresh on every turn: an edit made while the movie plays is seen and heard at once.
+// afresh on every turn: an edit made while the movie plays is seen and heard at once. While a
+// movie whose picture is one plain video track plays forward, its next pictures are made ahead
+// on a thread of their own (PictureAhead) and shown when they are still what the model shows.
 //
 // Positions are seconds from the start of the movie and always lie within it. A rate of 0
 // means stopped; 1 plays forward at normal speed, -1 backward, other values faster or slower
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "platform/av/MoviePicture.h"
+#include "platform/av/PictureAhead.h"
 #include "platform/mov/Model.h"
 
 namespace av {
@@ -87,6 +90,8 @@ class MoviePlayback : public QObject {
     // Frames passed over while playing because their time had gone by before they could be
     // shown, since the movie was set. Each run that skips some tells how many in the log.
     uint64_t skippedFrames() const { return skipped_; }
+    // How many of the pictures shown were made ahead of their time, since the movie was set.
+    uint64_t picturesMadeAhead() const { return madeAhead_; }
     // Whether the clock runs on a sound device.
     bool clockedBySound() const;
 
@@ -104,6 +109,16 @@ class MoviePlayback : public QObject {
     void endRun(double at);
     void reachEnd(double edge);
     void present(double seconds, bool force = false);
+    void show(std::vector<int64_t> key, double movieTime, QImage image);
+    // Pictures are made ahead while the movie plays forward and its picture is one plain video
+    // track: the track, or null.
+    const mov::Track* trackPlayedAhead() const;
+    void startAhead(const mov::Track& track, double movieTime);
+    QSize shownSize() const;  // the size pictures are made at
+    // Ends making pictures ahead; the decoder goes back to the movie's picture.
+    void endAhead();
+    // The sample of `track` shown at `movieTime`, if any.
+    std::optional<uint32_t> shownSample(const mov::Track& track, double movieTime);
     void feedSound();
     void followTracks();
     void scheduleTick();
@@ -121,6 +136,7 @@ class MoviePlayback : public QObject {
     MoviePicture::Settings settings_;
     const mov::Movie* movie_ = nullptr;
     std::unique_ptr<FrameServices> frames_;
+    PictureAhead ahead_;
     std::unique_ptr<PlaybackClock> clock_;
     std::unique_ptr<AudioOutput> output_;
     std::unique_ptr<AudioMixer> mixer_;
@@ -141,6 +157,7 @@ class MoviePlayback : public QObject {
     std::vector<int64_t> pictureKey_;
     uint64_t presented_ = 0;
     uint64_t skipped_ = 0;
+    uint64_t madeAhead_ = 0;
     // The run being played: the start of the last frame shown, and what it showed and skipped.
     std::optional<int64_t> runFrame_;
     uint64_t runShown_ = 0, runSkipped_ = 0;
