@@ -9,6 +9,7 @@
 
 #include "LongMovie.h"
 #include "Timing.h"
+#include "TimecodeSettings.h"
 #include "inserter/TextTrackWriter.h"
 #include "platform/mov/EditList.h"
 #include "platform/mov/MovieFile.h"
@@ -28,16 +29,9 @@ int main(int argc, char** argv) {
     const mov::Movie& movie = two->movie;
     const double seconds = mov::movieDurationSeconds(movie);
 
-    inserter::Settings s;
-    s.ModeNr = inserter::Mode::TC;
-    s.TC = {1, 0, 0, 0};
-    s.FrameRateTC = QStringLiteral("25");
-    s.StartTC = QStringLiteral("Start");
-    s.Font = QStringLiteral("Monaco");
-    s.FontSize = 24;
-    s.FontColor = {fw::Color::RGB(255, 255, 255), fw::Color::RGB(0, 0, 0)};
+    const inserter::Settings s = benchTimecodeSettings(1);
     const inserter::TrackBoxes boxes =
-        inserter::TextTrackBoxes({0, 0}, inserter::BoxSize(s.ModeNr, 24, 0), {160, 120}, nullptr, false);
+        inserter::TextTrackBoxes({0, 0}, inserter::BoxSize(s.ModeNr, 24, 0), {160, 120}, nullptr);
     const inserter::TrackRequest request{inserter::Purpose::Create, seconds, 0};
     const std::string path = work + "/long_TC.mov";
     const auto removeTrackFile = [&] { std::filesystem::remove(path); };  // the track file is always new

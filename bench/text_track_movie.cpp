@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "TimecodeSettings.h"
 #include "inserter/TextTrackWriter.h"
 #include "platform/mov/EditList.h"
 #include "platform/mov/MovieFile.h"
@@ -26,14 +27,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", st.message.c_str());
         return 1;
     }
-    inserter::Settings s;
-    s.ModeNr = inserter::Mode::TC;
-    s.TC = {10, 0, 0, 0};
-    s.FrameRateTC = QStringLiteral("25");
-    s.StartTC = QStringLiteral("Start");
-    s.Font = QStringLiteral("Monaco");
-    s.FontSize = 24;
-    s.FontColor = {fw::Color::RGB(255, 255, 255), fw::Color::RGB(0, 0, 0)};
+    const inserter::Settings s = benchTimecodeSettings(10);
     const mov::PixelSize base = mov::baseMovieSize(movie);
     const inserter::TrackBoxes boxes = inserter::TextTrackBoxes(
         {0, 0}, inserter::BoxSize(s.ModeNr, s.FontSize, 0), {base.width, base.height}, nullptr);
