@@ -107,14 +107,15 @@ int combineCommand(int argc, char** argv) {
     mov::Movie joined;
     if (const std::optional<QString> failure = combine::CombineSegments(segments, names, joined))
         return refuse(*failure);
-    if (mode == "--reference")
-        for (const std::unique_ptr<ProgramOpening>& opening : openings)
-            opening->keep();
     const mov::Status saved = mode == "--reference" ? mov::saveReferenceMovie(joined, out)
                                                     : mov::saveSelfContainedMovie(joined, out);
     if (!saved) {
         std::cerr << "movtool: " << saved.message << " (" << saved.code << ")\n";
         return 1;
     }
+    // The reference movie just saved points into the working copies.
+    if (mode == "--reference")
+        for (const std::unique_ptr<ProgramOpening>& opening : openings)
+            opening->keep();
     return 0;
 }

@@ -70,11 +70,14 @@ int main(int argc, char** argv) {
         mov::Status s = opening.open(argv[2], movie);
         if (!s)
             return fail(s);
-        if (mode == "--reference")
-            opening.keep();
         s = mode == "--reference" ? mov::saveReferenceMovie(movie, argv[3])
                                   : mov::saveSelfContainedMovie(movie, argv[3]);
-        return s ? 0 : fail(s);
+        if (!s)
+            return fail(s);
+        // The reference movie just saved points into the working copy.
+        if (mode == "--reference")
+            opening.keep();
+        return 0;
     }
     if (command == "edit") {
         const int r = runEdit(argc, argv);

@@ -206,6 +206,27 @@ TEST(Movtool, NamesTheStreamsItLeftOut) {
     EXPECT_EQ(values(said, "sample_count").size(), 1u) << said;
 }
 
+// A reference save that fails points into no working copy: the copies go as after any other
+// failure, and nothing says they stay.
+TEST(Movtool, AFailedReferenceSaveKeepsNoWorkingCopy) {
+    const std::string source = movtest::quoted(movtest::fixture("mpeg2.ts"));
+    for (const std::string& command : {"save " + source + " OUT --reference", "combine OUT " + source + " " +
+                                                                                    source + " --reference"}) {
+        movtest::ScratchFolder scratch;
+        const std::string temporary = scratch.file("tmp");
+        std::filesystem::create_directories(temporary);
+        const std::string out = scratch.file("no folder/out.mov");
+        bool ok = true;
+        const std::string said = movtest::runCommand(
+            "TMPDIR=" + movtest::quoted(temporary) + " " + MOVTOOL + " " +
+                std::regex_replace(command, std::regex("OUT"), movtest::quoted(out)) + " 2>&1",
+            &ok);
+        EXPECT_FALSE(ok) << command << ": " << said;
+        EXPECT_EQ(said.find("stays in"), std::string::npos) << command << ": " << said;
+        EXPECT_TRUE(std::filesystem::is_empty(temporary)) << command << ": " << said;
+    }
+}
+
 // A temporary folder too small for the copy is named, with the space the copy needs.
 TEST(Movtool, ACopyWithoutRoomSaysWhereAndHowMuch) {
     movtest::ScratchFolder scratch;
