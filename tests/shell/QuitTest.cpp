@@ -2,12 +2,16 @@
 // box put the movie window's question, and Cancel keeps the program and the movie.
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <csignal>
 
 #include "movie/Mov.h"
 #include "shell/AppFixture.h"
 #include "shell/MenuBarWindow.h"
+#include "platform/fw/Message.h"
 #include "state/MenuBar1.h"
 #include "state/WindowLookup.h"
 
@@ -102,6 +106,42 @@ TEST_P(TerminationTest, QuitsWithoutAQuestionAndTidiesUp) {
     ASSERT_TRUE(temporary);
     EXPECT_FALSE(temporary->Exists());
     EXPECT_TRUE(messages.shown.empty()) << messages.texts().join(u'|').toStdString();
+}
+
+// A request that comes while a document given at start is still being opened (here during the
+// question that opening asks) lets that opening finish before the program quits and tidies up.
+TEST_P(TerminationTest, BeforeTheEventLoopWaitsForTheOpeningUnderWay) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString document = folder.filePath(QStringLiteral("notes.mov"));
+    QFile file(document);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a movie");
+    file.close();
+
+    std::optional<fw::FolderItem> temporary;
+    bool asked = false, folderDuringOpening = false, quitDuringOpening = true;
+    const fw::MessageHandler previous = fw::SetMessageHandler([&](const fw::Message&) {
+        if (!asked) {
+            asked = true;
+            temporary = Globals::TempFolder;
+            ::raise(GetParam());
+            // The question's own event loop serves the request.
+            for (int i = 0; i < 100 && !app->QuitRequested(); ++i)
+                QCoreApplication::processEvents();
+            folderDuringOpening = temporary && temporary->Exists();
+            quitDuringOpening = app->QuitRequested();
+        }
+        return 0;
+    });
+    const int code = app->Run({document});
+    fw::SetMessageHandler(previous);
+    EXPECT_EQ(code, 0);
+    ASSERT_TRUE(asked);
+    EXPECT_TRUE(folderDuringOpening);
+    EXPECT_FALSE(quitDuringOpening);
+    ASSERT_TRUE(temporary);
+    EXPECT_FALSE(temporary->Exists());
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, TerminationTest, ::testing::Values(SIGTERM, SIGHUP),

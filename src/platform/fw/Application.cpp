@@ -92,8 +92,10 @@ int Application::Run(const QStringList& documentPaths) {
     // Documents are handled only now: opening one relies on what Open prepared.
     const QList<FolderItem> documents = std::exchange(pendingDocuments_, {});
     for (const FolderItem& document : documents)
-        if (!quitting_)
+        if (!quitting_ && !terminateRequested_)
             Guarded([&] { OpenDocument(document); });
+    if (terminateRequested_)
+        Quit(0);
     if (quitting_)
         return exitCode_;
     inEventLoop_ = true;
@@ -122,10 +124,11 @@ void Application::Quit(int exitCode) {
 
 void Application::Terminate() {
     // Every event loop ends, a question open now among them (it gets no answer); work in progress
-    // finishes, and Run then cleans up. Before the program's own loop runs, Quit does that.
+    // finishes, and Run then cleans up. Before the program's own loop runs, Run quits once the
+    // opening under way is done: Close must not take the temporary folder from under it.
     QCoreApplication::exit(0);
     if (!inEventLoop_)
-        Quit(0);
+        terminateRequested_ = true;
 }
 
 bool Application::CloseWindowsAndQuit() {

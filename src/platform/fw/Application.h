@@ -86,6 +86,7 @@ class Application : public MenuTarget {
     bool quitting_ = false;
     bool closingWindows_ = false;
     bool inEventLoop_ = false;
+    bool terminateRequested_ = false;  // before the event loop: Run quits once the opening is done
     int exitCode_ = 0;
     QList<FolderItem> pendingDocuments_;
     fw::MenuBar* menuBar_ = nullptr;
