@@ -192,10 +192,13 @@ class Export {
         return std::min(t, int64_t(movie_.header.duration));
     }
 
-    // The middle of frame time `k`: the stored times of a movie whose speed was changed round
-    // its frames' starts by up to a unit (and the edit rate's last bit), so the picture is taken
-    // where that never shows the frame before or after.
-    double frameSeconds(int64_t k) const { return (double(k) + 0.5) * av_q2d(timing_.frameDuration); }
+    // The middle of the part of frame time `k` that lies in the movie: the stored times of a
+    // movie whose speed was changed round its frames' starts by up to a unit (and the edit
+    // rate's last bit), so the picture is taken where that never shows the frame before or
+    // after; a last frame time cut short still shows its picture.
+    double frameSeconds(int64_t k) const {
+        return (double(movieTimeOf(k)) + double(movieTimeOf(k + 1))) / 2 / movie_.header.timeScale;
+    }
 
     // The picture (a decoded frame, else an image) and the sound of one frame time.
     struct FrameTime {

@@ -213,6 +213,29 @@ TEST(ExportSpeed, AMovieOfChangedSpeedExportsEveryFrameOnceAtTheRateItShows) {
     }
 }
 
+// A movie cut a little after a frame's start ends in a part of a frame time: that last frame
+// shows the picture of its start, as the movie does there, not black.
+TEST(ExportSpeed, ACutInsideAFrameTimeEndsWithThatFramesPicture) {
+    mov::Movie movie = openFixture("h264_aac_tc25.mov");
+    const int64_t scale = movie.header.timeScale;
+    const int64_t cut = std::llround((50 + 0.3) * double(scale) / 25);  // 0.3 frame into frame 50
+    for (mov::Track& track : movie.tracks) {
+        const int64_t end = mov::EditMap(track, scale).trackEnd();
+        ASSERT_GT(end, cut);
+        mov::Status s = mov::deleteTrackSegment(movie, track, cut, end - cut);
+        ASSERT_TRUE(s.ok()) << s.message;
+    }
+    ASSERT_EQ(int64_t(movie.header.duration), cut);
+    movtest::ScratchFolder folder;
+    const std::string out = folder.file("exported");
+    mov::Status s = av::exportMovie(movie, out, settings(av::ExportFormat::QuickTimeH264));
+    ASSERT_TRUE(s.ok()) << s.message;
+    const auto pictures = decodedPictures(out, 160, 120);
+    ASSERT_EQ(pictures.size(), 51u);
+    for (size_t k = 0; k < pictures.size(); ++k)
+        ASSERT_EQ(barCode(pictures[k], 160, 120), int(k)) << "frame " << k;
+}
+
 TEST(ExportFailure, AFailedExportLeavesNothingAndSaysWhy) {
     movtest::ScratchFolder folder;
     const mov::Movie movie = openFixture("h264_aac_tc25.mov");
