@@ -134,10 +134,12 @@ void Ratio::newratiopopup_Change() {
 
 void Ratio::newratioedit_Changed() {
     double ratio = ValueOf(newratioedit_);
-    // The field shows an applied ratio shortened; committing that text again keeps the ratio.
+    // The field shows an applied ratio shortened; committing that text again keeps the ratio
+    // and the text.
     if (appliedRatio_ && newratioedit_->text() == appliedRatio_->shown)
         ratio = appliedRatio_->value;
-    newratioedit_->setText(QString::fromStdString(geometry::RatioDisplay(ratio)));
+    else
+        newratioedit_->setText(QString::fromStdString(geometry::RatioDisplay(ratio)));
     ratioTOwh(ratio);
 }
 

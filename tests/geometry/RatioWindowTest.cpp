@@ -76,6 +76,7 @@ TEST_F(RatioWindowTest, APresetDerivesTheUnlockedSide) {
     // Committing the preset's text again keeps its exact value.
     commit(window.newratioedit(), QStringLiteral("1.77"));
     EXPECT_EQ(window.newedit(1)->text(), QStringLiteral("960"));
+    EXPECT_EQ(window.newratioedit()->text(), QStringLiteral("1.77"));
 
     lockSide(window, 2);
     EXPECT_FALSE(window.newratioedit()->isEnabled());
