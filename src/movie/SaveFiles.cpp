@@ -24,7 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 
 FileStep Failed(int systemError, const QString& reason) {
-    return {false, FileErrorCode(systemError), reason};
+    return {false, mov::fileErrorCode(systemError), reason};
 }
 
 // Where the file `name` goes aside in `folder`: under its own name, else in the first new
@@ -92,10 +92,6 @@ void RemoveLeftovers(const fw::FolderItem& folder) {
 }
 
 }  // namespace
-
-int FileErrorCode(int systemError) {
-    return mov::fileErrorCode(systemError);
-}
 
 FileStep ResolveLinks(const fw::FolderItem& chosen, std::optional<fw::FolderItem>& resolved) {
     std::string path;

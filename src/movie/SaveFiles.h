@@ -11,10 +11,6 @@
 
 namespace movie {
 
-// An error number of the system in the media library's numbering (-54 permission, -43 not
-// found, -34 disk full, -36 otherwise).
-int FileErrorCode(int systemError);
-
 struct FileStep {
     bool ok = false;
     int code = 0;    // in the media library's numbering
