@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -252,6 +253,29 @@ TEST(EditInsertFromOtherTrack, SharesSamplesAndShiftsMediaTime) {
     EXPECT_EQ(t.media.samples.sampleToChunk.back().firstChunk, 2u);
     EXPECT_EQ(t.media.samples.sampleToChunk.back().descriptionIndex, 2u);
     EXPECT_EQ(dst.header.duration, 7200u);
+}
+
+// An edit of a damaged file may name a media time far past its media's end. Where joining the
+// time scales would multiply it beyond what a media time holds, the insert is refused and the
+// destination left as it was.
+TEST(EditInsertFromOtherTrack, AMediaTimeTooLargeForTheJoinedTimeScaleIsRefused) {
+    constexpr int64_t kHuge = std::numeric_limits<int64_t>::max() / 100;
+    for (const bool inSource : {true, false}) {
+        Movie dst = movieWith(videoTrack(1, 250, 24, 7));  // joined with 600: every time times 600
+        Movie src = movieWith(videoTrack(7, 100, 24, 600));  // ... or times 7
+        src.path = "/media/other.mov";
+        src.tracks[0].media.dataReferences[0].resolvedPath = "/media/other.mov";
+        Track& odd = inSource ? src.tracks[0] : dst.tracks[0];
+        odd.edits = {{odd.header.duration, inSource ? kHuge * 20 : kHuge, one}};
+        odd.hasEditList = true;
+        const Track before = dst.tracks[0];
+
+        const Status st = insertTrackSegment(src, src.tracks[0], 0, 1200, dst, dst.tracks[0], 0);
+        EXPECT_EQ(st.code, featureUnsupported) << inSource;
+        EXPECT_EQ(st.message, "The samples last too long for the time scale 4200 that both media need.");
+        EXPECT_EQ(dst.tracks[0].edits, before.edits);
+        EXPECT_EQ(dst.tracks[0].media.timeScale, 7u);
+    }
 }
 
 TEST(EditTrackTime, ValuesOfATrack) {
