@@ -11,6 +11,7 @@
 
 #include "EditTestMovies.h"
 #include "platform/mov/EditList.h"
+#include "platform/mov/MovieTracks.h"
 #include "platform/mov/TrackTime.h"
 
 namespace mov {
@@ -276,6 +277,31 @@ TEST(EditInsertFromOtherTrack, AMediaTimeTooLargeForTheJoinedTimeScaleIsRefused)
         EXPECT_EQ(dst.tracks[0].edits, before.edits);
         EXPECT_EQ(dst.tracks[0].media.timeScale, 7u);
     }
+}
+
+// A part of a movie inserted into one without tracks: the poster, preview, selection and current
+// times, which count from the source's start, lie within the new movie. The whole movie keeps them.
+TEST(EditInsertMovie, APartKeepsNoTimeOutsideTheNewMovie) {
+    Movie src = movieWith(videoTrack(1, 750, 24, 600));  // 30 s
+    MovieHeader& h = src.header;
+    h.posterTime = h.previewTime = h.selectionTime = h.currentTime = 15 * 600;
+    h.previewDuration = h.selectionDuration = 3 * 600;
+
+    Movie part;
+    ASSERT_TRUE(insertMovie(part, src, 10.0, 10.0));
+    const MovieHeader& p = part.header;
+    ASSERT_EQ(p.duration, 10u * 600);
+    EXPECT_LE(p.posterTime, p.duration);
+    EXPECT_LE(p.currentTime, p.duration);
+    EXPECT_LE(uint64_t(p.previewTime) + p.previewDuration, p.duration);
+    EXPECT_LE(uint64_t(p.selectionTime) + p.selectionDuration, p.duration);
+
+    Movie whole;
+    ASSERT_TRUE(insertMovie(whole, src, 0, -1));
+    EXPECT_EQ(whole.header.posterTime, h.posterTime);
+    EXPECT_EQ(whole.header.previewTime, h.previewTime);
+    EXPECT_EQ(whole.header.selectionDuration, h.selectionDuration);
+    EXPECT_EQ(whole.header.currentTime, h.currentTime);
 }
 
 TEST(EditTrackTime, ValuesOfATrack) {
