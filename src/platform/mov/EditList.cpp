@@ -169,12 +169,12 @@ Status insertTrackSegment(const Movie& srcMovie, const Track& src, int64_t srcSt
             return st;
     }
     for (Edit& e : edits)
-        if (!e.empty())
-            e.mediaTime *= int64_t(shared.destinationFactor);
+        if (!e.empty() && !shared.earlierInDestination(e.mediaTime))
+            return timesTooLongFor(target.media.timeScale);
     for (Edit& e : piece) {
         e.duration = rescaleTime(e.duration, srcMovie.header.timeScale, dstMovie.header.timeScale);
-        if (!e.empty())
-            e.mediaTime = shared.inDestination(e.mediaTime);
+        if (!e.empty() && !shared.sourceInDestination(e.mediaTime))
+            return timesTooLongFor(target.media.timeScale);
     }
     const size_t at = splitAt(edits, uint64_t(dstStart), scalesOf(dstMovie, target));
     edits.insert(edits.begin() + ptrdiff_t(at), piece.begin(), piece.end());

@@ -171,9 +171,13 @@ void OutputFile::startWriteBack() {
 Status OutputFile::commit() {
     if (fd_ < 0)
         return Status::error(paramErr, "The output file is not open");
-    // Held locked until it has the target's name.
-    if (durability_ == Durability::Saved)
-        return finish(replaceFile(temporary_, target_));
+    // Held locked until it has the target's name. Flushed through its own descriptor: the old
+    // file's mode may keep even its owner from opening it again to read.
+    if (durability_ == Durability::Saved) {
+        if (::fsync(fd_) != 0)
+            return finish(ioError(fileErrorCode(errno), "Cannot write", temporary_));
+        return finish(replaceFile(temporary_, target_, {}, true));
+    }
     std::error_code ec;
     fs::rename(temporary_, target_, ec);
     return finish(

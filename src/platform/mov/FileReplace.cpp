@@ -108,9 +108,10 @@ Status resolveLinks(const std::string& path, std::string& resolved) {
     return systemError(ELOOP, "The link \"" + path + "\" leads to no file");
 }
 
-Status replaceFile(const std::string& written, const std::string& target, const std::string& aside) {
+Status replaceFile(const std::string& written, const std::string& target, const std::string& aside,
+                   bool writtenFlushed) {
     // The old file goes only once the new one is safe on the disk.
-    if (!flushToDisk(written))
+    if (!writtenFlushed && !flushToDisk(written))
         return systemError(errno, "Cannot write \"" + written + "\"");
     struct stat old {};
     const bool oldFile = ::lstat(target.c_str(), &old) == 0;

@@ -23,8 +23,10 @@ Status resolveLinks(const std::string& path, std::string& resolved);
 // mode of a plain file already at the target; the folders are flushed after the rename. With
 // `aside` (on the target's file system), the old file keeps that name: it is linked there
 // before the rename; where the file system refuses the link, the two files swap names and the
-// old one then moves there. After a failure the target and `written` are as they were.
-Status replaceFile(const std::string& written, const std::string& target, const std::string& aside = {});
+// old one then moves there. After a failure the target and `written` are as they were. A
+// caller that has flushed `written` itself says so with `writtenFlushed`.
+Status replaceFile(const std::string& written, const std::string& target, const std::string& aside = {},
+                   bool writtenFlushed = false);
 
 // Runs once the old file has its second name and before the new one takes the target's; tests
 // stop a save there. Returns the previous hook.

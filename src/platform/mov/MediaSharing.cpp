@@ -92,7 +92,8 @@ bool sameSamples(const Movie& srcMovie, const Media& a, const Media& b) {
 // when multiplied by `factor`.
 bool timesFit(const Media& media, uint64_t factor) {
     const SampleTable& table = media.samples;
-    // Edits' media times lie within the duration, so this holds them too.
+    // The edits' media times are checked where they are multiplied: a damaged file's edits may
+    // lie past the media's end.
     if (media.duration > std::numeric_limits<uint64_t>::max() / 2 / factor)
         return false;
     for (const TimeToSample& run : table.timeToSample)
@@ -113,6 +114,11 @@ void multiplyTimes(std::vector<TimeToSample>& durations, std::vector<Composition
 }
 
 }  // namespace
+
+Status timesTooLongFor(uint32_t joinedTimeScale) {
+    return Status::error(featureUnsupported, "The samples last too long for the time scale " +
+                                                 std::to_string(joinedTimeScale) + " that both media need.");
+}
 
 Status joinedTimeScale(FourCC mediaType, uint32_t a, uint32_t b, uint32_t& common) {
     if (a == b) {
@@ -146,8 +152,7 @@ Status shareMedia(const Movie& srcMovie, const Track& src, Track& dst, SharedMed
         placement.destinationFactor = common / dst.media.timeScale;
         placement.sourceFactor = common / src.media.timeScale;
         if (!timesFit(dst.media, placement.destinationFactor) || !timesFit(src.media, placement.sourceFactor))
-            return Status::error(featureUnsupported, "The samples last too long for the time scale " +
-                                                         std::to_string(common) + " that both media need.");
+            return timesTooLongFor(common);
         multiplyTimes(to.timeToSample, to.compositionOffsets, placement.destinationFactor);
         dst.media.duration *= placement.destinationFactor;
         dst.media.timeScale = common;

@@ -22,10 +22,20 @@ struct SharedMedia {
     uint64_t sourceFactor = 1;       // a source media time times this counts in the destination
     uint64_t destinationFactor = 1;  // the destination's earlier media times were multiplied by this
 
-    int64_t inDestination(int64_t sourceMediaTime) const {
-        return int64_t(start) + sourceMediaTime * int64_t(sourceFactor);
+    // A source media time counted in the destination, and one of the destination's earlier media
+    // times in its new time scale; false where the time does not fit (an edit of a damaged file
+    // may lie far past its media's end).
+    bool sourceInDestination(int64_t& mediaTime) const {
+        return !__builtin_mul_overflow(mediaTime, int64_t(sourceFactor), &mediaTime) &&
+               !__builtin_add_overflow(mediaTime, int64_t(start), &mediaTime);
+    }
+    bool earlierInDestination(int64_t& mediaTime) const {
+        return !__builtin_mul_overflow(mediaTime, int64_t(destinationFactor), &mediaTime);
     }
 };
+
+// The refusal of times that do not fit the joined time scale.
+Status timesTooLongFor(uint32_t joinedTimeScale);
 
 // Appends the samples of `src` to the media of `dst`. A destination without samples takes the
 // source's media time scale; otherwise both go to their joined time scale (above), the

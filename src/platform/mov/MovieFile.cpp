@@ -49,7 +49,8 @@ bool holdsMovieAtom(const std::string& path) {
     InputFile file;
     Movie movie;
     TopLevelScan scan;
-    return file.open(path) && scanTopLevelAtoms(file, movie, scan);
+    // Also when an atom after the movie atom is damaged (media cut short).
+    return file.open(path) && (scanTopLevelAtoms(file, movie, scan) || scan.movieSize > 0);
 }
 
 }  // namespace mov

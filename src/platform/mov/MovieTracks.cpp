@@ -53,16 +53,19 @@ Status deleteTrack(Movie& movie, size_t index) {
 
 namespace {
 
-// A movie without tracks takes the source's own settings (time scale, matrix, rate, volume,
-// clip, user data and the atoms kept unread), so that inserting a whole movie into a new one
-// copies it.
+// A movie without tracks that receives a part of another takes the source's own settings (time
+// scale, matrix, rate, volume, clip, user data and the atoms kept unread). Its poster, preview,
+// selection and current times, which count from the source's start, start at 0.
 void takeMovieSettings(const Movie& src, Movie& dst) {
     Movie settings = src;
     settings.tracks.clear();
     settings.path = dst.path;
     settings.fileType = dst.fileType;
-    settings.header.duration = 0;
-    settings.header.nextTrackId = std::max<uint32_t>(dst.header.nextTrackId, 1);
+    MovieHeader& h = settings.header;
+    h.duration = 0;
+    h.previewTime = h.previewDuration = h.posterTime = 0;
+    h.selectionTime = h.selectionDuration = h.currentTime = 0;
+    h.nextTrackId = std::max<uint32_t>(dst.header.nextTrackId, 1);
     dst = std::move(settings);
 }
 

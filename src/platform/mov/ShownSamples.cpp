@@ -175,7 +175,8 @@ struct RunPlace {
 
 // Places the runs back to back; where a run's pictures would show before the pictures or edits
 // of the runs before it end, the last sample of the run before lasts longer. None when such a
-// gap would not fit a sample's duration (a damaged table or an edit far past the media's end).
+// gap, or the duration it lengthens, would not fit a sample's duration (a damaged table or an
+// edit far past the media's end).
 std::optional<std::vector<RunPlace>> placeRuns(const std::vector<SampleRun>& runs, const std::vector<EditNeed>& needs,
                                 const MediaSamples& samples, int64_t& newEnd, int64_t& newShownEnd) {
     std::vector<RunPlace> places(runs.size());
@@ -198,7 +199,10 @@ std::optional<std::vector<RunPlace>> placeRuns(const std::vector<SampleRun>& run
                 latest = std::max(latest, need.mediaEnd);
         const int64_t placed = std::max(next, shownEnd - (earliest - start));
         if (i > 0) {
-            if (placed - next > std::numeric_limits<int32_t>::max())
+            const SampleRun& before = runs[i - 1];
+            const int64_t lastDuration = samples.decodeTime(before.end) - samples.decodeTime(before.end - 1);
+            if (placed - next > std::numeric_limits<int32_t>::max() ||
+                lastDuration + (placed - next) > std::numeric_limits<uint32_t>::max())
                 return std::nullopt;
             places[i - 1].gap = uint32_t(placed - next);
         }

@@ -67,7 +67,8 @@ std::optional<EsDescriptor> readEsds(const ExtensionAtom& esds) {
     r.skip(12);  // stream type, buffer size, bit rates
     if (r.failed())
         return std::nullopt;
-    if (descriptorHeader(r, tag, length) && tag == 5)
+    // Many streams (MP3, for one) end with their decoder configuration.
+    if (r.remaining() > 0 && descriptorHeader(r, tag, length) && tag == 5)
         descriptor.config = r.bytes(length);
     return r.failed() ? std::nullopt : std::optional<EsDescriptor>(std::move(descriptor));
 }

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -51,6 +52,34 @@ TEST(FileReplace, AWriteKeepsTheModeAndWritesThroughLinks) {
     EXPECT_EQ(text(real), "new");
     EXPECT_EQ(statOf(real).st_mode & 07777, 0600u);
     EXPECT_EQ(fs::directory_iterator(scratch.file("real"))->path().filename(), "Movie.mov");  // nothing else
+}
+
+// A file its owner may write but not read (mode 0200 or 0000) is saved all the same, and the
+// new file keeps that mode. The save runs in a child process as a user other than root, whom
+// no mode keeps out.
+TEST(FileReplace, AFileItsOwnerCannotReadIsSaved) {
+    constexpr uid_t kNobody = 65534;
+    for (const mode_t mode : {mode_t(0200), mode_t(0000)}) {
+        movtest::ScratchFolder scratch;
+        ASSERT_EQ(::chmod(scratch.path().c_str(), 0777), 0);
+        const std::string target = scratch.file("Movie.mov");
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+                ::_exit(2);
+            write(target, "old");
+            ::chmod(target.c_str(), mode);
+            ::_exit(writeText(target, "new") ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "mode " << std::oct << mode;
+        EXPECT_EQ(statOf(target).st_mode & 07777, mode);
+        ASSERT_EQ(::chmod(target.c_str(), 0600), 0);
+        EXPECT_EQ(text(target), "new");
+    }
 }
 
 // The temporary files of killed writes of the same file go at the next write; one that a

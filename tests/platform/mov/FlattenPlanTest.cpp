@@ -250,6 +250,22 @@ TEST(FlattenPlan, PicturesAfterACutNeverShowBeforeThoseBeforeItEnd) {
         EXPECT_EQ(shown[*shown.shownAt(e.time)].sample, e.sample) << e.time;
 }
 
+// A damaged table where P3 lasts almost as long as a sample's duration can say: lasting on until
+// it has shown would not fit, so the track keeps every sample.
+TEST(FlattenPlan, ALastSampleThatCannotLastLongerKeepsTheTrackWhole) {
+    Track track = bFrames();
+    constexpr uint32_t kLong = 0xFFFFFFA0;  // 200 more would not fit
+    track.media.samples.timeToSample = {{1, 100}, {1, kLong}, {10, 100}};
+    track.media.duration = 1100 + uint64_t(kLong);
+    track.edits = {edit(24, 400), edit(48, 900 + int64_t(kLong))};  // P3, then B9 and B10
+    const std::vector<Edit> edits = track.edits;
+    keepSamplesNeeded(track, 600);
+    EXPECT_EQ(track.media.samples.sampleCount, 12u);
+    ASSERT_EQ(track.media.samples.timeToSample.size(), 3u);
+    EXPECT_EQ(track.media.samples.timeToSample[1].delta, kLong);
+    EXPECT_EQ(track.edits, edits);
+}
+
 // 20 ms packets of compressed sound at 48 kHz, 100 bytes each, 10 to a chunk.
 Track compressedSound() {
     Track t = makeTrack(2, fourcc("soun"), 48000, "/media/sound.m4a");

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
 #include "EditTestMovies.h"
 #include "platform/mov/EditList.h"
+#include "platform/mov/MovieTracks.h"
 #include "platform/mov/TrackTime.h"
 
 namespace mov {
@@ -252,6 +254,54 @@ TEST(EditInsertFromOtherTrack, SharesSamplesAndShiftsMediaTime) {
     EXPECT_EQ(t.media.samples.sampleToChunk.back().firstChunk, 2u);
     EXPECT_EQ(t.media.samples.sampleToChunk.back().descriptionIndex, 2u);
     EXPECT_EQ(dst.header.duration, 7200u);
+}
+
+// An edit of a damaged file may name a media time far past its media's end. Where joining the
+// time scales would multiply it beyond what a media time holds, the insert is refused and the
+// destination left as it was.
+TEST(EditInsertFromOtherTrack, AMediaTimeTooLargeForTheJoinedTimeScaleIsRefused) {
+    constexpr int64_t kHuge = std::numeric_limits<int64_t>::max() / 100;
+    for (const bool inSource : {true, false}) {
+        Movie dst = movieWith(videoTrack(1, 250, 24, 7));  // joined with 600: every time times 600
+        Movie src = movieWith(videoTrack(7, 100, 24, 600));  // ... or times 7
+        src.path = "/media/other.mov";
+        src.tracks[0].media.dataReferences[0].resolvedPath = "/media/other.mov";
+        Track& odd = inSource ? src.tracks[0] : dst.tracks[0];
+        odd.edits = {{odd.header.duration, inSource ? kHuge * 20 : kHuge, one}};
+        odd.hasEditList = true;
+        const Track before = dst.tracks[0];
+
+        const Status st = insertTrackSegment(src, src.tracks[0], 0, 1200, dst, dst.tracks[0], 0);
+        EXPECT_EQ(st.code, featureUnsupported) << inSource;
+        EXPECT_EQ(st.message, "The samples last too long for the time scale 4200 that both media need.");
+        EXPECT_EQ(dst.tracks[0].edits, before.edits);
+        EXPECT_EQ(dst.tracks[0].media.timeScale, 7u);
+    }
+}
+
+// A part of a movie inserted into one without tracks: the poster, preview, selection and current
+// times, which count from the source's start, lie within the new movie. The whole movie keeps them.
+TEST(EditInsertMovie, APartKeepsNoTimeOutsideTheNewMovie) {
+    Movie src = movieWith(videoTrack(1, 750, 24, 600));  // 30 s
+    MovieHeader& h = src.header;
+    h.posterTime = h.previewTime = h.selectionTime = h.currentTime = 15 * 600;
+    h.previewDuration = h.selectionDuration = 3 * 600;
+
+    Movie part;
+    ASSERT_TRUE(insertMovie(part, src, 10.0, 10.0));
+    const MovieHeader& p = part.header;
+    ASSERT_EQ(p.duration, 10u * 600);
+    EXPECT_LE(p.posterTime, p.duration);
+    EXPECT_LE(p.currentTime, p.duration);
+    EXPECT_LE(uint64_t(p.previewTime) + p.previewDuration, p.duration);
+    EXPECT_LE(uint64_t(p.selectionTime) + p.selectionDuration, p.duration);
+
+    Movie whole;
+    ASSERT_TRUE(insertMovie(whole, src, 0, -1));
+    EXPECT_EQ(whole.header.posterTime, h.posterTime);
+    EXPECT_EQ(whole.header.previewTime, h.previewTime);
+    EXPECT_EQ(whole.header.selectionDuration, h.selectionDuration);
+    EXPECT_EQ(whole.header.currentTime, h.currentTime);
 }
 
 TEST(EditTrackTime, ValuesOfATrack) {
