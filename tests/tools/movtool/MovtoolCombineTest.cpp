@@ -55,7 +55,7 @@ struct Wanted {
 Wanted WantedOf(const std::vector<Cut>& cuts, const std::vector<int>& numbered) {
     Wanted wanted;
     for (size_t i = 0; i < cuts.size(); ++i) {
-        const std::vector<std::string> frames = joinjudge::FrameHashes(cuts[i].file);
+        const std::vector<std::string> frames = movtest::frameHashes(cuts[i].file);
         const int first = cuts[i].last < cuts[i].first ? 0 : cuts[i].first;
         const int last = cuts[i].last < cuts[i].first ? int(frames.size()) - 1 : cuts[i].last;
         for (int n = first; n <= last; ++n) {
@@ -98,7 +98,7 @@ void ExpectOneVideoTrackOfTheCuts(const std::string& out, const std::vector<Cut>
     const std::string said = Combine(out, cuts, "--self-contained", &ok);
     ASSERT_TRUE(ok) << said;
     EXPECT_EQ(VideoStreams(out), 1);
-    EXPECT_EQ(joinjudge::FrameHashes(out), wanted.hashes);
+    EXPECT_EQ(movtest::frameHashes(out), wanted.hashes);
     ExpectGstDecodes(out, wanted.numbers);
 }
 
@@ -129,7 +129,7 @@ TEST_P(MovtoolCombine, JoinsMoviesOfTwoWritersFrameExactly) {
         const std::string said = Combine(out, join.cuts, "--self-contained", &ok);
         ASSERT_TRUE(ok) << said;
         EXPECT_EQ(VideoStreams(out), 1u);
-        EXPECT_EQ(joinjudge::FrameHashes(out), wanted.hashes);
+        EXPECT_EQ(movtest::frameHashes(out), wanted.hashes);
         ExpectGstDecodes(out, wanted.numbers);
     }
     ASSERT_TRUE(joinjudge::GstCanJudge(movtest::openMovie(scratch.file("joined.mov"))));
@@ -145,7 +145,7 @@ TEST_P(MovtoolCombine, JoinsIntoAReferenceMovie) {
     const std::string said = Combine(out, cuts, "--reference", &ok);
     ASSERT_TRUE(ok) << said;
     EXPECT_LT(fs::file_size(out), 20'000u);  // no media of its own
-    EXPECT_EQ(joinjudge::FrameHashes(out, "-enable_drefs 1"), wanted.hashes);
+    EXPECT_EQ(movtest::frameHashes(out, "-enable_drefs 1"), wanted.hashes);
 }
 
 // Sources whose video is counted in another time scale (90 kHz) share the one video track.
