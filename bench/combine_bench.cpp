@@ -21,8 +21,12 @@ std::string Quoted(const std::string& s) {
     return "'" + s + "'";
 }
 
-bool Run(const std::string& command) {
-    return std::system(command.c_str()) == 0;
+// A peer's command; when it fails there is no figure to set beside ours, and the bench ends.
+void Run(const std::string& command) {
+    if (std::system(command.c_str()) != 0) {
+        std::fprintf(stderr, "failed: %s\n", command.c_str());
+        std::exit(1);
+    }
 }
 
 }  // namespace

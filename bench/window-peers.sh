@@ -5,17 +5,10 @@
 root=$PWD
 build=build/bench
 
-# mpv, xdotool and Xvfb (and any other packages named) are installed when missing.
-install_missing() {  # [COMMAND:PACKAGE...]
-  local need=() pair
-  for pair in mpv:mpv xdotool:xdotool Xvfb:xvfb "$@"; do
-    command -v "${pair%%:*}" >/dev/null || need+=("${pair#*:}")
-  done
-  if [ ${#need[@]} -gt 0 ]; then
-    local sudo
-    sudo=$([ "$(id -u)" -eq 0 ] || echo sudo)
-    $sudo apt-get update -qq && $sudo apt-get install -y -qq "${need[@]}" >/dev/null
-  fi
+source bench/install-missing.sh
+# What every window bench uses (mpv, xdotool, Xvfb and /usr/bin/time) and the packages named.
+install_window_tools() {  # [COMMAND-OR-/PATH:PACKAGE...]
+  install_missing mpv:mpv xdotool:xdotool Xvfb:xvfb /usr/bin/time:time "$@"
 }
 
 # A Release tree with the program and the named bench targets.
@@ -95,8 +88,13 @@ start_korvel() {  # MOVIE LOG [TIME-STATS-FILE]
   rm -rf "$XDG_CONFIG_HOME"
   /usr/bin/time -f "%U %S %M" -o "$stats" "$korvel" "$movie" >"$log" 2>&1 &
   korvel_shell=$!
-  sleep 0.5
-  korvel_pid=$(pgrep -P "$korvel_shell" -n || echo "$korvel_shell")
+  # The program is the child that /usr/bin/time starts a moment later.
+  korvel_pid=
+  for _ in $(seq 100); do
+    korvel_pid=$(pgrep -P "$korvel_shell" -n) && break
+    sleep 0.1
+  done
+  [ -n "$korvel_pid" ] || korvel_pid=$korvel_shell
   korvel_window=$(window_of "$korvel_pid" "$(basename "$movie")") || { stop_korvel; return 1; }
 }
 

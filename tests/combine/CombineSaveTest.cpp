@@ -158,7 +158,7 @@ TEST_F(CombineSaveTest, CutsHoldExactlyTheChosenFrames) {
     } cuts[] = {{7, 12}, {7, 7}, {11, 11}, {0, 12}, {0, 0}};
     for (const auto& rate : rates) {
         const std::string file = movtest::fixture(rate.file);
-        const std::vector<std::string> frames = joinjudge::FrameHashes(file);
+        const std::vector<std::string> frames = movtest::frameHashes(file);
         mov::Movie source = *Globals::OpenEditableMovie(fw::FolderItem::FromNativePath(QString::fromStdString(file)));
         const auto stepped = [&](int frame) { return std::ceil(frame * 1000 / rate.fps) / 1000; };
         for (const auto& cut : cuts) {
@@ -170,7 +170,7 @@ TEST_F(CombineSaveTest, CutsHoldExactlyTheChosenFrames) {
             ASSERT_TRUE(SaveCombinedMovie(joined, ResultKind::SelfContained, target, {fs::path(file)}));
             const std::string result = target.Path().string();
             const std::vector<std::string> want(frames.begin() + cut.first, frames.begin() + cut.last + 1);
-            EXPECT_EQ(joinjudge::FrameHashes(result), want) << name;
+            EXPECT_EQ(movtest::frameHashes(result), want) << name;
             const mov::Movie read = movtest::openMovie(result);
             if (cut.first == 0) {
                 ASSERT_TRUE(joinjudge::GstCanJudge(read)) << name;

@@ -1,12 +1,11 @@
 #pragma once
-// The judges of a combined movie beside the decoders' frame numbers (FileTools.h): ffprobe's
-// packets and frame hashes, the engine's picture at a time, and the durations ffprobe and GStreamer read.
+// The judges of a combined movie beside the decoders' frame numbers and hashes (FileTools.h):
+// ffprobe's packets, the engine's picture at a time, and the durations ffprobe and GStreamer read.
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,24 +13,6 @@
 #include "platform/mov/FileTools.h"
 
 namespace joinjudge {
-
-// The MD5 of every picture ffmpeg decodes from the file's video, in showing order; `options`
-// before the input.
-inline std::vector<std::string> FrameHashes(const std::string& file, const std::string& options = "") {
-    bool ok = false;
-    const std::string out = movtest::runCommand("ffmpeg -v error -nostdin " + options + " -i " + movtest::quoted(file) +
-                                                    " -map 0:v:0 -fps_mode passthrough -f framemd5 - 2>&1",
-                                                &ok);
-    EXPECT_TRUE(ok) << out;
-    std::vector<std::string> hashes;
-    const std::regex line("^\\s*0,.*, *([0-9a-f]{32})$");
-    std::stringstream lines(out);
-    std::smatch m;
-    for (std::string text; std::getline(lines, text);)
-        if (std::regex_match(text, m, line))
-            hashes.push_back(m[1]);
-    return hashes;
-}
 
 // Whether GStreamer's decode can judge the movie: its QuickTime demuxer (1.22) stops at an edit
 // whose media runs past the movie's end, which an edit into a whole source's media often does.

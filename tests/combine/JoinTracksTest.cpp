@@ -7,7 +7,6 @@
 #include <QString>
 #include <ostream>
 #include <regex>
-#include <sstream>
 
 #include "combine/Segments.h"
 #include "combine/SourceChecks.h"
@@ -20,20 +19,6 @@ namespace {
 
 using movtest::quoted;
 using movtest::runCommand;
-
-// The MD5 of every decoded video frame, in order.
-std::vector<std::string> frameHashes(const std::string& file) {
-    bool ok = false;
-    const std::string out = runCommand(
-        "ffmpeg -nostdin -v error -enable_drefs 1 -i " + quoted(file) + " -map 0:v -fps_mode passthrough -f framemd5 - 2>/dev/null", &ok);
-    EXPECT_TRUE(ok) << "ffmpeg failed on " << file;
-    std::vector<std::string> hashes;
-    std::istringstream lines(out);
-    for (std::string line; std::getline(lines, line);)
-        if (!line.empty() && line[0] != '#')
-            hashes.push_back(line.substr(line.rfind(',') + 1));
-    return hashes;
-}
 
 size_t videoTracks(const mov::Movie& movie) {
     size_t n = 0;
@@ -89,10 +74,10 @@ TEST_P(JoinRates, EverySourceGoesIntoTheOneVideoTrack) {
     EXPECT_EQ(videoTracks(movtest::openMovie(reference)), 1u);
     // FFmpeg reads a track's samples from one file only: it judges the self-contained result.
     ASSERT_TRUE(mov::saveSelfContainedMovie(joined, out));
-    std::vector<std::string> want = frameHashes(first);
-    const std::vector<std::string> second_ = frameHashes(second);
+    std::vector<std::string> want = movtest::frameHashes(first);
+    const std::vector<std::string> second_ = movtest::frameHashes(second);
     want.insert(want.end(), second_.begin(), second_.end());
-    EXPECT_EQ(frameHashes(out), want);
+    EXPECT_EQ(movtest::frameHashes(out), want);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, JoinRates,

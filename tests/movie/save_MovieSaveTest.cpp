@@ -298,6 +298,7 @@ TEST_F(MovieSaveTest, AKillInTheMiddleOfAReplaceLeavesTheOldFileUnderItsName) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+        ::alarm(120);  // a stuck child dies, and the check of its exit below fails
         mov::setReplaceHook([] { ::_exit(9); });
         movie::MovieSave(QStringLiteral("SelfContained"), window);
         ::_exit(0);

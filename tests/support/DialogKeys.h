@@ -1,8 +1,8 @@
 #pragma once
 // Shows the program's messages as the real dialogs and answers each one as a user would, with
-// the next key of a queue: Escape, Return or the title bar's close box. A dialog that the answer
-// leaves open (or that finds the queue empty) is ended with its default button and counted, so
-// that a dialog deaf to a key never hangs a test.
+// the next key of a queue: Escape, Return or the title bar's close box. A dialog that finds the
+// queue empty is ended with its default button and still kept in `shown`; one that its answer
+// leaves open is ended the same way and counted, so that a dialog deaf to a key never hangs a test.
 
 #include <QApplication>
 #include <QMessageBox>
@@ -27,7 +27,7 @@ class DialogKeys {
     DialogKeys(const DialogKeys&) = delete;
     DialogKeys& operator=(const DialogKeys&) = delete;
 
-    QStringList shown;    // each dialog's text
+    QStringList shown;    // each dialog's text, answered or not
     int leftOpen = 0;     // dialogs that their answer did not end
 
   private:
@@ -35,15 +35,17 @@ class DialogKeys {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())
             return;
-        if (box == answered_ || answers_.empty()) {
-            if (box == answered_)
-                ++leftOpen;
-            if (QPushButton* fallback = box->defaultButton())
-                fallback->click();
+        if (box == answered_) {
+            ++leftOpen;
+            endWithDefault(box);
             return;
         }
         answered_ = box;
         shown.append(box->text());
+        if (answers_.empty()) {
+            endWithDefault(box);
+            return;
+        }
         const Answer answer = answers_.front();
         answers_.pop_front();
         switch (answer) {
@@ -57,6 +59,11 @@ class DialogKeys {
                 box->close();
                 break;
         }
+    }
+
+    static void endWithDefault(QMessageBox* box) {
+        if (QPushButton* fallback = box->defaultButton())
+            fallback->click();
     }
 
     std::deque<Answer> answers_;

@@ -172,8 +172,6 @@ mov::Movie movieUnderText(const std::string& name, uint16_t mode) {
     return movie;
 }
 
-// A clipped text track shows, frame after frame, the unclipped track's picture where its mask
-// shows and the movie without the track where the mask hides, in each drawing mode.
 // A 160x120 mask that shows `visible` but for `hole`.
 mov::Bitmap maskWithHole(QRect visible, QRect hole) {
     mov::Bitmap mask(160, 120);
@@ -183,6 +181,8 @@ mov::Bitmap maskWithHole(QRect visible, QRect hole) {
     return mask;
 }
 
+// A clipped text track shows, frame after frame, the unclipped track's picture where its mask
+// shows and the movie without the track where the mask hides, in each drawing mode.
 TEST(TextPicture, AClippedTrackShowsThePictureUnderWhatItsMaskHides) {
     const mov::Bitmap mask = maskWithHole(QRect(4, 10, 150, 100), QRect(60, 40, 30, 30));
     for (uint16_t mode : {uint16_t(mov::graphicsDitherCopy), uint16_t(mov::graphicsBlend),

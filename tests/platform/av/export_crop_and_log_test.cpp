@@ -96,6 +96,9 @@ TEST(ExportLog, FfmpegTellsOnlyWarningsAndTellsThemThroughTheProgramsLog) {
 
 // A damaged frame met while playing, before any export, is told the same way.
 TEST(ExportLog, TheFirstPictureDecodedRoutesFfmpegsLog) {
+    if (av_log_get_level() == AV_LOG_WARNING)
+        GTEST_SKIP() << "FFmpeg's log is already routed by an earlier test: this test proves its claim only when "
+                        "it runs alone in its process";
     const mov::Movie movie = openFixture("h264_aac_tc25.mov");
     av::FrameServices frames(movie);
     ASSERT_TRUE(frames.pictureAt(0.5));

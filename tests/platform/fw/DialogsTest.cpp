@@ -103,6 +103,23 @@ TEST(MessageDialog, ReturnEscapeAndTheCloseBoxAsTheButtonsAreBound) {
     }
 }
 
+// A dialog beyond the queue's answers is ended by its default button and still kept among what
+// showed, so that a test expecting one dialog sees an unexpected second one.
+TEST(MessageDialog, ADialogBeyondTheAnswersIsEndedByItsDefaultAndKept) {
+    DialogKeys keys{DialogKeys::Answer::Escape};
+    for (const char* text : {"first", "second"}) {
+        fw::MessageDialog dialog;
+        dialog.Message = text;
+        dialog.ActionButton.Caption = "Go on";
+        dialog.CancelButton.Visible = true;
+        const fw::MessageDialogButton* pressed = dialog.ShowModal();
+        ASSERT_TRUE(pressed) << text;
+        EXPECT_EQ(pressed->Caption, std::string(text) == "first" ? "Cancel" : "Go on");
+    }
+    EXPECT_EQ(keys.shown, (QStringList{"first", "second"}));
+    EXPECT_EQ(keys.leftOpen, 0);
+}
+
 TEST(OpenDialog, SeamAnswersWithAPathOrCancel) {
     {
         OpenDialogAnswer answer(QStringLiteral("/movies/a.mov"));

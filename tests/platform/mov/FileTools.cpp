@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <random>
+#include <regex>
 #include <sstream>
 #include <stdexcept>
 
@@ -154,6 +155,22 @@ std::vector<int> decodedNumbers(const std::string& file, const std::string& opti
                                        &ok);
     EXPECT_TRUE(ok) << log;
     return numbersOfRawFrames(raw);
+}
+
+std::vector<std::string> frameHashes(const std::string& file, const std::string& extraInputOptions) {
+    bool ok = false;
+    const std::string out = runCommand("ffmpeg -v error -nostdin " + extraInputOptions + " -i " + quoted(file) +
+                                           " -map 0:v:0 -fps_mode passthrough -f framemd5 - 2>&1",
+                                       &ok);
+    EXPECT_TRUE(ok) << out;
+    std::vector<std::string> hashes;
+    const std::regex line("^\\s*0,.*, *([0-9a-f]{32})$");
+    std::stringstream lines(out);
+    std::smatch m;
+    for (std::string text; std::getline(lines, text);)
+        if (std::regex_match(text, m, line))
+            hashes.push_back(m[1]);
+    return hashes;
 }
 
 std::vector<int> gstreamerNumbers(const std::string& file) {

@@ -38,6 +38,9 @@ std::string probePackets(const std::string& file, const std::string& options = "
 std::string probeStreams(const std::string& file, const std::string& options = "");
 // ffmpeg's decoded frames of the video and sound streams, grouped by stream.
 std::string decodedFrames(const std::string& file, const std::string& options = "");
+// The MD5 of every picture ffmpeg decodes from the file's first video stream, in showing order;
+// `extraInputOptions` go before the input.
+std::vector<std::string> frameHashes(const std::string& file, const std::string& extraInputOptions = "");
 
 // The number a bar-coded frame of make-fixtures carries (grey levels, 16 stripes, stripe i white
 // when bit i is set); -1 when the picture holds no such number.

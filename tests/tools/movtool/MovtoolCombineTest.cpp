@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <iostream>
 
 #include "FileTools.h"
 #include "combine/JoinJudge.h"
@@ -55,7 +54,7 @@ struct Wanted {
 Wanted WantedOf(const std::vector<Cut>& cuts, const std::vector<int>& numbered) {
     Wanted wanted;
     for (size_t i = 0; i < cuts.size(); ++i) {
-        const std::vector<std::string> frames = joinjudge::FrameHashes(cuts[i].file);
+        const std::vector<std::string> frames = movtest::frameHashes(cuts[i].file);
         const int first = cuts[i].last < cuts[i].first ? 0 : cuts[i].first;
         const int last = cuts[i].last < cuts[i].first ? int(frames.size()) - 1 : cuts[i].last;
         for (int n = first; n <= last; ++n) {
@@ -80,26 +79,29 @@ size_t VideoStreams(const std::string& file) {
     return size_t(std::count(out.begin(), out.end(), '\n'));
 }
 
-// GStreamer's decode of the result, where it can judge it.
-void ExpectGstDecodes(const std::string& file, const std::vector<int>& numbers) {
-    if (!joinjudge::GstCanJudge(movtest::openMovie(file))) {
-        std::cout << "[  NOTE    ] GStreamer not asked: an edit's media runs past the movie's end\n";
-        return;
+// GStreamer's decode of the result. Its QuickTime demuxer cannot judge a join whose edits go into
+// media past the movie's end (GstCanJudge), as a join of cuts after the first one's sync sample
+// does; `gstJudges` says which kind the join is, so that the check never goes quietly unasked.
+void ExpectGstDecodes(const std::string& file, const std::vector<int>& numbers, bool gstJudges) {
+    const bool canJudge = joinjudge::GstCanJudge(movtest::openMovie(file));
+    ASSERT_EQ(canJudge, gstJudges) << (canJudge ? "GStreamer can judge this join: expect it to"
+                                                : "an edit's media runs past the movie's end: GStreamer cannot judge");
+    if (canJudge) {
+        EXPECT_EQ(movtest::gstreamerNumbers(file), numbers);
     }
-    EXPECT_EQ(movtest::gstreamerNumbers(file), numbers);
 }
 
 // A self-contained join of sources that differ in their video's timing: one video track that
 // decodes to exactly the cuts' frames; `numbered` is the number each source's frames start at.
 void ExpectOneVideoTrackOfTheCuts(const std::string& out, const std::vector<Cut>& cuts,
-                                  const std::vector<int>& numbered) {
+                                  const std::vector<int>& numbered, bool gstJudges) {
     const Wanted wanted = WantedOf(cuts, numbered);
     bool ok = false;
     const std::string said = Combine(out, cuts, "--self-contained", &ok);
     ASSERT_TRUE(ok) << said;
     EXPECT_EQ(VideoStreams(out), 1);
-    EXPECT_EQ(joinjudge::FrameHashes(out), wanted.hashes);
-    ExpectGstDecodes(out, wanted.numbers);
+    EXPECT_EQ(movtest::frameHashes(out), wanted.hashes);
+    ExpectGstDecodes(out, wanted.numbers, gstJudges);
 }
 
 class MovtoolCombine : public testing::TestWithParam<Rate> {
@@ -120,19 +122,13 @@ TEST_P(MovtoolCombine, JoinsMoviesOfTwoWritersFrameExactly) {
     const struct {
         std::vector<Cut> cuts;
         std::vector<int> numbered;
-    } joins[] = {{{cut(".mov", 7, 12), cut(".mp4", 0, 29), cut(".mov", 20, 20)}, {0, 100, 0}},
-                 {{cut(".mov"), cut(".mp4", 0, 29)}, {0, 100}}};
+        bool gstJudges;
+    } joins[] = {{{cut(".mov", 7, 12), cut(".mp4", 0, 29), cut(".mov", 20, 20)}, {0, 100, 0}, false},
+                 {{cut(".mov"), cut(".mp4", 0, 29)}, {0, 100}, true}};
     for (const auto& join : joins) {
-        const Wanted wanted = WantedOf(join.cuts, join.numbered);
         const std::string out = scratch.file("joined.mov");
-        bool ok = false;
-        const std::string said = Combine(out, join.cuts, "--self-contained", &ok);
-        ASSERT_TRUE(ok) << said;
-        EXPECT_EQ(VideoStreams(out), 1u);
-        EXPECT_EQ(joinjudge::FrameHashes(out), wanted.hashes);
-        ExpectGstDecodes(out, wanted.numbers);
+        ExpectOneVideoTrackOfTheCuts(out, join.cuts, join.numbered, join.gstJudges);
     }
-    ASSERT_TRUE(joinjudge::GstCanJudge(movtest::openMovie(scratch.file("joined.mov"))));
 }
 
 // A reference movie of a cut of one file and the whole file, which ffmpeg follows to that file.
@@ -145,14 +141,15 @@ TEST_P(MovtoolCombine, JoinsIntoAReferenceMovie) {
     const std::string said = Combine(out, cuts, "--reference", &ok);
     ASSERT_TRUE(ok) << said;
     EXPECT_LT(fs::file_size(out), 20'000u);  // no media of its own
-    EXPECT_EQ(joinjudge::FrameHashes(out, "-enable_drefs 1"), wanted.hashes);
+    EXPECT_EQ(movtest::frameHashes(out, "-enable_drefs 1"), wanted.hashes);
 }
 
 // Sources whose video is counted in another time scale (90 kHz) share the one video track.
 TEST_P(MovtoolCombine, JoinsMoviesOfDifferentMediaTimeScales) {
     movtest::ScratchFolder scratch;
-    const std::vector<Cut> cuts = {cut(".mov", 7, 12), cut("_90k.mov", 4, 15)};
-    ExpectOneVideoTrackOfTheCuts(scratch.file("joined.mov"), cuts, {0, 200});
+    ExpectOneVideoTrackOfTheCuts(scratch.file("cuts.mov"), {cut(".mov", 7, 12), cut("_90k.mov", 4, 15)}, {0, 200},
+                                 false);
+    ExpectOneVideoTrackOfTheCuts(scratch.file("whole.mov"), {cut(".mov"), cut("_90k.mov", 0, 15)}, {0, 200}, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, MovtoolCombine, testing::ValuesIn(kRates), rateName);
@@ -163,7 +160,11 @@ TEST(MovtoolCombineRates, JoinsMoviesOfDifferentFrameRates) {
     const std::vector<Cut> cuts = {{movtest::fixture("cut_25.mov"), 7, 12, 25},
                                    {movtest::fixture("cut_2997.mp4"), 5, 30, 30000 / 1001.0},
                                    {movtest::fixture("cut_23976.mov"), 0, 47, 24000 / 1001.0}};
-    ExpectOneVideoTrackOfTheCuts(scratch.file("joined.mov"), cuts, {0, 100, 0});
+    ExpectOneVideoTrackOfTheCuts(scratch.file("cuts.mov"), cuts, {0, 100, 0}, false);
+    // The whole of the first and the start of the second, which GStreamer can judge.
+    const std::vector<Cut> whole = {{movtest::fixture("cut_25.mov"), 0, -1, 25},
+                                    {movtest::fixture("cut_2997.mp4"), 0, 30, 30000 / 1001.0}};
+    ExpectOneVideoTrackOfTheCuts(scratch.file("whole.mov"), whole, {0, 100}, true);
 }
 
 // What step 1 and step 2 refuse is refused with their messages, and nothing is written.
