@@ -102,6 +102,7 @@ std::unique_ptr<MoviePicture::TrackState> MoviePicture::newState(std::unique_ptr
 MoviePicture::Decoding MoviePicture::lendDecoding(const mov::Track& track) {
     TrackState* state = stateOf(track);
     Decoding lent{std::move(state->video), std::move(state->converter)};
+    lent.frames->forgetSampleTables();
     // The showing order stays, shared: only the decoder and the converter are made afresh.
     tracks_[track.header.trackId] = newState(std::make_unique<TrackFrames>(
         track, lent.frames->sharedIndex(), settings_.threads, settings_.keptFrames));
@@ -117,6 +118,7 @@ void MoviePicture::giveBackDecoding(const mov::Movie& movie, Decoding decoding) 
     if (fits == movie.tracks.end())
         return;
     decoding.frames->setKeptFrames(settings_.keptFrames);
+    decoding.frames->forgetSampleTables();
     auto& state = tracks_[fits->header.trackId];
     state = std::make_unique<TrackState>();
     state->video = std::move(decoding.frames);

@@ -45,6 +45,10 @@ class TrackFrames {
     // How many decoded frames are kept from now on (at least one); more are let go at once.
     void setKeptFrames(size_t count);
 
+    // From now on the frames are of another copy of the track (handed to another thread or
+    // back): what was kept of the sample table read before is let go.
+    void forgetSampleTables() { reader_.forgetTables(); }
+
   private:
     bool useDescription(const mov::Track& track, uint32_t descriptionIndex);
     void keep(uint32_t sample, FramePtr frame);
