@@ -1,11 +1,13 @@
 #include "platform/av/EncodePackets.h"
 
 #include "platform/av/EncodeErrors.h"
+#include "platform/av/FfmpegSupport.h"
 
 namespace av {
 
 mov::Status allocateEncoder(const std::string& name, const std::string& what, const AVCodec*& codec,
                             AVCodecContext*& context, AVFrame*& frame, AVPacket*& packet) {
+    routeFfmpegLog();
     codec = avcodec_find_encoder_by_name(name.c_str());
     if (!codec)
         return mov::Status::error(mov::featureUnsupported, "No " + name + " encoder is installed");

@@ -28,9 +28,22 @@ void toProgramLog(void* context, int level, const char* format, va_list argument
         return;
     thread_local std::string line;
     thread_local int printPrefix = 1;
+    // Most pieces fit the buffer; a longer one is formatted again, whole.
+    const int prefixBefore = printPrefix;
     char piece[1024];
-    av_log_format_line2(context, level, format, arguments, piece, sizeof piece, &printPrefix);
-    line += piece;
+    va_list again;
+    va_copy(again, arguments);
+    const int length = av_log_format_line2(context, level, format, arguments, piece, sizeof piece, &printPrefix);
+    if (length >= int(sizeof piece)) {
+        std::string whole(size_t(length) + 1, '\0');
+        printPrefix = prefixBefore;
+        av_log_format_line2(context, level, format, again, whole.data(), int(whole.size()), &printPrefix);
+        whole.pop_back();
+        line += whole;
+    } else if (length > 0) {
+        line += piece;
+    }
+    va_end(again);
     if (line.empty() || line.back() != '\n')
         return;
     line.pop_back();

@@ -87,18 +87,25 @@ MoviePicture::TrackState* MoviePicture::stateOf(const mov::Track& track) {
     auto& state = tracks_[track.header.trackId];
     if (state && state->video && !state->video->matches(track))
         state.reset();
-    if (!state) {
-        state = std::make_unique<TrackState>();
-        state->video = std::make_unique<TrackFrames>(track, settings_.threads, settings_.keptFrames);
-        state->converter = std::make_unique<FrameImage>(settings_.threads);
-    }
+    if (!state)
+        state = newState(std::make_unique<TrackFrames>(track, settings_.threads, settings_.keptFrames));
     return state.get();
+}
+
+std::unique_ptr<MoviePicture::TrackState> MoviePicture::newState(std::unique_ptr<TrackFrames> video) const {
+    auto state = std::make_unique<TrackState>();
+    state->video = std::move(video);
+    state->converter = std::make_unique<FrameImage>(settings_.threads);
+    return state;
 }
 
 MoviePicture::Decoding MoviePicture::lendDecoding(const mov::Track& track) {
     TrackState* state = stateOf(track);
     Decoding lent{std::move(state->video), std::move(state->converter)};
-    tracks_.erase(track.header.trackId);
+    lent.frames->forgetSampleTables();
+    // The showing order stays, shared: only the decoder and the converter are made afresh.
+    tracks_[track.header.trackId] = newState(std::make_unique<TrackFrames>(
+        track, lent.frames->sharedIndex(), settings_.threads, settings_.keptFrames));
     return lent;
 }
 
@@ -111,6 +118,7 @@ void MoviePicture::giveBackDecoding(const mov::Movie& movie, Decoding decoding) 
     if (fits == movie.tracks.end())
         return;
     decoding.frames->setKeptFrames(settings_.keptFrames);
+    decoding.frames->forgetSampleTables();
     auto& state = tracks_[fits->header.trackId];
     state = std::make_unique<TrackState>();
     state->video = std::move(decoding.frames);

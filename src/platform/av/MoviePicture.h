@@ -63,6 +63,7 @@ class MoviePicture {
     struct TrackState;
     struct Layer;
     TrackState* stateOf(const mov::Track& track);
+    std::unique_ptr<TrackState> newState(std::unique_ptr<TrackFrames> video) const;
     std::optional<size_t> positionAt(const mov::Movie& movie, const mov::Track& track, double movieTime);
     std::optional<Layer> layerOf(const mov::Movie& movie, const mov::Track& track, double movieTime,
                                  bool highQuality);

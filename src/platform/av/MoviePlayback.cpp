@@ -443,9 +443,11 @@ const mov::Track* MoviePlayback::trackPlayedAhead() const {
     if (!showing_ || !playing() || rate() <= 0 || clock_->position() >= duration())
         return nullptr;
     const mov::Track* track = MoviePicture::plainVideoTrack(*movie_);
+    if (!track)
+        return nullptr;
     // A size no picture is made at is reported where the picture is drawn here.
     const QSize natural = naturalSize(*movie_);
-    if (!track || natural.isEmpty() || !withinPictureBudget(natural) || !withinPictureBudget(shownSize()))
+    if (natural.isEmpty() || !withinPictureBudget(natural) || !withinPictureBudget(shownSize()))
         return nullptr;
     return track;
 }

@@ -105,14 +105,16 @@ void PictureAhead::run() {
 
     const auto first = sampleAt(from_);
     std::optional<uint32_t> last = first ? std::optional(index[*first].sample) : std::nullopt;
-    for (auto at = nextTime(int64_t(std::floor(from_))); at; at = nextTime(*at)) {
+    auto next = nextTime(int64_t(std::floor(from_)));
+    while (const auto at = next) {
+        next = nextTime(*at);
         const auto position = sampleAt(double(*at));
         if (!position || index[*position].sample == last)
             continue;
         const uint32_t sample = index[*position].sample;
         last = sample;
         bool late = false;
-        if (!waitForRoom(nextTime(*at), late))
+        if (!waitForRoom(next, late))
             return;
         if (!late) {
             std::lock_guard lock(mutex_);

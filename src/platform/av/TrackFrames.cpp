@@ -11,7 +11,12 @@ extern "C" {
 namespace av {
 
 TrackFrames::TrackFrames(const mov::Track& track, int threads, size_t keptFrames)
-    : index_(track.media.samples),
+    : TrackFrames(track, std::make_shared<const mov::PresentationIndex>(track.media.samples), threads,
+                  keptFrames) {}
+
+TrackFrames::TrackFrames(const mov::Track& track, std::shared_ptr<const mov::PresentationIndex> index,
+                         int threads, size_t keptFrames)
+    : index_(std::move(index)),
       trackId_(track.header.trackId),
       sampleCount_(track.media.samples.sampleCount),
       descriptionCount_(track.media.samples.descriptions.size()),
@@ -107,29 +112,29 @@ FramePtr TrackFrames::kept(uint32_t sample) const {
 }
 
 uint32_t TrackFrames::runStartFor(uint32_t sample) const {
-    const uint32_t sync = index_.syncAtOrBefore(sample);
+    const uint32_t sync = index().syncAtOrBefore(sample);
     // Pictures placed in output order have their places from a run's second sync picture on.
-    return placesInOutputOrder() && sync > 0 ? index_.syncAtOrBefore(sync - 1) : sync;
+    return placesInOutputOrder() && sync > 0 ? index().syncAtOrBefore(sync - 1) : sync;
 }
 
 bool TrackFrames::placeInOutputOrder(AVFrame& frame) {
     // The picture still carries the time of the sample it was decoded from.
     std::optional<uint32_t> sample;
-    if (auto at = index_.shownAt(frame.pts); at && index_[*at].time == frame.pts)
-        sample = index_[*at].sample;
-    const bool sync = sample && frame.key_frame && index_.syncAtOrBefore(*sample) == *sample;
+    if (auto at = index().shownAt(frame.pts); at && index()[*at].time == frame.pts)
+        sample = index()[*at].sample;
+    const bool sync = sample && frame.key_frame && index().syncAtOrBefore(*sample) == *sample;
     const std::optional<uint32_t> position = outputPositions_.place(sample, sync);
-    if (!position || *position >= index_.size())
+    if (!position || *position >= index().size())
         return false;
-    frame.pts = index_[*position].time;
+    frame.pts = index()[*position].time;
     return true;
 }
 
 FramePtr TrackFrames::frameAt(const mov::Track& track, size_t position) {
-    if (position >= index_.size() || !matches(track))
+    if (position >= index().size() || !matches(track))
         return nullptr;
-    const uint32_t target = index_[position].sample;
-    const int64_t targetTime = index_[position].time;
+    const uint32_t target = index()[position].sample;
+    const int64_t targetTime = index()[position].time;
     if (FramePtr f = kept(target))
         return f;
 
@@ -159,7 +164,7 @@ FramePtr TrackFrames::frameAt(const mov::Track& track, size_t position) {
             logOnce("the frame of sample " + std::to_string(target + 1) + " could not be decoded");
             return nullptr;
         }
-        startRun(index_.syncAtOrBefore(runStart_ - 1));
+        startRun(index().syncAtOrBefore(runStart_ - 1));
     }
 }
 
@@ -184,9 +189,9 @@ FramePtr TrackFrames::decodeUntil(const mov::Track& track, const mov::SampleLoca
             if (timesInOutputOrder_ && !placeInOutputOrder(*frame))
                 continue;
             lastShownTime_ = frame->pts;
-            auto shown = index_.shownAt(frame->pts);
-            if (shown && index_[*shown].time == frame->pts)
-                keep(index_[*shown].sample, frame);
+            auto shown = index().shownAt(frame->pts);
+            if (shown && index()[*shown].time == frame->pts)
+                keep(index()[*shown].sample, frame);
             if (frame->pts == targetTime)
                 return frame;
             if (frame->pts > targetTime)
@@ -204,8 +209,8 @@ FramePtr TrackFrames::decodeUntil(const mov::Track& track, const mov::SampleLoca
                 logOnce("sample " + std::to_string(sample + 1) + " cannot be read: " + s.message);
                 continue;
             }
-            if (!decoder_->send(buffer_.data(), buffer_.size(), index_.compositionTime(sample),
-                                sample == index_.syncAtOrBefore(sample), error)) {
+            if (!decoder_->send(buffer_.data(), buffer_.size(), index().compositionTime(sample),
+                                sample == index().syncAtOrBefore(sample), error)) {
                 logOnce("sample " + std::to_string(sample + 1) + " is damaged: " + error);
                 error.clear();
             }

@@ -27,9 +27,14 @@ namespace av {
 class TrackFrames {
   public:
     TrackFrames(const mov::Track& track, int threads, size_t keptFrames);
+    // The same with a showing order already built for the track, which is never changed and
+    // so may be read on several threads at once.
+    TrackFrames(const mov::Track& track, std::shared_ptr<const mov::PresentationIndex> index, int threads,
+                size_t keptFrames);
     ~TrackFrames();
 
-    const mov::PresentationIndex& index() const { return index_; }
+    const mov::PresentationIndex& index() const { return *index_; }
+    const std::shared_ptr<const mov::PresentationIndex>& sharedIndex() const { return index_; }
     // Whether this object was built for the track's current sample table.
     bool matches(const mov::Track& track) const;
 
@@ -39,6 +44,10 @@ class TrackFrames {
 
     // How many decoded frames are kept from now on (at least one); more are let go at once.
     void setKeptFrames(size_t count);
+
+    // From now on the frames are of another copy of the track (handed to another thread or
+    // back): what was kept of the sample table read before is let go.
+    void forgetSampleTables() { reader_.forgetTables(); }
 
   private:
     bool useDescription(const mov::Track& track, uint32_t descriptionIndex);
@@ -55,7 +64,7 @@ class TrackFrames {
                          int64_t targetTime);
     bool placeInOutputOrder(AVFrame& frame);
 
-    mov::PresentationIndex index_;
+    std::shared_ptr<const mov::PresentationIndex> index_;
     uint32_t trackId_;
     uint32_t sampleCount_;
     size_t descriptionCount_;

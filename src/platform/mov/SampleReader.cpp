@@ -71,6 +71,10 @@ const SampleLocator* SampleReader::locator(const Track& track, Status& status) {
     return (*it)->locator.get();
 }
 
+void SampleReader::forgetTables() {
+    tables_.clear();
+}
+
 InputFile* SampleReader::fileOf(const Track& track, uint32_t descriptionIndex, Status& status) {
     std::string path;
     status = samplesFile(track, descriptionIndex, path);

@@ -36,6 +36,11 @@ class SampleReader {
     // null, with `status`, when it has none or cannot be opened.
     InputFile* fileOf(const Track& track, uint32_t descriptionIndex, Status& status);
 
+    // Lets go of every track's locator, to be built again at the next read. Needed once the
+    // tracks read may be gone: a table is told apart by where its parts lie, and another table
+    // may come to lie where a freed one did.
+    void forgetTables();
+
   private:
     struct TableState;
     std::vector<std::unique_ptr<TableState>> tables_;  // one per track ID

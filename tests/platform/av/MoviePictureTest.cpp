@@ -62,6 +62,22 @@ TEST(MoviePicture, NothingOutsideTheMovie) {
     EXPECT_TRUE(frames.pictureAt(3.95));
 }
 
+// The showing order of a track whose decoder and converter are lent out stays the one object
+// built for it: the picture's own questions meanwhile build no second one.
+TEST(MoviePicture, LendingTheDecodingKeepsTheShowingOrder) {
+    mov::Movie movie = openMovie(fixture("h264_aac_tc25.mov"));
+    const mov::Track& track = videoTrack(movie);
+    av::MoviePicture picture;
+    const mov::PresentationIndex* index = picture.indexOf(track);
+    ASSERT_TRUE(index);
+    av::MoviePicture::Decoding lent = picture.lendDecoding(track);
+    EXPECT_EQ(&lent.frames->index(), index);
+    EXPECT_EQ(picture.indexOf(track), index);
+    EXPECT_TRUE(picture.render(movie, movie.header.timeScale));  // drawn all the same, with a decoder of its own
+    picture.giveBackDecoding(movie, std::move(lent));
+    EXPECT_EQ(picture.indexOf(track), index);
+}
+
 TEST(MoviePicture, AnOffsetShowsEarlierFrames) {
     mov::Movie movie = openMovie(fixture("h264_aac_tc25.mov"));
     const int n = 7;

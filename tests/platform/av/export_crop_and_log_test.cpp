@@ -10,6 +10,7 @@ extern "C" {
 }
 
 #include "ExportTestSupport.h"
+#include "platform/av/FfmpegSupport.h"
 #include "platform/av/FrameServices.h"
 #include "platform/av/MovieExporter.h"
 #include "platform/mov/ClipMask.h"
@@ -103,6 +104,20 @@ TEST(ExportLog, TheFirstPictureDecodedRoutesFfmpegsLog) {
     av::FrameServices frames(movie);
     ASSERT_TRUE(frames.pictureAt(0.5));
     expectOnlyWarningsThroughTheProgramsLog();
+}
+
+// A line longer than any buffer for a piece comes whole, and the next one on its own.
+TEST(ExportLog, ALongLineIsToldWhole) {
+    av::routeFfmpegLog();
+    const std::string longLine(5000, 'x');
+    told.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keep);
+    av_log(nullptr, AV_LOG_WARNING, "%s\n", longLine.c_str());
+    av_log(nullptr, AV_LOG_WARNING, "the next line\n");
+    qInstallMessageHandler(previous);
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[0].text, longLine);
+    EXPECT_EQ(told[1].text, "the next line");
 }
 
 }  // namespace
